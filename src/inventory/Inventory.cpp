@@ -1,0 +1,109 @@
+#include "inventory/Inventory.h"
+
+#include "inventory/CourseInventory.h"
+#include "inventory/LibraryInventory.h"
+#include "inventory/StoredLists.h"
+#include "platform/FileDates.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Collects the first failure of a run's steps as a message and lets the run go on, so one
+// unwritable file never hides the rest of the inventory.
+class Problems {
+ public:
+  explicit Problems(std::vector<std::string>& sink) : sink_(sink) {}
+  bool check(const Status& status) {
+    if (!status) sink_.push_back(status.error());
+    return status.ok();
+  }
+  template <class T>
+  bool check(const Result<T>& result) {
+    if (!result) sink_.push_back(result.error());
+    return result.ok();
+  }
+
+ private:
+  std::vector<std::string>& sink_;
+};
+
+// Exports `key` to the work file `exportName` and reads the export back; nothing on failure.
+std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
+                                   const std::string& exportName, Problems& problems, bool& found) {
+  const std::string windowsFile = workspace.workFile(exportName);
+  auto path = hostPathOf(machine, windowsFile);
+  if (!problems.check(path)) return std::nullopt;
+  if (!problems.check(removeFileIfPresent(*path))) return std::nullopt;
+  auto exported = machine.exportRegistryKey(key, windowsFile);
+  if (!problems.check(exported)) return std::nullopt;
+  found = found || *exported;
+  auto lines = readTextLines(*path);
+  if (!problems.check(lines)) return std::nullopt;
+  return std::move(*lines);
+}
+
+Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {
+  auto exported = exportAndRead(machine, workspace, kLibrariesKey, "Liblist.txt", problems, found);
+  // The export is only a step on the way to the library list: it does not stay.
+  if (auto path = hostPathOf(machine, workspace.workFile("Liblist.txt"))) (void)removeFileIfPresent(*path);
+  if (auto path = hostPathOf(machine, workspace.workFile("Lmod.txt"))) (void)removeFileIfPresent(*path);
+  const Lines list = exported ? libraryListFromExport(*exported) : Lines{};
+  if (auto path = hostPathOf(machine, workspace.workFile("L.List.csv")); problems.check(path)) {
+    problems.check(writeTextLines(*path, list));
+  }
+  return installedLibraryNames(list);
+}
+
+Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::string& playerName,
+                       Problems& problems, bool& found) {
+  auto exported = exportAndRead(machine, workspace, kCoursesKey, "C.crs.txt", problems, found);
+  const Lines courses = exported ? installedCoursesFromExport(*exported) : Lines{};
+  if (auto path = hostPathOf(machine, workspace.workFile("Crs.temp.txt"))) (void)removeFileIfPresent(*path);
+  if (auto path = hostPathOf(machine, workspace.workFile("Crs.working.csv")); problems.check(path)) {
+    problems.check(writeTextLines(*path, courses));
+  }
+  if (auto path = hostPathOf(machine, workspace.playerCourseList(playerName)); problems.check(path)) {
+    problems.check(writeTextLines(*path, courses));
+  }
+  return courses;
+}
+
+std::vector<std::string> storedListEntries(const Machine& machine, const Workspace& workspace,
+                                           Problems& problems) {
+  std::vector<std::string> entries;
+  auto folder = hostPathOf(machine, workspace.listFolder);
+  if (!problems.check(folder)) return entries;
+  auto names = courseListFileNames(*folder);
+  if (!problems.check(names)) return entries;
+  entries.reserve(names->size());
+  for (const auto& name : *names) {
+    auto path = hostPathOf(machine, workspace.listFile(name));
+    if (!path) continue;
+    auto modified = lastModified(*path);
+    entries.push_back(storedListEntry(name, modified ? dateTimeText(*modified) : std::string()));
+  }
+  return entries;
+}
+
+}  // namespace
+
+Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName) {
+  Inventory inventory;
+  Problems problems(inventory.problems);
+  bool found = false;
+  inventory.libraries = inventoryLibraries(machine, workspace, problems, found);
+  inventory.courses = inventoryCourses(machine, workspace, playerName, problems, found);
+  if (!found && inventory.problems.empty()) {
+    inventory.problems.push_back(std::string("The game's registry key ") + kGameKey +
+                                 " was not found on " + machine.description() +
+                                 ", so no courses or libraries are listed.");
+  }
+  inventory.storedLists = storedListEntries(machine, workspace, problems);
+  return inventory;
+}
+
+std::string countCaption(std::size_t count, const char* word) { return std::to_string(count) + word; }
+
+}  // namespace fwx

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Machine.h"
+#include "platform/TextFile.h"
+#include "startup/Workspace.h"
+
+namespace fwx {
+
+// What one inventory run found and wrote.
+struct Inventory {
+  Lines libraries;                       // installed library names, in export order
+  Lines courses;                         // installed course names, as in the own course list
+  std::vector<std::string> storedLists;  // one entry per course list in the list folder
+  std::vector<std::string> problems;     // what the user must be told; the run still finished
+};
+
+// Rebuilds the inventory from the game's registry: the library list L.List.csv, the course
+// work files, the player's own course list in the list folder, and the stored-list entries.
+// Leaves in the work folder L.List.csv, C.crs.txt (the courses export) and Crs.working.csv,
+// and nothing else of its own. Other players' lists are only read.
+Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName);
+
+// "12 Installed", "3 Courses", "0 Matching": a count and its word (the word begins with a blank).
+std::string countCaption(std::size_t count, const char* word);
+
+}  // namespace fwx

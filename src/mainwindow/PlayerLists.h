@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Machine.h"
+#include "platform/Result.h"
+#include "platform/TextFile.h"
+#include "startup/Workspace.h"
+
+namespace fwx {
+
+// A player's course list from the list folder, one course per line, used unchanged. The error
+// names the player and the file.
+Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
+                                   const std::string& playerName);
+
+// Removes the player's own course list and then the identity, so that the name prompt asks for
+// a new name. A file that exists and cannot be deleted stops the change with a message naming
+// it; the identity goes last, so a stopped change leaves the player as he was.
+Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName);
+
+}  // namespace fwx

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+#include "platform/Result.h"
+
+namespace fwx {
+
+using TimePoint = std::chrono::system_clock::time_point;
+
+// A file's last-modified time.
+Result<TimePoint> lastModified(const std::filesystem::path& path);
+
+// The date-and-time text of a moment in local time, in the general form of the user's locale
+// (its short date, a blank, its time). Every date the utility shows uses this one form.
+std::string dateTimeText(TimePoint moment);
+
+}  // namespace fwx

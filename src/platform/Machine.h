@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+
+// The Windows machine under the utility: where its Windows paths live on the host and how its
+// registry is exported. On Linux it is a Wine prefix; on Windows, the machine itself.
+namespace fwx {
+
+class Machine {
+ public:
+  virtual ~Machine() = default;
+
+  // A short description for messages ("the Wine prefix /home/x/.wine").
+  virtual std::string description() const = 0;
+
+  // The host path of a Windows path (8-bit text), or nothing when it cannot be mapped.
+  virtual std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const = 0;
+
+  // Writes the registry editor's text export of `key` (as typed, e.g.
+  // "HKEY_LOCAL_MACHINE\SOFTWARE\...\Courses") with its sub-keys and values to the file
+  // `windowsFile`, complete before it returns. A key that does not exist gives an export with
+  // no value lines and the answer false; a failure to read the registry or write the file is
+  // an error.
+  virtual Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) = 0;
+};
+
+}  // namespace fwx

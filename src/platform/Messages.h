@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace fwx {
+
+// Where the utility's messages go: a message box with one OK button and the application's
+// title in the program, a recorder in tests. Texts are 8-bit (Windows-1252) like all the
+// utility's text; `detail` is an optional second paragraph (the system's reason, say).
+class Messages {
+ public:
+  virtual ~Messages() = default;
+  virtual void show(const std::string& text, const std::string& detail = {}) = 0;
+};
+
+}  // namespace fwx

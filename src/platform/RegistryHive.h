@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Wine's registry file (system.reg, "WINE REGISTRY Version 2") read into memory, and the
+// registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys.
+namespace fwx {
+
+class RegistryHive {
+ public:
+  RegistryHive();
+  ~RegistryHive();
+  RegistryHive(RegistryHive&&) noexcept;
+  RegistryHive& operator=(RegistryHive&&) noexcept;
+
+  // Never fails: malformed lines are skipped, as Wine's loader does. A text whose first line
+  // is not "WINE REGISTRY Version 2" holds no keys (Wine refuses such a file).
+  static RegistryHive parse(std::string_view hiveText);
+  // The same, keeping the text itself instead of a copy (a real hive is tens of megabytes).
+  static RegistryHive parseOwned(std::string hiveText);
+
+  // The export of a HKEY_LOCAL_MACHINE key given as typed ("HKEY_LOCAL_MACHINE\SOFTWARE\a\b").
+  // Software\Wow6432Node\a\b is looked up first (a 32-bit program on a 64-bit prefix), then
+  // Software\a\b; names compare case-insensitively. Each key's "Name" value is written first,
+  // then its other values in stored order. Nothing when the key is absent.
+  std::optional<std::string> exportKey(std::string_view keyAsTyped) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// The export of a key that does not exist: the header and nothing else.
+std::string emptyRegistryExport();
+
+// Registry names compare case-insensitively: Wine folds each UTF-16 unit to lower case.
+// Covers ASCII, Latin-1 and Latin Extended-A, which is every letter of Windows-1252.
+char16_t foldRegistryUnit(char16_t unit);
+
+}  // namespace fwx

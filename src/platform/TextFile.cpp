@@ -1,0 +1,125 @@
+#include "platform/TextFile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <system_error>
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+Lines splitLines(std::string_view bytes) {
+  Lines lines;
+  std::size_t start = 0;
+  const std::size_t size = bytes.size();
+  while (start < size) {
+    std::size_t end = start;
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+    lines.emplace_back(bytes.substr(start, end - start));
+    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string joinLines(const Lines& lines) {
+  std::size_t total = 0;
+  for (const auto& line : lines) total += line.size() + 2;
+  std::string out;
+  out.reserve(total);
+  for (const auto& line : lines) {
+    out += line;
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string describeFileError(std::string_view what, const fs::path& path, const std::error_code& error) {
+  std::string text(what);
+  text += " \"";
+  text += path.string();
+  text += "\": ";
+  text += error.message();
+  return text;
+}
+
+Result<std::string> readFileBytes(const fs::path& path, std::size_t maxBytes) {
+  std::error_code ec;
+  if (fs::is_directory(path, ec)) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::is_a_directory)));
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::error_code(errno, std::generic_category())));
+  }
+  std::string bytes;
+  constexpr std::size_t kChunk = 1 << 16;
+  while (bytes.size() < maxBytes) {
+    const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
+    const std::size_t old = bytes.size();
+    bytes.resize(old + want);
+    in.read(bytes.data() + old, static_cast<std::streamsize>(want));
+    bytes.resize(old + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
+  }
+  return bytes;
+}
+
+Result<Lines> readTextLines(const fs::path& path) {
+  auto bytes = readFileBytes(path);
+  if (!bytes) return Result<Lines>::failure(bytes.error());
+  return splitLines(*bytes);
+}
+
+Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
+  // The temporary name keeps the target's folder (so the rename stays on one file system)
+  // and does not end in ".csv", so it never shows up among the stored lists.
+  fs::path temporary = path;
+  temporary += ".fwxtmp";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    if (!out) {
+      return Status::failure(
+          describeFileError("Cannot write", path, std::error_code(errno, std::generic_category())));
+    }
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    if (!out) {
+      const std::error_code writeError(errno ? errno : EIO, std::generic_category());
+      out.close();
+      std::error_code ignored;
+      fs::remove(temporary, ignored);
+      return Status::failure(describeFileError("Cannot write", path, writeError));
+    }
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    return Status::failure(describeFileError("Cannot write", path, ec));
+  }
+  return {};
+}
+
+Status writeTextLines(const fs::path& path, const Lines& lines) {
+  return writeFileAtomically(path, joinLines(lines));
+}
+
+Status removeFileIfPresent(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    return Status::failure(describeFileError("Cannot delete", path, ec));
+  }
+  return {};
+}
+
+}  // namespace fwx

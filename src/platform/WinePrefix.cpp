@@ -1,0 +1,115 @@
+#include "platform/WinePrefix.h"
+
+#include <system_error>
+#include <vector>
+
+#include "platform/Cp1252.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Decodes one UTF-8 code point at i (advancing i); a stray byte stands for itself.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
+  if (extra == 0 || i + extra >= s.size()) {
+    ++i;
+    return lead;
+  }
+  char32_t cp = lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+  i += extra + 1;
+  return cp;
+}
+
+char32_t foldCase(char32_t cp) {
+  if (cp >= U'A' && cp <= U'Z') return cp + 32;
+  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;
+  return cp;
+}
+
+}  // namespace
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j))) return false;
+  }
+  return i == a.size() && j == b.size();
+}
+
+WinePrefix::WinePrefix(fs::path root) : root_(std::move(root)) {}
+
+fs::path WinePrefix::defaultLocation(const char* winePrefixVariable, const char* home) {
+  if (winePrefixVariable != nullptr && *winePrefixVariable != '\0') {
+    std::string value(winePrefixVariable);
+    while (value.size() > 1 && value.back() == '/') value.pop_back();
+    return fs::path(value);
+  }
+  return fs::path(home != nullptr ? home : "") / ".wine";
+}
+
+std::optional<fs::path> WinePrefix::driveFolder(char letter) const {
+  if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
+  const char lower = static_cast<char>(letter | 0x20);
+  const fs::path drive = root_ / "dosdevices" / std::string{lower, ':'};
+  std::error_code ec;
+  if (!fs::is_directory(drive, ec)) return std::nullopt;
+  return drive;
+}
+
+std::optional<fs::path> WinePrefix::hostPath(std::string_view windowsPath) const {
+  if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
+  auto drive = driveFolder(windowsPath[0]);
+  if (!drive) return std::nullopt;
+
+  std::vector<std::string> components;
+  std::string current;
+  for (std::size_t i = 2; i <= windowsPath.size(); ++i) {
+    const char c = i < windowsPath.size() ? windowsPath[i] : '\\';
+    if (c == '\\' || c == '/') {
+      if (!current.empty()) components.push_back(std::move(current));
+      current.clear();
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
+    current += c;
+  }
+  for (const auto& component : components) {
+    if (component == "." || component == "..") return std::nullopt;
+  }
+
+  // The common case: the path exists exactly as spelled.
+  fs::path exact = *drive;
+  for (const auto& component : components) exact /= cp1252ToUtf8(component);
+  std::error_code ec;
+  if (fs::exists(exact, ec)) return exact;
+
+  fs::path resolved = *drive;
+  bool stillOnDisk = true;
+  for (const auto& component : components) {
+    const std::string name = cp1252ToUtf8(component);
+    if (stillOnDisk && !fs::exists(resolved / name, ec)) {
+      std::optional<std::string> match;
+      for (fs::directory_iterator it(resolved, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (sameNameIgnoringCase(entry, name)) {
+          match = entry;
+          break;
+        }
+      }
+      if (match) {
+        resolved /= *match;
+        continue;
+      }
+      stillOnDisk = false;
+    }
+    resolved /= name;
+  }
+  return resolved;
+}
+
+}  // namespace fwx

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// A Wine prefix is the Windows machine the game runs on. Windows paths (8-bit text, as the
+// game and the utility's files spell them) become host paths under the prefix's dosdevices.
+namespace fwx {
+
+class WinePrefix {
+ public:
+  explicit WinePrefix(std::filesystem::path root);
+
+  // $WINEPREFIX when set (trailing slashes dropped), else $HOME/.wine.
+  static std::filesystem::path defaultLocation(const char* winePrefixVariable, const char* home);
+
+  const std::filesystem::path& root() const { return root_; }
+  std::filesystem::path systemRegistry() const { return root_ / "system.reg"; }
+
+  // The drive's folder (dosdevices/x: followed), or nothing when the prefix has no such drive.
+  std::optional<std::filesystem::path> driveFolder(char letter) const;
+
+  // The host path of "X:\a\b". Each component that does not exist as spelled is matched
+  // case-insensitively against its folder, as Windows and Wine do; components that do not
+  // exist at all keep their spelling, so the result can name a file about to be created.
+  // Nothing for a path without a mapped drive letter, or with an empty, "." or ".." component
+  // or a control character in it.
+  std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Case-insensitive comparison of host file names (UTF-8), folding ASCII and Latin-1 letters.
+bool sameNameIgnoringCase(std::string_view a, std::string_view b);
+
+}  // namespace fwx

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QListWidget>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fwx {
+
+// A list box as the utility's windows use it: either sorted (alphabetical order ignoring
+// letter case, as a classic sorted list box keeps it) or in the order items are added.
+// Items are 8-bit text on the way in and out; single selection.
+class ListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  enum class Order { Sorted, AsAdded };
+  explicit ListBox(Order order, QWidget* parent = nullptr);
+
+  // Replaces every item at once: one sort, one fill, however long the list.
+  void setLines(const std::vector<std::string>& lines);
+  void addLine(const std::string& line);
+  void removeAt(int row);
+
+  std::vector<std::string> lines() const;
+  std::string lineAt(int row) const;
+  // The selected item, or nothing when none is selected.
+  std::optional<std::string> selectedLine() const;
+  int selectedRow() const;
+
+  // The classic sorted order: ignoring case first, then by case so the order is stable.
+  static bool sortsBefore(const QString& a, const QString& b);
+
+ private:
+  Order order_;
+};
+
+}  // namespace fwx

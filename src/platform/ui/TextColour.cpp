@@ -1,0 +1,36 @@
+#include "platform/ui/TextColour.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QLineEdit>
+#include <QPalette>
+#include <QWidget>
+
+#include "startup/Palette.h"
+
+namespace fwx {
+
+void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber) {
+  const Rgb rgb = paletteColour(colourNumber);
+  const QColor colour(rgb.red, rgb.green, rgb.blue);
+  for (QWidget* widget : widgets) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    // A text box draws its text in the Text role; a frame must not pass that role on to the
+    // list boxes inside it.
+    if (qobject_cast<QLineEdit*>(widget) != nullptr) palette.setColor(QPalette::Text, colour);
+    widget->setPalette(palette);
+  }
+}
+
+void keepDefaultTextColour(std::initializer_list<QWidget*> widgets) {
+  const QPalette standard = QApplication::palette();
+  for (QWidget* widget : widgets) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, standard.color(QPalette::WindowText));
+    palette.setColor(QPalette::Text, standard.color(QPalette::Text));
+    widget->setPalette(palette);
+  }
+}
+
+}  // namespace fwx

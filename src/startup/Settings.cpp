@@ -1,0 +1,67 @@
+#include "startup/Settings.h"
+
+#include <filesystem>
+
+#include "platform/TextFile.h"
+#include "startup/Palette.h"
+
+namespace fwx {
+
+int parseColourNumber(std::string_view line) {
+  std::size_t i = 0;
+  while (i < line.size() && line[i] == ' ') ++i;
+  long value = 0;
+  bool any = false;
+  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
+    any = true;
+    if (value <= 15) value = value * 10 + (line[i] - '0');  // anything past 15 is out of range
+  }
+  if (!any || value > 15) return kDefaultTextColour;
+  return static_cast<int>(value);
+}
+
+std::string colourLine(int colourNumber) { return " " + std::to_string(colourNumber) + " "; }
+
+int loadTextColour(const Machine& machine, const Workspace& workspace) {
+  auto path = hostPathOf(machine, workspace.configFile);
+  if (!path) return kDefaultTextColour;
+  std::error_code ec;
+  if (!std::filesystem::exists(*path, ec)) {
+    (void)writeTextLines(*path, {std::to_string(kDefaultTextColour)});
+    return kDefaultTextColour;
+  }
+  auto lines = readTextLines(*path);
+  if (!lines || lines->empty()) return kDefaultTextColour;
+  return parseColourNumber(lines->front());
+}
+
+Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber) {
+  auto path = hostPathOf(machine, workspace.configFile);
+  if (!path) return Status::failure(path.error());
+  return writeTextLines(*path, {colourLine(colourNumber)});
+}
+
+bool isValidPlayerName(std::string_view name) {
+  if (name.empty()) return false;
+  for (char c : name) {
+    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    if (!allowed) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> readPlayerName(const Machine& machine, const Workspace& workspace) {
+  auto path = hostPathOf(machine, workspace.identityFile);
+  if (!path) return std::nullopt;
+  auto lines = readTextLines(*path);
+  if (!lines || lines->empty() || !isValidPlayerName(lines->front())) return std::nullopt;
+  return lines->front();
+}
+
+Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name) {
+  auto path = hostPathOf(machine, workspace.identityFile);
+  if (!path) return Status::failure(path.error());
+  return writeTextLines(*path, {name});
+}
+
+}  // namespace fwx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Machine.h"
+#include "platform/Result.h"
+#include "startup/Workspace.h"
+
+// config.csv (the text colour number) and ident.sig (the player's name).
+namespace fwx {
+
+// The colour number of config.csv's first line: leading blanks skipped, the longest leading
+// decimal number taken, trailing text ignored. No number, or one outside 0 to 15, gives 7.
+int parseColourNumber(std::string_view firstLine);
+
+// The line the colour chooser writes: a blank, the number, a blank.
+std::string colourLine(int colourNumber);
+
+// Reads config.csv afresh. A missing file is created again with its default line; an
+// unreadable or empty one gives 7.
+int loadTextColour(const Machine& machine, const Workspace& workspace);
+Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber);
+
+// One or more of the characters 0-9, A-Z, a-z, and nothing else.
+bool isValidPlayerName(std::string_view name);
+
+// The player name of ident.sig: its first line when that is a valid name, otherwise nothing
+// (no file, an empty file or an invalid first line all count as no identity).
+std::optional<std::string> readPlayerName(const Machine& machine, const Workspace& workspace);
+// Replaces ident.sig with the single line `name`.
+Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name);
+
+}  // namespace fwx

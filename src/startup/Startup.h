@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Machine.h"
+#include "platform/Result.h"
+#include "startup/Workspace.h"
+
+namespace fwx {
+
+struct StartupDecision {
+  // Set when ident.sig names a valid player: the main window opens at once.
+  std::optional<std::string> playerName;
+  bool needsNamePrompt() const { return !playerName.has_value(); }
+};
+
+// Makes sure the work folder (with the program folder), the list folder and config.csv exist,
+// leaving whatever is already there untouched, and says whether the name prompt is needed.
+// Fails with a message naming the machine when drive C is missing or a folder cannot be made.
+Result<StartupDecision> runStartup(const Machine& machine, const Workspace& workspace);
+
+}  // namespace fwx

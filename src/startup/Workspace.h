@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "platform/Machine.h"
+#include "platform/Result.h"
+
+namespace fwx {
+
+// The utility's fixed Windows paths. Folders end in a backslash; a file's path is its folder
+// followed by the file name.
+struct Workspace {
+  std::string programFolder = "C:\\Program Files\\Tarvesk's Fairwaydex\\";
+  std::string identityFile = "C:\\Program Files\\Tarvesk's Fairwaydex\\ident.sig";
+  std::string workFolder = "C:\\Program Files\\Tarvesk's Fairwaydex\\work\\";
+  std::string listFolder = "C:\\Tarvesk PGA List\\";
+  std::string configFile = "C:\\Program Files\\Tarvesk's Fairwaydex\\work\\config.csv";
+
+  std::string workFile(const std::string& name) const { return workFolder + name; }
+  std::string listFile(const std::string& name) const { return listFolder + name; }
+  // The player's course list, the file players exchange.
+  std::string playerCourseList(const std::string& playerName) const {
+    return listFolder + playerName + ".Course.List.csv";
+  }
+};
+
+// The registry key the game records its add-ons under.
+inline constexpr const char* kGameKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0";
+inline constexpr const char* kLibrariesKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries";
+inline constexpr const char* kCoursesKey =
+    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses";
+
+// The host path of a Windows path of the workspace, or an error naming the machine.
+Result<std::filesystem::path> hostPathOf(const Machine& machine, const std::string& windowsPath);
+
+}  // namespace fwx
