@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QTemporaryDir>
+#include <filesystem>
+#include <memory>
+
+#include "platform/WineMachine.h"
+#include "platform/WinePrefix.h"
+#include "startup/Session.h"
+#include "startup/ui/Windows.h"
+#include "support/RecordingMessages.h"
+
+namespace fwx::test {
+
+// One program's worth of windows over a prefix in a temporary folder: build the prefix with
+// the fixture builder into `prefixRoot()`, then call start() as the program does.
+class GuiSession {
+ public:
+  GuiSession() = default;
+
+  std::filesystem::path prefixRoot() const { return std::filesystem::path(folder_.path().toStdString()) / "prefix"; }
+
+  // The host path of a Windows path in the prefix.
+  std::filesystem::path host(const std::string& windowsPath) const {
+    return *WinePrefix(prefixRoot()).hostPath(windowsPath);
+  }
+
+  Windows& windows() {
+    if (!windows_) {
+      machine_ = std::make_unique<WineMachine>(WinePrefix(prefixRoot()));
+      session_ = std::make_unique<Session>(Session{*machine_, messages});
+      windows_ = std::make_unique<Windows>(*session_);
+    }
+    return *windows_;
+  }
+  Session& session() {
+    windows();
+    return *session_;
+  }
+  bool start() { return windows().start(); }
+
+  RecordingMessages messages;
+
+ private:
+  QTemporaryDir folder_;
+  std::unique_ptr<WineMachine> machine_;
+  std::unique_ptr<Session> session_;
+  std::unique_ptr<Windows> windows_;
+};
+
+}  // namespace fwx::test
