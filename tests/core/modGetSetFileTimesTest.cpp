@@ -1,0 +1,228 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include "filetime/DateSerial.h"
+#include "filetime/modGetSetFileTimes.h"
+#include "support/RecordingMessages.h"
+
+namespace fwx {
+namespace {
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+constexpr int kCreation = 1;
+constexpr int kLastAccess = 2;
+constexpr int kLastWrite = 3;
+
+// The time zone for one test, through TZ; the previous setting comes back afterwards.
+class ZoneForTest {
+ public:
+  explicit ZoneForTest(const char* zone) {
+    if (const char* previous = std::getenv("TZ")) previous_ = previous;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~ZoneForTest() {
+    if (previous_) {
+      setenv("TZ", previous_->c_str(), 1);
+    } else {
+      unsetenv("TZ");
+    }
+    tzset();
+  }
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// A file time as stored: seconds since 1970 (UTC) and the part of a second.
+struct Moment {
+  long long seconds = 0;
+  long nanoseconds = 0;
+  bool operator==(const Moment&) const = default;
+  friend void PrintTo(const Moment& m, std::ostream* out) { *out << m.seconds << "s+" << m.nanoseconds << "ns"; }
+};
+
+struct Stamps {
+  Moment access;
+  Moment write;
+};
+
+Stamps stampsOf(const fs::path& file) {
+  struct stat status {};
+  EXPECT_EQ(::stat(file.c_str(), &status), 0);
+  return {{status.st_atim.tv_sec, status.st_atim.tv_nsec}, {status.st_mtim.tv_sec, status.st_mtim.tv_nsec}};
+}
+
+std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
+  return (sys_days{date} + hours{hour} + minutes{minute} + seconds{second}).time_since_epoch().count();
+}
+
+class SetFileDateTimeTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("fwx-filetimes-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    library = makeFile("Trees.clb");
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::permissions(library, fs::perms::owner_all, ignored);
+    fs::remove_all(folder_, ignored);
+  }
+
+  // A file whose two times are known, with sub-second parts, so any change shows.
+  fs::path makeFile(const std::string& name) {
+    const fs::path file = folder_ / name;
+    std::ofstream(file) << "library bytes";
+    const timespec times[2] = {{utcSeconds(2001y / 2 / 3, 4, 5, 6), 123456789},
+                               {utcSeconds(2002y / 3 / 14, 15, 9, 26), 535897932}};
+    EXPECT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    return file;
+  }
+
+  fs::path folder_;
+  fs::path library;
+  test::RecordingMessages messages;
+};
+
+// 15 June 2005 12:30:45 as a date serial.
+const double kJune2005 = serialFromCalendar(2005, 6, 15, 12, 30, 45);
+
+TEST_F(SetFileDateTimeTest, WritesOnlyTheChosenTimeToTheWholeSecond) {
+  const Stamps before = stampsOf(library);
+  const Moment wanted{utcSeconds(2005y / 6 / 15, 12, 30, 45), 0};
+
+  std::string failure = "left over";
+  ASSERT_TRUE(SetFileDateTime(library, kJune2005, kLastWrite, true, messages, &failure));
+  EXPECT_EQ(stampsOf(library).write, wanted);
+  EXPECT_EQ(stampsOf(library).access, before.access);
+  EXPECT_EQ(failure, "");
+
+  const Stamps written = stampsOf(library);
+  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2010, 1, 2, 3, 4, 5), kLastAccess, true, messages));
+  EXPECT_EQ(stampsOf(library).access, (Moment{utcSeconds(2010y / 1 / 2, 3, 4, 5), 0}));
+  EXPECT_EQ(stampsOf(library).write, written.write);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SetFileDateTimeTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
+  // One hour ahead of UTC in winter, two in summer, whatever the date the test runs on.
+  const ZoneForTest zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const struct {
+    const char* name;
+    double serial;
+    std::time_t utc;
+  } cases[] = {
+      {"winter", serialFromCalendar(2024, 1, 15, 12, 0, 0), utcSeconds(2024y / 1 / 15, 11, 0, 0)},
+      {"summer", serialFromCalendar(2024, 7, 15, 12, 0, 0), utcSeconds(2024y / 7 / 15, 10, 0, 0)},
+      {"just after midnight in summer", serialFromCalendar(2024, 8, 1, 0, 30, 0), utcSeconds(2024y / 7 / 31, 22, 30, 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetFileDateTime(library, c.serial, kLastWrite, false, messages));
+    EXPECT_EQ(stampsOf(library).write, (Moment{c.utc, 0}));
+  }
+}
+
+TEST_F(SetFileDateTimeTest, LocalTimeInAZoneWithoutSummerTime) {
+  const ZoneForTest zone("XXX-1");
+  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false, messages));
+  EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 11, 0, 0), 0}));
+  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true, messages));
+  EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 12, 0, 0), 0}));
+}
+
+TEST_F(SetFileDateTimeTest, RefusalsLeaveTheFileAsItWas) {
+  const struct {
+    const char* name;
+    double serial;
+    int which;
+    const char* failure;
+  } cases[] = {
+      {"creation time cannot be set here", kJune2005, kCreation, "Operation not supported"},
+      {"which 0", kJune2005, 0, ""},
+      {"which 4", kJune2005, 4, ""},
+      {"not a number", std::numeric_limits<double>::quiet_NaN(), kLastWrite, "Invalid argument"},
+      {"infinity", std::numeric_limits<double>::infinity(), kLastWrite, "Invalid argument"},
+      {"beyond the year 9999", 3e6, kLastWrite, "Invalid argument"},
+  };
+  const Stamps before = stampsOf(library);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string failure = "left over";
+    EXPECT_FALSE(SetFileDateTime(library, c.serial, c.which, false, messages, &failure));
+    EXPECT_EQ(failure, c.failure);
+    EXPECT_EQ(stampsOf(library).write, before.write);
+    EXPECT_EQ(stampsOf(library).access, before.access);
+  }
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SetFileDateTimeTest, AReadOnlyFileIsRefusedEvenForRoot) {
+  fs::permissions(library, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const Stamps before = stampsOf(library);
+  std::string failure;
+  EXPECT_FALSE(SetFileDateTime(library, kJune2005, kLastWrite, false, messages, &failure));
+  EXPECT_EQ(failure, "Permission denied");
+  EXPECT_EQ(stampsOf(library).write, before.write);
+  EXPECT_EQ(stampsOf(library).access, before.access);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SetFileDateTimeTest, OnlyAVisibleFileCounts) {
+  const fs::path hidden = makeFile(".Hidden.clb");
+  const Stamps hiddenBefore = stampsOf(hidden);
+  const struct {
+    const char* name;
+    fs::path path;
+  } cases[] = {
+      {"missing", folder_ / "Missing.clb"},
+      {"folder", folder_},
+      {"hidden", hidden},
+      {"empty path", fs::path{}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    messages.clear();
+    std::string failure = "left over";
+    EXPECT_FALSE(SetFileDateTime(c.path, kJune2005, kLastWrite, false, messages, &failure));
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"File doesnt exist"});
+    EXPECT_EQ(failure, "");
+  }
+  EXPECT_FALSE(fs::exists(folder_ / "Missing.clb"));
+  EXPECT_EQ(stampsOf(hidden).write, hiddenBefore.write);
+}
+
+TEST(GetAPIErrorText, GivesTheSystemsTextForACode) {
+  test::RecordingMessages messages;
+  EXPECT_EQ(GetAPIErrorText(ENOENT, messages), "No such file or directory");
+  EXPECT_EQ(GetAPIErrorText(EACCES, messages), "Permission denied");
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(GetAPIErrorText, AFailedLookupIsShownAndGivesNothing) {
+  for (const int code : {99999, -1}) {
+    SCOPED_TRACE(code);
+    test::RecordingMessages messages;
+    EXPECT_EQ(GetAPIErrorText(code, messages), "");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{
+                                    "An error occurred with the FormatMessage API functiopn call. Error: 22 Hex(16)."});
+  }
+}
+
+}  // namespace
+}  // namespace fwx
