@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "courses/DateChangeRequest.h"
+
+namespace fwx {
+namespace {
+
+TEST(DateChangeRequest, RefusesEntriesWithoutAFileToDate) {
+  const Lines table = {"Oak Trees", R"(C:\Libs\oak.clb)"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"Cacti   (--> MISSING <--)", kMissingLibraryMessage},
+      {"   (--> MISSING <--)", kMissingLibraryMessage},
+      {"Rocks - 3   (--> MISSING <--)", kMissingLibraryMessage},  // the missing mark goes first
+      {"Monterey <STOCK>", kStockLibraryMessage},
+      {"No File Lib <STOCK>", kStockLibraryMessage},
+      {"Whisperwood Golf", kStockLibraryMessage},  // neither mark nor date
+      {"Oak Trees", kStockLibraryMessage},
+  };
+  for (const auto& [entry, message] : cases) {
+    SCOPED_TRACE(entry);
+    EXPECT_EQ(dateChangeFor(entry, table).refusal, message);
+  }
+}
+
+TEST(DateChangeRequest, HandsOverNameDateAndPath) {
+  struct Case {
+    const char* what;
+    const char* entry;
+    Lines table;
+    DateChangeRequest expected;
+  };
+  const Case cases[] = {
+      {"a dated entry", "Oak Trees - 14/03/2002 13:00:00",
+       {"Bridges", R"(C:\Libs\bridges.clb)", "Oak Trees", R"(C:\Libs\oak.clb)"},
+       {"Oak Trees.clb", "14/03/2002 13:00:00", R"(C:\Libs\oak.clb)"}},
+      {"a name holding \" - \" is cut at its first one and matches no line", "Rocks - Big - 14/03/2002",
+       {"Rocks - Big", R"(C:\Libs\rocks.clb)"},
+       {"Rocks.clb", "Big - 14/03/2002", ""}},
+      {"the shortened name can match another library", "Rocks - Big - 14/03/2002",
+       {"Rocks - Big", R"(C:\Libs\big.clb)", "Rocks", R"(C:\Libs\rocks.clb)"},
+       {"Rocks.clb", "Big - 14/03/2002", R"(C:\Libs\rocks.clb)"}},
+      {"the last equal line gives the path", "Twin - d",
+       {"Twin", R"(C:\a.clb)", "Twin", R"(C:\b.clb)"},
+       {"Twin.clb", "d", R"(C:\b.clb)"}},
+      {"a line taken as a path is not searched itself", "Twin - d",
+       {"Twin", "Twin", R"(C:\c.clb)"},
+       {"Twin.clb", "d", "Twin"}},
+      {"a name on the last line gets an empty path", "Tail - d", {"Other", "Tail"}, {"Tail.clb", "d", ""}},
+      {"an empty date text", "Oak - ", {"Oak", R"(C:\oak.clb)"}, {"Oak.clb", "", R"(C:\oak.clb)"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DateChangeDecision decision = dateChangeFor(c.entry, c.table);
+    EXPECT_EQ(decision.refusal, "");
+    EXPECT_EQ(decision.request, c.expected);
+  }
+}
+
+}  // namespace
+}  // namespace fwx
