@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include "startup/Palette.h"
+#include "startup/Settings.h"
+
+namespace fwx {
+namespace {
+
+TEST(ColourNumber, TakesTheLeadingNumberOfTheFirstLine) {
+  const struct {
+    const char* line;
+    int colour;
+  } cases[] = {
+      {"7", 7},        {" 12 ", 12},   {"   0", 0},  {"15", 15},    {"3abc", 3},  {"09", 9},
+      {"16", 7},       {"-1", 7},      {"", 7},     {"abc", 7},    {"\t5", 7},   {"99999999999999999999", 7},
+      {" 1 2", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(parseColourNumber(c.line), c.colour);
+  }
+}
+
+TEST(ColourNumber, ChooserLineHasABlankEachSide) {
+  EXPECT_EQ(colourLine(0), " 0 ");
+  EXPECT_EQ(colourLine(12), " 12 ");
+  EXPECT_EQ(parseColourNumber(colourLine(12)), 12);
+}
+
+TEST(Palette, HalfAndFullIntensityWithLightGreyAtSeven) {
+  EXPECT_EQ(paletteColour(0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(paletteColour(4), (Rgb{128, 0, 0}));
+  EXPECT_EQ(paletteColour(6), (Rgb{128, 128, 0}));
+  EXPECT_EQ(paletteColour(7), (Rgb{192, 192, 192}));
+  EXPECT_EQ(paletteColour(8), (Rgb{128, 128, 128}));
+  EXPECT_EQ(paletteColour(12), (Rgb{255, 0, 0}));
+  EXPECT_EQ(paletteColour(15), (Rgb{255, 255, 255}));
+  EXPECT_EQ(paletteColour(16), paletteColour(7));
+  EXPECT_EQ(paletteColour(-3), paletteColour(7));
+}
+
+TEST(PlayerName, OnlyLettersAndDigitsInOneWord) {
+  const struct {
+    const char* name;
+    bool valid;
+  } cases[] = {
+      {"Bob", true},        {"bob42", true},   {"7", true},         {"ZZtop99", true},
+      {"", false},          {"Bob Smith", false}, {"Bob_1", false},  {"Bob.1", false},
+      {"Caf\xe9", false},   {"../x", false},   {"Bob\r", false},    {"a\\b", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(isValidPlayerName(c.name), c.valid);
+  }
+}
+
+}  // namespace
+}  // namespace fwx

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/WineMachine.h"
+#include "startup/Settings.h"
+#include "startup/Startup.h"
+#include "support/FakeMachine.h"
+#include "support/FileContent.h"
+#include "support/TempFolder.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::fileContent;
+
+class Startup : public ::testing::Test {
+ protected:
+  fs::path host(const std::string& windowsPath) { return *machine.hostPath(windowsPath); }
+
+  test::TempFolder drive;
+  test::FakeMachine machine{drive.path()};
+  Workspace workspace;
+};
+
+TEST_F(Startup, FirstRunMakesTheFoldersAndTheDefaultConfigurationAndAsksForAName) {
+  auto decision = runStartup(machine, workspace);
+  ASSERT_TRUE(decision) << decision.error();
+  EXPECT_TRUE(decision->needsNamePrompt());
+  EXPECT_TRUE(fs::is_directory(host(workspace.workFolder)));
+  EXPECT_TRUE(fs::is_directory(host(workspace.listFolder)));
+  EXPECT_EQ(fileContent(host(workspace.configFile)), "7\r\n");
+  EXPECT_FALSE(fs::exists(host(workspace.identityFile)));
+}
+
+TEST_F(Startup, LeavesAnExistingConfigurationAndOtherPlayersListsAlone) {
+  ASSERT_TRUE(runStartup(machine, workspace));
+  ASSERT_TRUE(writeTextLines(host(workspace.configFile), {" 12 "}));
+  ASSERT_TRUE(writeTextLines(host(workspace.listFile("amy.Course.List.csv")), {"Dune"}));
+  ASSERT_TRUE(runStartup(machine, workspace));
+  EXPECT_EQ(fileContent(host(workspace.configFile)), " 12 \r\n");
+  EXPECT_EQ(loadTextColour(machine, workspace), 12);
+  EXPECT_EQ(fileContent(host(workspace.listFile("amy.Course.List.csv"))), "Dune\r\n");
+}
+
+TEST_F(Startup, AValidIdentitySkipsThePromptAndAnInvalidOneDoesNot) {
+  ASSERT_TRUE(runStartup(machine, workspace));
+  const struct {
+    const char* content;
+    bool prompt;
+  } cases[] = {{"Bob\r\n", false}, {"Bob", false}, {"bob42\r\nextra\r\n", false}, {"", true},
+               {"\r\nBob\r\n", true}, {"Bob Smith\r\n", true}, {"..\\..\\x\r\n", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.content);
+    ASSERT_TRUE(writeFileAtomically(host(workspace.identityFile), c.content));
+    auto decision = runStartup(machine, workspace);
+    ASSERT_TRUE(decision);
+    EXPECT_EQ(decision->needsNamePrompt(), c.prompt);
+  }
+}
+
+TEST_F(Startup, ConfigurationProblemsGiveTheDefaultColour) {
+  ASSERT_TRUE(runStartup(machine, workspace));
+  ASSERT_TRUE(writeFileAtomically(host(workspace.configFile), ""));
+  EXPECT_EQ(loadTextColour(machine, workspace), 7);
+  ASSERT_TRUE(writeFileAtomically(host(workspace.configFile), " 31 \r\n"));
+  EXPECT_EQ(loadTextColour(machine, workspace), 7);
+  fs::remove(host(workspace.configFile));
+  EXPECT_EQ(loadTextColour(machine, workspace), 7);
+  EXPECT_EQ(fileContent(host(workspace.configFile)), "7\r\n");  // made again
+}
+
+TEST_F(Startup, WritingANameReplacesTheIdentity) {
+  ASSERT_TRUE(runStartup(machine, workspace));
+  ASSERT_TRUE(writePlayerName(machine, workspace, "Bob"));
+  ASSERT_TRUE(writePlayerName(machine, workspace, "amy"));
+  EXPECT_EQ(fileContent(host(workspace.identityFile)), "amy\r\n");
+  EXPECT_EQ(readPlayerName(machine, workspace), "amy");
+}
+
+TEST(StartupWithoutDriveC, FailsNamingThePrefix) {
+  test::TempFolder empty;
+  WineMachine machine{WinePrefix(empty.path())};
+  auto decision = runStartup(machine, Workspace{});
+  ASSERT_FALSE(decision);
+  EXPECT_NE(decision.error().find(empty.path().string()), std::string::npos) << decision.error();
+  EXPECT_TRUE(fs::is_empty(empty.path()));
+}
+
+}  // namespace
+}  // namespace fwx

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
+#include "support/FileContent.h"
+#include "support/TempFolder.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TextLines, EndAtCrLfCrOrLfAndKeepEveryOtherByte) {
+  const struct {
+    std::string bytes;
+    Lines lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\r\n\r\nb", {"a", "", "b"}},
+      {"\n", {""}},
+      {"a\n\rb", {"a", "", "b"}},
+      {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(splitLines(c.bytes), c.lines);
+  }
+  EXPECT_EQ(joinLines({"a", ""}), "a\r\n\r\n");
+}
+
+TEST(TextFiles, WriteReplacesWholeAndLeavesNoTemporaryFile) {
+  test::TempFolder folder;
+  const fs::path file = folder.path() / "L.List.csv";
+  ASSERT_TRUE(writeTextLines(file, {"one", "two", "three"}));
+  ASSERT_TRUE(writeTextLines(file, {"new"}));
+  EXPECT_EQ(test::fileContent(file), "new\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 1);
+}
+
+TEST(TextFiles, AFailedWriteKeepsThePreviousFile) {
+  test::TempFolder folder;
+  const fs::path file = folder.path() / "Bob.Course.List.csv";
+  ASSERT_TRUE(writeTextLines(file, {"kept"}));
+  fs::create_directory(folder.path() / "Bob.Course.List.csv.fwxtmp");  // the temporary cannot be made
+  auto written = writeTextLines(file, {"lost?"});
+  EXPECT_FALSE(written);
+  EXPECT_NE(written.error().find("Bob.Course.List.csv"), std::string::npos);
+  EXPECT_EQ(test::fileContent(file), "kept\r\n");
+}
+
+TEST(TextFiles, ReadingAMissingFileOrAFolderIsAnError) {
+  test::TempFolder folder;
+  EXPECT_FALSE(readTextLines(folder.path() / "none.csv"));
+  EXPECT_FALSE(readTextLines(folder.path()));
+  ASSERT_TRUE(writeFileAtomically(folder.path() / "f", "0123456789"));
+  EXPECT_EQ(*readFileBytes(folder.path() / "f", 4), "0123");
+}
+
+TEST(Cp1252, RoundTripsThroughUtf8) {
+  const std::string text = "Caf\xe9 \x80 \x93quoted\x94";
+  EXPECT_EQ(cp1252ToUtf8(text), "Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cquoted\xe2\x80\x9d");
+  EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(text)), text);
+  EXPECT_EQ(utf8ToCp1252("\xe6\x97\xa5"), "?");  // no Windows-1252 form
+  EXPECT_EQ(utf8ToCp1252("a\xff" "b"), "a?b");
+}
+
+}  // namespace
+}  // namespace fwx

@@ -1,0 +1,50 @@
+#!/usr/bin/python3
+"""Waits for a top-level window with the given caption on $DISPLAY and closes it as a person
+does with the window's close control: a WM_DELETE_WINDOW message, which is what the window
+manager sends when the close button is clicked."""
+import sys
+import time
+
+from Xlib import X, display, protocol
+
+
+def find(root, caption, atoms):
+    for child in root.query_tree().children:
+        for atom in atoms:
+            prop = child.get_full_property(atom, X.AnyPropertyType)
+            if prop is not None:
+                value = prop.value
+                name = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
+                if name == caption:
+                    return child
+        found = find(child, caption, atoms)
+        if found is not None:
+            return found
+    return None
+
+
+def main():
+    caption, timeout = sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30
+    screen = display.Display()
+    atoms = [screen.intern_atom("_NET_WM_NAME"), screen.intern_atom("WM_NAME")]
+    deadline = time.time() + timeout
+    window = None
+    while window is None and time.time() < deadline:
+        window = find(screen.screen().root, caption, atoms)
+        if window is None:
+            time.sleep(0.2)
+    if window is None:
+        print(f"no window captioned {caption!r} appeared", file=sys.stderr)
+        return 1
+    print(f"found the window {caption!r}", file=sys.stderr)
+    time.sleep(0.5)  # let it finish painting, as a person would look before clicking
+    protocols = screen.intern_atom("WM_PROTOCOLS")
+    delete = screen.intern_atom("WM_DELETE_WINDOW")
+    event = protocol.event.ClientMessage(window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+    window.send_event(event, event_mask=X.NoEventMask)
+    screen.flush()
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
