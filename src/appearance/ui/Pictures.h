@@ -4,8 +4,16 @@
 
 namespace fwx {
 
-// The decorative pictures of the windows, drawn by the utility itself.
-enum class Picture { PromptBadge, MainLeft, MainCentre, MainRight, CreditsLeft, CreditsRight };
+// The decorative pictures of the windows, drawn by the utility itself: small light cards on a
+// golf theme, all the same size.
+enum class Picture {
+  PromptBadge,   // the name prompt: a ball on a tee
+  MainLeft,      // the main window: a green with its flag
+  MainCentre,    // a hole seen from above, tee to green
+  MainRight,     // an iron and a ball
+  CreditsLeft,   // the credits: the ball dropping into the cup
+  CreditsRight,  // a bag of clubs
+};
 
 QPixmap decorativePicture(Picture which);
 
