@@ -1,19 +1,21 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
-#include <optional>
+#include <ostream>
 #include <string>
+#include <vector>
 
 #include "filetime/DateSerial.h"
 #include "filetime/modGetSetFileTimes.h"
 #include "support/RecordingMessages.h"
+#include "support/TimeZoneForTest.h"
 
 namespace fwx {
 namespace {
@@ -23,27 +25,6 @@ using namespace std::chrono;
 constexpr int kCreation = 1;
 constexpr int kLastAccess = 2;
 constexpr int kLastWrite = 3;
-
-// The time zone for one test, through TZ; the previous setting comes back afterwards.
-class ZoneForTest {
- public:
-  explicit ZoneForTest(const char* zone) {
-    if (const char* previous = std::getenv("TZ")) previous_ = previous;
-    setenv("TZ", zone, 1);
-    tzset();
-  }
-  ~ZoneForTest() {
-    if (previous_) {
-      setenv("TZ", previous_->c_str(), 1);
-    } else {
-      unsetenv("TZ");
-    }
-    tzset();
-  }
-
- private:
-  std::optional<std::string> previous_;
-};
 
 // A file time as stored: seconds since 1970 (UTC) and the part of a second.
 struct Moment {
@@ -120,8 +101,7 @@ TEST_F(SetFileDateTimeTest, WritesOnlyTheChosenTimeToTheWholeSecond) {
 }
 
 TEST_F(SetFileDateTimeTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
-  // One hour ahead of UTC in winter, two in summer, whatever the date the test runs on.
-  const ZoneForTest zone("CET-1CEST,M3.5.0,M10.5.0/3");
+  const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
   const struct {
     const char* name;
     double serial;
@@ -139,7 +119,7 @@ TEST_F(SetFileDateTimeTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
 }
 
 TEST_F(SetFileDateTimeTest, LocalTimeInAZoneWithoutSummerTime) {
-  const ZoneForTest zone("XXX-1");
+  const test::TimeZoneForTest zone("XXX-1");
   ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false, messages));
   EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 11, 0, 0), 0}));
   ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true, messages));
