@@ -23,6 +23,13 @@ void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber) 
   }
 }
 
+void applyDesktopBackground(QWidget* window) {
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, QColor(0, 128, 128));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
 void keepDefaultTextColour(std::initializer_list<QWidget*> widgets) {
   const QPalette standard = QApplication::palette();
   for (QWidget* widget : widgets) {

@@ -14,4 +14,9 @@ void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber);
 // coloured themselves (a frame's colour would otherwise pass down to them).
 void keepDefaultTextColour(std::initializer_list<QWidget*> widgets);
 
+// Gives a window the classic desktop colour as its background, the ground the text colours
+// were chosen for (light grey, the default, reads poorly on a light window). Frames and labels
+// inside show through to it; text boxes, list boxes and buttons keep their own.
+void applyDesktopBackground(QWidget* window);
+
 }  // namespace fwx

@@ -8,6 +8,7 @@
 #include "courses/ui/fileinfo.h"
 #include "filetime/ui/newdate.h"
 #include "mainwindow/ui/Form1.h"
+#include "platform/ui/TextColour.h"
 #include "startup/ui/login.h"
 
 namespace fwx {
@@ -18,6 +19,7 @@ template <class Window>
 Window& loaded(QPointer<Window>& slot, Windows& windows) {
   if (slot.isNull()) {
     slot = new Window(windows);
+    applyDesktopBackground(slot);
     slot->Form_Load();
   }
   return *slot;
@@ -41,12 +43,18 @@ Windows::~Windows() {
 bool Windows::start() { return loginWindow().Form_Load(); }
 
 login& Windows::loginWindow() {
-  if (login_.isNull()) login_ = new login(*this);
+  if (login_.isNull()) {
+    login_ = new login(*this);
+    applyDesktopBackground(login_);
+  }
   return *login_;
 }
 
 Form1& Windows::mainWindow() {
-  if (main_.isNull()) main_ = new Form1(*this);
+  if (main_.isNull()) {
+    main_ = new Form1(*this);
+    applyDesktopBackground(main_);
+  }
   return *main_;
 }
 
