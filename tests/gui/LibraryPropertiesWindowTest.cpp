@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "courses/ui/fileinfo.h"
+#include "fixture/PrefixBuilder.h"
+#include "mainwindow/ui/Form1.h"
+#include "platform/FileDates.h"
+#include "platform/ui/QtText.h"
+#include "startup/Palette.h"
+#include "GuiSession.h"
+#include "ListClicks.h"
+
+namespace fwx {
+namespace {
+
+using fixture::Library;
+using fixture::utcTime;
+using test::doubleClick;
+
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+const auto kOakTime = utcTime(2002, 3, 14, 13, 5, 7);
+const auto kFarTime = utcTime(2006, 8, 9, 7, 6, 5);
+
+Library makeLibrary(std::string name, std::optional<std::string> filename, fixture::TimePoint modified = kOakTime) {
+  Library made;
+  made.name = std::move(name);
+  made.filename = std::move(filename);
+  made.modified = modified;
+  return made;
+}
+
+class LibraryPropertiesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::PrefixBuilder builder(gui.prefixRoot());
+    builder.addDrive('d', "drive_d");
+    builder.addLibrary(makeLibrary("Oak Trees", R"(C:\Golf\Libs\oak.clb)"));
+    builder.addLibrary(makeLibrary("Far Drive", R"(D:\Libs\far.clb)", kFarTime));
+    builder.addLibrary(makeLibrary("No File Lib", std::nullopt));
+    Library gone = makeLibrary("Gone Lib", R"(C:\Golf\Libs\gone.clb)");
+    gone.createFile = false;
+    builder.addLibrary(gone);
+    builder.setIdentity("Bob");
+    builder.setConfig("9");
+    builder.write();
+    ASSERT_TRUE(gui.start());
+    ASSERT_TRUE(main().isVisible());
+  }
+
+  Form1& main() { return gui.windows().mainWindow(); }
+
+  // A double-click on the library in "My Installed Libs"; the window must open.
+  fileinfo* open(const QString& library) {
+    doubleClick(main().List2, library);
+    fileinfo* window = gui.windows().loadedLibraryPropertiesWindow();
+    EXPECT_NE(window, nullptr);
+    EXPECT_TRUE(window != nullptr && window->isVisible());
+    EXPECT_FALSE(main().isEnabled());
+    return window;
+  }
+
+  test::GuiSession gui;
+};
+
+TEST_F(LibraryPropertiesWindow, ShowsNameDateAndPathOrStock) {
+  struct Case {
+    QString library;
+    QString name;
+    QString date;
+    QString path;
+  };
+  const Case cases[] = {
+      {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees"), toQt(dateTimeText(kOakTime)),
+       QStringLiteral(R"(C:\Golf\Libs\oak.clb)")},
+      // Any drive is taken here, unlike in the course window.
+      {QStringLiteral("Far Drive"), QStringLiteral("Far Drive"), toQt(dateTimeText(kFarTime)),
+       QStringLiteral(R"(D:\Libs\far.clb)")},
+      {QStringLiteral("No File Lib"), QStringLiteral("STOCK LIBRARY FILE"), QString(), QString()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.library.toStdString());
+    fileinfo* window = open(c.library);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(gui.messages.shown.empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("File Properties"));
+    EXPECT_EQ(window->Frame1->title(), QStringLiteral("Library Name"));
+    EXPECT_EQ(window->Frame2->title(), QStringLiteral("Date and Time Stamp"));
+    EXPECT_EQ(window->Frame3->title(), QStringLiteral("File Path and Name"));
+    EXPECT_EQ(window->Label1->text(), c.name);
+    EXPECT_EQ(window->Label2->text(), c.date);
+    EXPECT_EQ(window->Label3->text(), c.path);
+
+    const Rgb rgb = paletteColour(9);
+    const QColor colour(rgb.red, rgb.green, rgb.blue);
+    for (QWidget* coloured : std::initializer_list<QWidget*>{window->Frame1, window->Frame2, window->Frame3,
+                                                             window->Label1, window->Label2, window->Label3}) {
+      EXPECT_EQ(coloured->palette().color(QPalette::WindowText), colour) << coloured->objectName().toStdString();
+    }
+
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(gui.windows().loadedLibraryPropertiesWindow(), nullptr);
+    EXPECT_TRUE(main().isEnabled());
+  }
+}
+
+TEST_F(LibraryPropertiesWindow, SaysSoWhenTheFileIsGoneAndClosesByItsFrame) {
+  fileinfo* window = open(QStringLiteral("Gone Lib"));
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(gui.messages.shown.size(), 1u);
+  EXPECT_TRUE(gui.messages.shown[0].text.starts_with("The file of the library Gone Lib is missing or unreadable."))
+      << gui.messages.shown[0].text;
+  EXPECT_EQ(window->Label1->text(), QStringLiteral("Gone Lib"));
+  EXPECT_EQ(window->Label2->text(), QString());
+  EXPECT_EQ(window->Label3->text(), QStringLiteral(R"(C:\Golf\Libs\gone.clb)"));
+
+  window->close();  // the frame's close control
+  settle();
+  EXPECT_EQ(gui.windows().loadedLibraryPropertiesWindow(), nullptr);
+  EXPECT_TRUE(main().isEnabled());
+}
+
+}  // namespace
+}  // namespace fwx
