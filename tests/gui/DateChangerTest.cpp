@@ -7,9 +7,11 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "courses/ui/coursedata.h"
 #include "filetime/ui/newdate.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/Form1.h"
@@ -18,6 +20,7 @@
 #include "startup/Palette.h"
 #include "support/TimeZoneForTest.h"
 #include "GuiSession.h"
+#include "ListClicks.h"
 
 namespace fwx {
 namespace {
@@ -308,6 +311,87 @@ TEST_F(DateChanger, ClosingByTheFrameIsCancel) {
   EXPECT_TRUE(dialogClosed());
   EXPECT_TRUE(gui.messages.shown.empty());
   EXPECT_EQ(writtenSeconds(libraryFile), writtenBefore);
+}
+
+// From the main window to the course window, into the date changer and back.
+class DateChangerFromCourseWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::PrefixBuilder builder(gui.prefixRoot());
+    fixture::Library trees;
+    trees.name = "Trees";
+    trees.filename = kTreesPath;
+    trees.modified = fixture::utcTime(2002, 3, 14, 15, 9, 26);
+    builder.addLibrary(trees);
+    fixture::Course course;
+    course.name = "Pine Valley";
+    course.filename = R"(C:\Golf\Courses\pine.crs)";
+    course.region = fixture::libraryRegion({"Trees"});
+    builder.addCourse(course);
+    builder.setIdentity("Wex");
+    builder.write();
+    ASSERT_TRUE(gui.start());
+  }
+
+  coursedata& openCourseWindow() {
+    Form1& main = gui.windows().mainWindow();
+    test::doubleClick(main.List1, QStringLiteral("Pine Valley"));
+    coursedata* window = gui.windows().loadedCourseWindow();
+    if (window == nullptr) throw std::runtime_error("the course window did not open");
+    return *window;
+  }
+
+  newdate& openDateChanger(coursedata& window) {
+    test::doubleClick(window.List1, QStringLiteral("Trees - "));
+    newdate* dialog = gui.windows().loadedDateChanger();
+    if (dialog == nullptr) throw std::runtime_error("the date changer did not open");
+    return *dialog;
+  }
+
+  test::GuiSession gui;
+};
+
+TEST_F(DateChangerFromCourseWindow, TheCourseWindowShowsTheDateTyped) {
+  const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
+  coursedata& window = openCourseWindow();
+  newdate& dialog = openDateChanger(window);
+  EXPECT_EQ(dialog.pthstore->text(), QString::fromLatin1(kTreesPath));
+  EXPECT_FALSE(window.isEnabled());
+
+  // Typed in summer: two hours ahead of UTC on that date, whenever the test runs.
+  for (auto [box, text] : {std::pair{dialog.newday, "15"}, {dialog.newmonth, "07"}, {dialog.newyear, "2024"},
+                           {dialog.newhour, "12"}, {dialog.newmin, "34"}, {dialog.newsec, "56"}}) {
+    type(box, text);
+  }
+  click(dialog.Command2);
+  settle();
+  EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"Date changed"});
+  EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+  EXPECT_TRUE(window.isEnabled());
+
+  const auto typed = system_clock::from_time_t(utcSeconds(2024y / 7 / 15, 10, 34, 56));
+  EXPECT_EQ(window.List1->lines(), std::vector<std::string>{"Trees - " + dateTimeText(typed)});
+}
+
+TEST_F(DateChangerFromCourseWindow, CancelAndTheFrameCloseGiveTheCourseWindowBack) {
+  coursedata& window = openCourseWindow();
+  const std::vector<std::string> listed = window.List1->lines();
+  for (const bool byFrame : {false, true}) {
+    SCOPED_TRACE(byFrame ? "frame close" : "CANCEL");
+    newdate& dialog = openDateChanger(window);
+    type(dialog.newday, "01");
+    if (byFrame) {
+      dialog.close();
+    } else {
+      click(dialog.Command1);
+    }
+    settle();
+    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    EXPECT_TRUE(window.isEnabled());
+    EXPECT_FALSE(gui.windows().mainWindow().isEnabled());
+    EXPECT_EQ(window.List1->lines(), listed);
+  }
+  EXPECT_TRUE(gui.messages.shown.empty());
 }
 
 }  // namespace
