@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileContent.h"
+
 // Wine's registry file (system.reg, "WINE REGISTRY Version 2") read into memory, and the
 // registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys.
 namespace fwx {
@@ -21,6 +23,7 @@ class RegistryHive {
   static RegistryHive parse(std::string_view hiveText);
   // The same, keeping the text itself instead of a copy (a real hive is tens of megabytes).
   static RegistryHive parseOwned(std::string hiveText);
+  static RegistryHive parse(std::shared_ptr<const FileContent> content);
 
   // The export of a HKEY_LOCAL_MACHINE key given as typed ("HKEY_LOCAL_MACHINE\SOFTWARE\a\b").
   // Software\Wow6432Node\a\b is looked up first (a 32-bit program on a 64-bit prefix), then

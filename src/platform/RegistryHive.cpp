@@ -1,0 +1,750 @@
+#include "platform/RegistryHive.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <vector>
+
+#include "platform/Cp1252.h"
+
+namespace fwx {
+namespace {
+
+// Wine keeps names and string data as UTF-16; so does the reader until the export.
+using Units = std::u16string;
+using UnitsView = std::u16string_view;
+
+constexpr std::string_view kVersionLine = "WINE REGISTRY Version 2";
+constexpr std::string_view kMachineRoot = "HKEY_LOCAL_MACHINE\\";
+constexpr char16_t kSeparator = u'\\';
+
+constexpr std::uint32_t kRegSz = 1;
+constexpr std::uint32_t kRegExpandSz = 2;
+constexpr std::uint32_t kRegBinary = 3;
+constexpr std::uint32_t kRegDword = 4;
+constexpr std::uint32_t kRegMultiSz = 7;
+
+// Limits of a key path that Windows and Wine can create; a block beyond them is skipped.
+constexpr std::size_t kMaxKeyNameLength = 256;
+constexpr std::size_t kMaxKeyDepth = 512;
+
+// The registry editor wraps hex data once a line reaches this many characters.
+constexpr std::size_t kHexLineLimit = 77;
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+int hexDigitValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::size_t skipBlanks(std::string_view line, std::size_t i) {
+  while (i < line.size() && isBlank(line[i])) ++i;
+  return i;
+}
+
+void appendCodePoint(Units& out, char32_t cp) {
+  if (cp >= 0x10000 && cp <= 0x10FFFF) {
+    cp -= 0x10000;
+    out += static_cast<char16_t>(0xD800 + (cp >> 10));
+    out += static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+  } else {
+    out += static_cast<char16_t>(cp > 0xFFFF ? 0xFFFD : cp);
+  }
+}
+
+// One UTF-8 sequence starting at s[i] (raw bytes of 0x80 and above in the hive are UTF-8);
+// an invalid or cut sequence is one replacement character for its first byte.
+char32_t decodeUtf8(std::string_view s, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t cp = lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(s[i + k]);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
+// Decodes one character of an escaped name or string at line[i], advancing i, as Wine reads
+// them: C escapes, \x with one to four hex digits, octal, any other escaped character as
+// itself, raw bytes as UTF-8. Appends one unit (two for a character beyond U+FFFF).
+void decodeNext(std::string_view line, std::size_t& i, Units& out) {
+  const char c = line[i];
+  if (static_cast<unsigned char>(c) >= 0x80) {
+    appendCodePoint(out, decodeUtf8(line, i));
+    return;
+  }
+  ++i;
+  if (c != '\\' || i == line.size()) {
+    out += static_cast<char16_t>(c);
+    return;
+  }
+  const char escaped = line[i];
+  if (static_cast<unsigned char>(escaped) >= 0x80) return;  // the escaped character is decoded next
+  ++i;
+  switch (escaped) {
+    case 'a': out += u'\a'; return;
+    case 'b': out += u'\b'; return;
+    case 'e': out += char16_t{0x1B}; return;
+    case 'f': out += u'\f'; return;
+    case 'n': out += u'\n'; return;
+    case 'r': out += u'\r'; return;
+    case 't': out += u'\t'; return;
+    case 'v': out += u'\v'; return;
+    case 'x': {
+      unsigned value = 0;
+      int digits = 0;
+      while (digits < 4 && i < line.size() && hexDigitValue(line[i]) >= 0) {
+        value = value * 16 + static_cast<unsigned>(hexDigitValue(line[i++]));
+        ++digits;
+      }
+      out += digits == 0 ? u'x' : static_cast<char16_t>(value);  // "\x" alone is a plain x
+      return;
+    }
+    default:
+      break;
+  }
+  if (escaped >= '0' && escaped <= '7') {
+    unsigned value = static_cast<unsigned>(escaped - '0');
+    for (int more = 0; more < 2 && i < line.size() && line[i] >= '0' && line[i] <= '7'; ++more) {
+      value = value * 8 + static_cast<unsigned>(line[i++] - '0');
+    }
+    out += static_cast<char16_t>(value);
+    return;
+  }
+  out += static_cast<char16_t>(escaped);
+}
+
+// An escaped name or string that starts at line[i] and ends at the first unescaped `end`.
+// Returns the position after `end`, or npos when the line ends first (malformed).
+std::size_t unescape(std::string_view line, std::size_t i, char end, Units& out) {
+  out.clear();
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == end) return i + 1;
+    if (c != '\\' && static_cast<unsigned char>(c) < 0x80) {
+      out += static_cast<char16_t>(c);  // the common case, without the decoder
+      ++i;
+    } else {
+      decodeNext(line, i, out);
+    }
+  }
+  return std::string_view::npos;
+}
+
+// Whether the bracketed key path that starts at line[0] names the key `wanted` (folded,
+// elements joined by one backslash) or a key below it. Decodes only as far as it must, plain
+// characters without a detour, so that a scan over every key of a large hive stays cheap.
+bool isAtOrBelow(std::string_view line, UnitsView wanted) {
+  std::size_t i = 0;
+  std::size_t matched = 0;
+  bool started = false;
+  bool separated = false;
+  Units decoded;
+  while (i < line.size()) {
+    const char c = line[i];
+    if (c == ']') return matched == wanted.size();
+    if (c == '\n' || c == '\0') return false;  // the line ends (at a NUL too: Wine reads C strings) unclosed
+    char16_t plain = 0;
+    UnitsView units;
+    if (c != '\\' && static_cast<unsigned char>(c) < 0x80) {
+      plain = static_cast<char16_t>(c);
+      units = UnitsView(&plain, 1);
+      ++i;
+    } else if (c == '\\' && i + 1 < line.size() && line[i + 1] == '\\') {
+      plain = kSeparator;
+      units = UnitsView(&plain, 1);
+      i += 2;
+    } else {
+      decoded.clear();
+      decodeNext(line, i, decoded);
+      units = decoded;
+    }
+    for (char16_t unit : units) {
+      if (unit == kSeparator) {
+        separated = started;  // leading and repeated separators make no element
+        continue;
+      }
+      if (separated) {
+        if (matched == wanted.size()) return true;  // an element below the wanted key begins
+        if (wanted[matched] != kSeparator) return false;
+        ++matched;
+        separated = false;
+      }
+      started = true;
+      if (matched == wanted.size() || foldRegistryUnit(unit) != wanted[matched]) return false;
+      ++matched;
+    }
+  }
+  return false;
+}
+
+Units foldUnits(UnitsView units) {
+  Units folded(units);
+  for (auto& unit : folded) unit = foldRegistryUnit(unit);
+  return folded;
+}
+
+// Splits a key path at its backslashes; empty elements (doubled or trailing separators) go,
+// as they do when Wine walks a path.
+std::vector<Units> splitPath(UnitsView path) {
+  std::vector<Units> elements;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t stop = path.find(kSeparator, start);
+    if (stop == UnitsView::npos) stop = path.size();
+    if (stop > start) elements.emplace_back(path.substr(start, stop - start));
+    start = stop + 1;
+  }
+  return elements;
+}
+
+// UTF-16 to Windows-1252, '?' for what the code page lacks (a surrogate pair is one character).
+std::string toAnsi(UnitsView units) {
+  std::string out;
+  out.reserve(units.size());
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const char16_t unit = units[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+        units[i + 1] <= 0xDFFF) {
+      ++i;
+      out += '?';
+    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
+      out += '?';
+    } else {
+      out += cp1252FromCodePoint(unit);
+    }
+  }
+  return out;
+}
+
+Units unitsFromLittleEndian(std::string_view bytes) {
+  Units units;
+  units.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return units;
+}
+
+std::string littleEndianBytes(UnitsView units) {
+  std::string bytes;
+  bytes.reserve(units.size() * 2);
+  for (char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+struct Value {
+  Units name;  // empty for the default value, "@"
+  std::uint32_t type = 0;
+  std::string data;  // as the registry holds it: strings are UTF-16LE with their final NUL
+};
+
+// The lines of a part of the hive: LF ends a line, a CR before it is dropped, and a NUL ends
+// what the line holds (Wine reads lines as C strings).
+class LineReader {
+ public:
+  LineReader(std::string_view text, std::size_t begin, std::size_t end)
+      : text_(text.substr(0, end)), pos_(begin) {}
+
+  bool next(std::string_view& line) {
+    if (pos_ >= text_.size()) return false;
+    const void* found = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
+    const std::size_t stop = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
+                                              : text_.size();
+    line = text_.substr(pos_, stop - pos_);
+    pos_ = stop + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::size_t nul = line.find('\0');
+    if (nul != std::string_view::npos) line = line.substr(0, nul);
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t pos_;
+};
+
+// Hex bytes "hh,hh,...", continued on the next line after a trailing backslash.
+bool parseHexBytes(std::string_view line, std::size_t i, LineReader& lines, std::string& data) {
+  for (;;) {
+    while (i < line.size() && hexDigitValue(line[i]) >= 0) {
+      unsigned value = 0;
+      while (i < line.size() && hexDigitValue(line[i]) >= 0) {
+        value = value * 16 + static_cast<unsigned>(hexDigitValue(line[i++]));
+        if (value > 0xFF) return false;
+      }
+      data += static_cast<char>(value);
+      i = skipBlanks(line, i);
+      if (i < line.size() && line[i] == ',') ++i;
+      i = skipBlanks(line, i);
+    }
+    if (i >= line.size() || line[i] != '\\') return true;
+    if (!lines.next(line)) return false;
+    i = skipBlanks(line, 0);
+  }
+}
+
+// One value line ("name"=data or @=data); false for a malformed one, which is skipped.
+bool parseValue(std::string_view line, std::size_t i, LineReader& lines, Value& value) {
+  value = Value{};
+  if (line[i] == '@') {
+    ++i;
+  } else {
+    i = unescape(line, i + 1, '"', value.name);
+    if (i == std::string_view::npos) return false;
+  }
+  i = skipBlanks(line, i);
+  if (i >= line.size() || line[i] != '=') return false;
+  i = skipBlanks(line, i + 1);
+  const std::string_view data = line.substr(i);
+
+  struct StringForm {
+    std::string_view tag;
+    std::uint32_t type;
+  };
+  static constexpr StringForm kStringForms[] = {
+      {"\"", kRegSz}, {"str:\"", kRegSz}, {"str(2):\"", kRegExpandSz}, {"str(7):\"", kRegMultiSz}};
+  for (const auto& form : kStringForms) {
+    if (!data.starts_with(form.tag)) continue;
+    Units text;
+    if (unescape(line, i + form.tag.size(), '"', text) == std::string_view::npos) return false;
+    text += u'\0';
+    value.type = form.type;
+    value.data = littleEndianBytes(text);
+    return true;
+  }
+  if (data.starts_with("dword:")) {
+    // Leading hex digits, as strtoul takes them; no digits is 0.
+    std::uint64_t number = 0;
+    for (std::size_t k = skipBlanks(data, 6); k < data.size() && hexDigitValue(data[k]) >= 0; ++k) {
+      number = std::min<std::uint64_t>(number * 16 + static_cast<unsigned>(hexDigitValue(data[k])), 0xFFFFFFFFu);
+    }
+    const auto dword = static_cast<std::uint32_t>(number);
+    value.type = kRegDword;
+    for (int shift = 0; shift < 32; shift += 8) value.data += static_cast<char>((dword >> shift) & 0xFF);
+    return true;
+  }
+  if (data.starts_with("hex:")) {
+    value.type = kRegBinary;
+    return parseHexBytes(line, i + 4, lines, value.data);
+  }
+  if (data.starts_with("hex(")) {
+    std::size_t k = 4;
+    std::uint64_t type = 0;
+    while (k < data.size() && hexDigitValue(data[k]) >= 0) {
+      type = std::min<std::uint64_t>(type * 16 + static_cast<unsigned>(hexDigitValue(data[k])), 0xFFFFFFFFu);
+      ++k;
+    }
+    if (k == 4 || data.substr(k, 2) != "):") return false;
+    value.type = static_cast<std::uint32_t>(type);
+    return parseHexBytes(line, i + k + 2, lines, value.data);
+  }
+  return false;
+}
+
+bool sameFoldedName(UnitsView a, UnitsView b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (foldRegistryUnit(a[i]) != foldRegistryUnit(b[i])) return false;
+  }
+  return true;
+}
+
+// The registry editor's string escaping: backslash, quote, CR and LF; the text ends at a NUL.
+void appendEscaped(std::string& out, std::string_view ansi) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < ansi.size(); ++i) {
+    const char c = ansi[i];
+    if (c != '\0' && c != '\\' && c != '"' && c != '\r' && c != '\n') continue;
+    out.append(ansi, start, i - start);
+    start = i + 1;
+    switch (c) {
+      case '\0': return;
+      case '\\': out += "\\\\"; break;
+      case '"': out += "\\\""; break;
+      case '\r': out += "\\r"; break;
+      default: out += "\\n"; break;
+    }
+  }
+  out.append(ansi, start);
+}
+
+void appendValueLine(std::string& out, const Value& value) {
+  const std::size_t lineStart = out.size();
+  if (value.name.empty()) {
+    out += "@=";
+  } else {
+    out += '"';
+    appendEscaped(out, toAnsi(value.name));
+    out += "\"=";
+  }
+  if (value.type == kRegSz) {
+    Units text = unitsFromLittleEndian(value.data);
+    out += '"';
+    appendEscaped(out, toAnsi(text));
+    out += "\"\r\n";
+    return;
+  }
+  if (value.type == kRegDword && value.data.size() == 4) {
+    std::uint32_t dword = 0;
+    for (int k = 3; k >= 0; --k) dword = (dword << 8) | static_cast<unsigned char>(value.data[static_cast<std::size_t>(k)]);
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(dword));
+    out += digits;
+    out += "\r\n";
+    return;
+  }
+  if (value.type == kRegBinary) {
+    out += "hex:";
+  } else {
+    char tag[24];
+    std::snprintf(tag, sizeof tag, "hex(%x):", static_cast<unsigned>(value.type));
+    out += tag;
+  }
+  // The 8-bit export holds expandable and multi-strings in the code page, not in UTF-16.
+  const std::string bytes = value.type == kRegExpandSz || value.type == kRegMultiSz
+                                ? toAnsi(unitsFromLittleEndian(value.data))
+                                : value.data;
+  std::size_t count = out.size() - lineStart;
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (std::size_t k = 0; k < bytes.size(); ++k) {
+    const auto byte = static_cast<unsigned char>(bytes[k]);
+    out += kHex[byte >> 4];
+    out += kHex[byte & 0xF];
+    if (k + 1 == bytes.size()) break;
+    out += ',';
+    count += 3;
+    if (count >= kHexLineLimit) {
+      out += "\\\r\n  ";
+      count = 2;
+    }
+  }
+  out += "\r\n";
+}
+
+// The first elements of a key path, folded and hashed, kept beside each key so that a lookup
+// rules out almost every key of a large hive without reading its text again.
+constexpr std::size_t kDigestDepth = 3;
+
+struct PathDigest {
+  std::array<std::uint32_t, kDigestDepth> hashes{};  // of the first one, two, three elements
+  std::uint8_t elements = 0;                         // how many of those there are
+  bool whole = false;                                // the path has no elements beyond them
+};
+
+constexpr std::uint32_t kHashStart = 2166136261u;  // FNV-1a
+
+std::uint32_t hashStep(std::uint32_t hash, std::uint32_t unit) { return (hash ^ unit) * 16777619u; }
+
+bool isPlainNameChar(std::uint32_t c) { return c >= 0x20 && c <= 0x7E && c != '\\' && c != ']'; }
+
+// The digest of a key line's path, read as it stands: printable ASCII names joined by single
+// "\\" separators. It stops short at anything else (an escape, a non-ASCII byte), which
+// leaves the rest of the path to a full comparison.
+PathDigest digestOfLine(std::string_view line) {
+  PathDigest digest;
+  std::uint32_t hash = kHashStart;
+  bool inName = false;
+  std::size_t k = 0;
+  while (k < line.size()) {
+    const char c = line[k];
+    if (c == ']') {
+      if (inName) digest.hashes[digest.elements++] = hash;
+      digest.whole = inName || digest.elements == 0;
+      break;
+    }
+    if (isPlainNameChar(static_cast<unsigned char>(c))) {
+      hash = hashStep(hash, static_cast<std::uint32_t>(c >= 'A' && c <= 'Z' ? c + 32 : c));
+      inName = true;
+      ++k;
+      continue;
+    }
+    // A separator between two names ends an element.
+    if (c != '\\' || !inName || k + 2 >= line.size() || line[k + 1] != '\\' ||
+        !isPlainNameChar(static_cast<unsigned char>(line[k + 2]))) {
+      break;
+    }
+    digest.hashes[digest.elements++] = hash;
+    if (digest.elements == kDigestDepth) break;
+    hash = hashStep(hash, '\\');
+    inName = false;
+    k += 2;
+  }
+  return digest;
+}
+
+// The digest of a wanted path (folded, elements joined by one backslash), as deep as its
+// elements are plain ASCII.
+PathDigest digestOfPath(UnitsView wanted) {
+  PathDigest digest;
+  std::uint32_t hash = kHashStart;
+  for (std::size_t k = 0; k <= wanted.size() && digest.elements < kDigestDepth; ++k) {
+    if (k == wanted.size() || wanted[k] == kSeparator) {
+      digest.hashes[digest.elements++] = hash;
+      hash = hashStep(hash, '\\');
+      continue;
+    }
+    if (!isPlainNameChar(wanted[k])) break;
+    hash = hashStep(hash, wanted[k]);
+  }
+  return digest;
+}
+
+// Whether a key with digest `key` can be the wanted key or below it: false rules it out,
+// true leaves it to the full comparison.
+bool mayBeAtOrBelow(const PathDigest& key, const PathDigest& wanted) {
+  if (wanted.elements == 0) return true;
+  if (key.elements >= wanted.elements) return key.hashes[wanted.elements - 1] == wanted.hashes[wanted.elements - 1];
+  return !key.whole;  // a path with fewer elements is above the wanted key
+}
+
+}  // namespace
+
+char16_t foldRegistryUnit(char16_t u) {
+  if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
+  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char16_t>(u + 32);
+  if (u < 0x100 || u > 0x17E) return u;
+  if (u == 0x130) return u'i';
+  if (u == 0x178) return 0xFF;
+  const bool oddUpper = (u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E);
+  const bool evenUpper = (u <= 0x12F) || (u >= 0x132 && u <= 0x137) || (u >= 0x14A && u <= 0x177);
+  if ((oddUpper && (u & 1) == 1) || (evenUpper && (u & 1) == 0)) return static_cast<char16_t>(u + 1);
+  return u;
+}
+
+std::string emptyRegistryExport() { return "REGEDIT4\r\n\r\n"; }
+
+// The hive is kept as text with the places of its key blocks; names are decoded only as far
+// as a lookup needs and values only for the keys an export asks for, so a large hive costs
+// one pass over its text to load.
+struct RegistryHive::Impl {
+  struct KeyBlock {
+    std::uint32_t header;   // just after the '[' of the key's line; its value lines follow
+    std::uint32_t bodyEnd;  // the start of the next key line
+    PathDigest digest;
+  };
+
+  struct Node {
+    Units storedName;
+    std::vector<const KeyBlock*> blocks;
+    std::map<Units, Node> children;  // by folded name: Wine's order
+  };
+
+  std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a mapped file
+  std::string_view text;
+  std::vector<KeyBlock> blocks;
+  // Exports already made: the hive never changes, and the course window asks for the same key
+  // as the inventory before it. (One thread at a time, as everything in the utility.)
+  mutable std::map<std::string, std::optional<std::string>, std::less<>> exports;
+
+  void index();
+  std::optional<std::string> exportKey(std::string_view keyAsTyped) const;
+  std::string_view header(const KeyBlock& block) const;
+  std::optional<std::vector<Units>> storedPath(const KeyBlock& block) const;
+  std::vector<Value> values(const Node& node) const;
+  void emit(std::string& out, const Node& node, std::string& header) const;
+};
+
+void RegistryHive::Impl::index() {
+  const std::string_view all(text);
+  LineReader first(all, 0, all.size());
+  std::string_view line;
+  if (!first.next(line) || line != kVersionLine) return;
+  if (all.size() >= std::numeric_limits<std::uint32_t>::max()) return;  // no registry is that large
+
+  // A key line is a line whose first character after any blanks is '[': find the brackets and
+  // keep those that open a line.
+  const char* const data = all.data();
+  const auto offset = [data](const void* at) { return static_cast<std::size_t>(static_cast<const char*>(at) - data); };
+  blocks.reserve(all.size() / 128);  // a key takes 200 bytes or more in a real hive
+  const void* found = std::memchr(data, '\n', all.size());
+  std::size_t at = found != nullptr ? offset(found) : all.size();
+  while (at < all.size()) {
+    found = std::memchr(data + at, '[', all.size() - at);
+    if (found == nullptr) break;
+    const std::size_t bracket = offset(found);
+    std::size_t lineStart = bracket;
+    while (isBlank(data[lineStart - 1])) --lineStart;  // stops at the first line's '\n' at the latest
+    if (data[lineStart - 1] == '\n') {
+      if (!blocks.empty()) blocks.back().bodyEnd = static_cast<std::uint32_t>(lineStart);
+      blocks.push_back({static_cast<std::uint32_t>(bracket + 1), static_cast<std::uint32_t>(all.size()),
+                        digestOfLine(all.substr(bracket + 1))});  // the digest stops at the line's end
+    }
+    at = bracket + 1;
+  }
+}
+
+std::string_view RegistryHive::Impl::header(const KeyBlock& block) const {
+  std::string_view line = text.substr(block.header, block.bodyEnd - block.header);
+  line = line.substr(0, line.find('\n'));
+  return line.substr(0, line.find('\0'));  // Wine reads a line as a C string
+}
+
+// The key's path as stored, or nothing for a key line that Wine would not load: no closing
+// bracket, or a path beyond what the registry can hold.
+std::optional<std::vector<Units>> RegistryHive::Impl::storedPath(const KeyBlock& block) const {
+  Units path;
+  if (unescape(header(block), 0, ']', path) == std::string_view::npos) return std::nullopt;
+  std::vector<Units> elements = splitPath(path);
+  if (elements.size() > kMaxKeyDepth) return std::nullopt;
+  for (const auto& element : elements) {
+    if (element.size() > kMaxKeyNameLength) return std::nullopt;
+  }
+  return elements;
+}
+
+std::vector<Value> RegistryHive::Impl::values(const Node& node) const {
+  std::vector<Value> values;
+  Value value;
+  for (const KeyBlock* block : node.blocks) {
+    LineReader lines(text, block->header, block->bodyEnd);
+    std::string_view line;
+    lines.next(line);  // the key line itself
+    while (lines.next(line)) {
+      const std::size_t i = skipBlanks(line, 0);
+      if (i >= line.size() || (line[i] != '"' && line[i] != '@')) continue;
+      if (!parseValue(line, i, lines, value)) continue;
+      // A name given twice (a key block repeated) keeps its place and takes the later data.
+      bool replaced = false;
+      for (auto& earlier : values) {
+        if (sameFoldedName(earlier.name, value.name)) {
+          earlier = value;
+          replaced = true;
+          break;
+        }
+      }
+      if (!replaced) values.push_back(value);
+    }
+  }
+  return values;
+}
+
+void RegistryHive::Impl::emit(std::string& out, const Node& node, std::string& header) const {
+  out += "\r\n[";
+  out += header;
+  out += "]\r\n";
+  const std::vector<Value> all = values(node);
+  // "Name" first: the readers pair a name with the value line after it.
+  const auto name = std::find_if(all.begin(), all.end(), [](const Value& v) { return sameFoldedName(v.name, u"name"); });
+  if (name != all.end()) appendValueLine(out, *name);
+  for (auto it = all.begin(); it != all.end(); ++it) {
+    if (it != name) appendValueLine(out, *it);
+  }
+  const std::size_t headerLength = header.size();
+  for (const auto& [folded, child] : node.children) {
+    header += '\\';
+    header += toAnsi(child.storedName);
+    emit(out, child, header);
+    header.resize(headerLength);
+  }
+}
+
+RegistryHive::RegistryHive() : impl_(std::make_unique<Impl>()) {}
+RegistryHive::~RegistryHive() = default;
+RegistryHive::RegistryHive(RegistryHive&&) noexcept = default;
+RegistryHive& RegistryHive::operator=(RegistryHive&&) noexcept = default;
+
+RegistryHive RegistryHive::parse(std::string_view hiveText) { return parseOwned(std::string(hiveText)); }
+
+RegistryHive RegistryHive::parseOwned(std::string hiveText) {
+  auto owned = std::make_shared<const std::string>(std::move(hiveText));
+  RegistryHive hive;
+  hive.impl_->text = *owned;
+  hive.impl_->owner = std::move(owned);
+  hive.impl_->index();
+  return hive;
+}
+
+RegistryHive RegistryHive::parse(std::shared_ptr<const FileContent> content) {
+  RegistryHive hive;
+  hive.impl_->text = content->bytes();
+  hive.impl_->owner = std::move(content);
+  hive.impl_->index();
+  return hive;
+}
+
+std::optional<std::string> RegistryHive::exportKey(std::string_view keyAsTyped) const {
+  auto made = impl_->exports.find(keyAsTyped);
+  if (made == impl_->exports.end()) made = impl_->exports.emplace(keyAsTyped, impl_->exportKey(keyAsTyped)).first;
+  return made->second;
+}
+
+std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsTyped) const {
+  std::string header(keyAsTyped);
+  while (!header.empty() && header.back() == '\\') header.pop_back();
+  if (keyAsTyped.size() < kMachineRoot.size()) return std::nullopt;
+  for (std::size_t i = 0; i < kMachineRoot.size(); ++i) {
+    if (foldRegistryUnit(static_cast<unsigned char>(keyAsTyped[i])) != foldRegistryUnit(kMachineRoot[i])) {
+      return std::nullopt;
+    }
+  }
+  Units typed;
+  for (char c : keyAsTyped.substr(kMachineRoot.size())) typed += static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  const std::vector<Units> elements = splitPath(typed);
+  if (elements.empty()) return std::nullopt;
+
+  std::vector<Units> candidates;
+  Units plain;
+  for (const auto& element : elements) {
+    if (!plain.empty()) plain += kSeparator;
+    plain += foldUnits(element);
+  }
+  if (elements.size() > 1 && sameFoldedName(elements.front(), u"software")) {
+    candidates.push_back(u"software\\wow6432node" + plain.substr(std::u16string_view(u"software").size()));
+  }
+  candidates.push_back(plain);
+
+  for (const auto& wanted : candidates) {
+    const std::size_t depth = splitPath(wanted).size();
+    const PathDigest wantedDigest = digestOfPath(wanted);
+    std::size_t exportSize = 64;
+    Impl::Node root;
+    bool found = false;
+    for (const auto& block : blocks) {
+      if (!mayBeAtOrBelow(block.digest, wantedDigest)) continue;
+      if (!isAtOrBelow(text.substr(block.header, block.bodyEnd - block.header), wanted)) continue;
+      const auto stored = storedPath(block);
+      if (!stored) continue;
+      found = true;
+      // Keys that hold only sub-keys have no block of their own: the path creates them.
+      Impl::Node* node = &root;
+      for (std::size_t k = depth; k < stored->size(); ++k) {
+        auto [it, created] = node->children.try_emplace(foldUnits((*stored)[k]));
+        if (created) it->second.storedName = (*stored)[k];
+        node = &it->second;
+      }
+      node->blocks.push_back(&block);
+      exportSize += block.bodyEnd - block.header + header.size() + 16;  // about what the key gives
+    }
+    if (!found) continue;
+    std::string out = "REGEDIT4\r\n";
+    out.reserve(exportSize);
+    emit(out, root, header);
+    out += "\r\n";
+    return out;
+  }
+  return std::nullopt;
+}
+
+}  // namespace fwx

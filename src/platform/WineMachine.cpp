@@ -1,0 +1,60 @@
+#include "platform/WineMachine.h"
+
+#include <system_error>
+
+#include "platform/FileContent.h"
+#include "platform/TextFile.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+WineMachine::WineMachine(WinePrefix prefix) : prefix_(std::move(prefix)) {}
+
+std::string WineMachine::description() const { return "the Wine prefix " + prefix_.root().string(); }
+
+std::optional<fs::path> WineMachine::hostPath(std::string_view windowsPath) const {
+  return prefix_.hostPath(windowsPath);
+}
+
+Result<const RegistryHive*> WineMachine::currentHive() {
+  const fs::path file = prefix_.systemRegistry();
+  std::error_code ec;
+  const fs::file_status status = fs::status(file, ec);
+  if (status.type() == fs::file_type::not_found) {
+    // A prefix without a registry yet has no keys at all.
+    hive_ = RegistryHive();
+    hiveStamp_.reset();
+    return &hive_;
+  }
+  if (ec) return Result<const RegistryHive*>::failure(describeFileError("Cannot read", file, ec));
+
+  FileStamp stamp;
+  stamp.size = fs::file_size(file, ec);
+  if (!ec) stamp.written = fs::last_write_time(file, ec);
+  if (!ec && hiveStamp_ == stamp) return &hive_;
+
+  hive_ = RegistryHive();  // free the old copy before the new one is read
+  hiveStamp_.reset();
+  auto content = loadFileContent(file);
+  if (!content) return Result<const RegistryHive*>::failure(content.error());
+  hive_ = RegistryHive::parse(std::move(*content));
+  if (!ec) hiveStamp_ = stamp;
+  return &hive_;
+}
+
+Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
+  const auto target = hostPath(windowsFile);
+  if (!target) {
+    return Result<bool>::failure("The path " + std::string(windowsFile) + " has no place on " + description() +
+                                 " (is its drive missing?).");
+  }
+  auto hive = currentHive();
+  if (!hive) return Result<bool>::failure(hive.error());
+
+  const std::optional<std::string> exported = (*hive)->exportKey(key);
+  const Status written = writeFileAtomically(*target, exported ? *exported : emptyRegistryExport());
+  if (!written) return Result<bool>::failure(written.error());
+  return exported.has_value();
+}
+
+}  // namespace fwx
