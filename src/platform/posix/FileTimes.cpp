@@ -57,13 +57,16 @@ std::optional<chr::sys_seconds> localToUtc(chr::local_seconds local, SystemError
 }
 
 std::optional<std::string> systemErrorText(SystemErrorCode code, SystemErrorCode& lookupError) {
-  const char* text = strerrordesc_np(code);
-  if (text == nullptr) {
-    lookupError = EINVAL;
-    return std::nullopt;
-  }
-  lookupError = 0;
-  return std::string(text);
+  // A code the system has no text for is a failed lookup (EINVAL, as strerror_r reports it).
+#ifdef __GLIBC__
+  const char* known = strerrordesc_np(code);
+  std::optional<std::string> text = known != nullptr ? std::optional<std::string>(known) : std::nullopt;
+#else
+  std::optional<std::string> text = std::generic_category().message(code);
+  if (text->rfind("Unknown error", 0) == 0) text.reset();
+#endif
+  lookupError = text ? 0 : EINVAL;
+  return text;
 }
 
 FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
