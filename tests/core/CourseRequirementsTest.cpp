@@ -20,7 +20,8 @@ const std::string kCourseKeyLine = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-lin
 
 // A course's key in the export: its name, and its file line when it has one.
 std::string courseKey(const std::string& quotedName, const std::string& quotedFile = {}) {
-  std::string key = kCourseKeyLine.substr(0, kCourseKeyLine.size() - 1) + "\\" + quotedName + "]\r\n\"Name\"=\"" + quotedName + "\"\r\n";
+  std::string key = kCourseKeyLine.substr(0, kCourseKeyLine.size() - 1) + "\\" + quotedName + "]\r\n\"Name\"=\"" +
+                    quotedName + "\"\r\n";
   if (!quotedFile.empty()) key += "\"Filename\"=\"" + quotedFile + "\"\r\n";
   return key + "\r\n";
 }
@@ -38,10 +39,9 @@ class CourseRequirementsTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(runStartup(machine, workspace));
     machine.exports[kCoursesKey] =
-        "REGEDIT4\r\n\r\n" + kCourseKeyLine + "\r\n\r\n" +
-        courseKey("Dune Links", R"(C:\\Crs\\dune.crs)") + courseKey("Cove") +
-        courseKey(R"(Rock \"n\" Roll)", R"(C:\\Crs\\rock.crs)") + courseKey("Ghost", R"(C:\\Crs\\ghost.crs)") +
-        courseKey("Short", R"(C:\\Crs\\short.crs)");
+        "REGEDIT4\r\n\r\n" + kCourseKeyLine + "\r\n\r\n" + courseKey("Dune Links", R"(C:\\Crs\\dune.crs)") +
+        courseKey("Cove") + courseKey(R"(Rock \"n\" Roll)", R"(C:\\Crs\\rock.crs)") +
+        courseKey("Ghost", R"(C:\\Crs\\ghost.crs)") + courseKey("Short", R"(C:\\Crs\\short.crs)");
     writeLibraryList({"Oak Trees", R"(Filename=C:\\Libs\\oak.clb)", "No File Lib", "Far Drive",
                       R"(Filename=D:\\Libs\\far.clb)", "Monterey", "Gone Lib", R"(Filename=C:\\Libs\\gone.clb)"});
     write(R"(C:\Libs\oak.clb)", "library", libraryTime);
@@ -159,8 +159,8 @@ TEST_F(CourseRequirementsTest, ListsNamesWithoutDatesWhenTheLibraryListIsMissing
   ASSERT_EQ(course.notes.size(), 1u);
   EXPECT_TRUE(course.notes[0].starts_with("The library list cannot be read")) << course.notes[0];
   // Known names are not in an empty table, Monterey included; Cacti is still missing.
-  const Lines expected = {"Oak Trees", "No File Lib", "Cacti   (--> MISSING <--)", "buildings",
-                          "Monterey",  "Whisperwood Golf", "Far Drive"};
+  const Lines expected = {"Oak Trees",        "No File Lib", "Cacti   (--> MISSING <--)", "buildings", "Monterey",
+                          "Whisperwood Golf", "Far Drive"};
   EXPECT_EQ(course.entries, expected);
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
 }

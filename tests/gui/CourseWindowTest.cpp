@@ -42,7 +42,7 @@ Library makeLibrary(std::string name, std::optional<std::string> filename, fixtu
 
 // A course; its file is all zero bytes where no region is given.
 Course makeCourse(std::string name, std::optional<std::string> filename, std::string region = {},
-              fixture::TimePoint modified = kDuneTime) {
+                  fixture::TimePoint modified = kDuneTime) {
   Course made;
   made.name = std::move(name);
   made.filename = std::move(filename);
@@ -67,11 +67,13 @@ class CourseWindow : public ::testing::Test {
     builder.addLibrary(makeLibrary("walls & fences", R"(C:\Golf\Libs\walls.clb)", kWallsTime));
 
     builder.addCourse(makeCourse("Dune Links", R"(C:\Golf\Courses\dune.crs)",
-                             libraryRegion({"Oak Trees", "No File Lib", "Cacti", "buildings", "Monterey",
-                                            "Whisperwood Golf", "Far Drive", "Rocks - Big", "walls & fences"}),
-                             kDuneTime));
-    builder.addCourse(makeCourse("Cedar Hollow", R"(C:\Golf\Courses\cedar.crs)", libraryRegion({"Buildings", "Oak Trees"})));
-    Course rock = makeCourse(R"(Rock "n" Roll)", R"(C:\Golf\Courses\rock.crs)", libraryRegion({"Gone Lib", "Oak Trees"}));
+                                 libraryRegion({"Oak Trees", "No File Lib", "Cacti", "buildings", "Monterey",
+                                                "Whisperwood Golf", "Far Drive", "Rocks - Big", "walls & fences"}),
+                                 kDuneTime));
+    builder.addCourse(
+        makeCourse("Cedar Hollow", R"(C:\Golf\Courses\cedar.crs)", libraryRegion({"Buildings", "Oak Trees"})));
+    Course rock =
+        makeCourse(R"(Rock "n" Roll)", R"(C:\Golf\Courses\rock.crs)", libraryRegion({"Gone Lib", "Oak Trees"}));
     rock.keyName = "Rock n Roll course";
     builder.addCourse(rock);
     builder.addCourse(makeCourse("Nowhere", std::nullopt));
@@ -147,8 +149,9 @@ TEST_F(CourseWindow, ListsTheLibrariesOfTheChosenCourse) {
   // The colour of config.csv on frames and labels; the list keeps its own.
   const Rgb rgb = paletteColour(12);
   const QColor red(rgb.red, rgb.green, rgb.blue);
-  for (QWidget* coloured : std::initializer_list<QWidget*>{window.Frame1, window.Frame2, window.Frame3, window.Frame4,
-                                                           window.Label1, window.Label2, window.Label3, window.Label4}) {
+  for (QWidget* coloured :
+       std::initializer_list<QWidget*>{window.Frame1, window.Frame2, window.Frame3, window.Frame4, window.Label1,
+                                       window.Label2, window.Label3, window.Label4}) {
     EXPECT_EQ(coloured->palette().color(QPalette::WindowText), red) << coloured->objectName().toStdString();
   }
   EXPECT_NE(window.List1->palette().color(QPalette::Text), red);
@@ -230,9 +233,12 @@ TEST_F(CourseWindow, ShowsTheNewDateAfterADateChange) {
   doubleClick(window.List1, QStringLiteral("Oak Trees"));
   newdate* dateChanger = gui.windows().loadedDateChanger();
   ASSERT_NE(dateChanger, nullptr);
-  for (auto [box, text] : {std::pair{dateChanger->newday, "05"}, {dateChanger->newmonth, "02"},
-                           {dateChanger->newyear, "2007"}, {dateChanger->newhour, "10"},
-                           {dateChanger->newmin, "20"}, {dateChanger->newsec, "30"}}) {
+  for (auto [box, text] : {std::pair{dateChanger->newday, "05"},
+                           {dateChanger->newmonth, "02"},
+                           {dateChanger->newyear, "2007"},
+                           {dateChanger->newhour, "10"},
+                           {dateChanger->newmin, "20"},
+                           {dateChanger->newsec, "30"}}) {
     box->clear();
     QTest::keyClicks(box, QString::fromLatin1(text));
   }
@@ -268,13 +274,19 @@ TEST_F(CourseWindow, SaysWhatItCouldNotReadAndCanStillBeClosed) {
   };
   const Case cases[] = {
       {QStringLiteral("Nowhere"), "The game's registry names no file for the course Nowhere", QString(), {}, QString()},
-      {QStringLiteral("Ghost"), "The course file of Ghost cannot be read", QStringLiteral(R"(C:\Golf\Courses\ghost.crs)"),
-       {}, QString()},
-      {QStringLiteral("Short"), R"(The course file C:\Golf\Courses\short.crs is only 812 bytes long)",
-       QStringLiteral(R"(C:\Golf\Courses\short.crs)"), {QStringLiteral("Cacti   (--> MISSING <--)")},
+      {QStringLiteral("Ghost"),
+       "The course file of Ghost cannot be read",
+       QStringLiteral(R"(C:\Golf\Courses\ghost.crs)"),
+       {},
+       QString()},
+      {QStringLiteral("Short"),
+       R"(The course file C:\Golf\Courses\short.crs is only 812 bytes long)",
+       QStringLiteral(R"(C:\Golf\Courses\short.crs)"),
+       {QStringLiteral("Cacti   (--> MISSING <--)")},
        QStringLiteral(" 1 Missing Libraries")},
       // Listed without its quotes, found through the same cleaning; its library's file is gone.
-      {QStringLiteral("Rock n Roll"), R"(The library Gone Lib is registered with the file C:\Golf\Libs\gone.clb)",
+      {QStringLiteral("Rock n Roll"),
+       R"(The library Gone Lib is registered with the file C:\Golf\Libs\gone.clb)",
        QStringLiteral(R"(C:\Golf\Courses\rock.crs)"),
        {QStringLiteral("Gone Lib   (--> MISSING <--)"), QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime))},
        QStringLiteral(" 1 Missing Libraries")},
