@@ -408,7 +408,7 @@ void appendValueLine(std::string& out, const Value& value) {
   }
   if (value.type == kRegDword && value.data.size() == 4) {
     std::uint32_t dword = 0;
-    for (int k = 3; k >= 0; --k) dword = (dword << 8) | static_cast<unsigned char>(value.data[static_cast<std::size_t>(k)]);
+    for (std::size_t k = 4; k-- > 0;) dword = (dword << 8) | static_cast<unsigned char>(value.data[k]);
     char digits[16];
     std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(dword));
     out += digits;
@@ -646,7 +646,8 @@ void RegistryHive::Impl::emit(std::string& out, const Node& node, std::string& h
   out += "]\r\n";
   const std::vector<Value> all = values(node);
   // "Name" first: the readers pair a name with the value line after it.
-  const auto name = std::find_if(all.begin(), all.end(), [](const Value& v) { return sameFoldedName(v.name, u"name"); });
+  const auto name =
+      std::find_if(all.begin(), all.end(), [](const Value& value) { return sameFoldedName(value.name, u"name"); });
   if (name != all.end()) appendValueLine(out, *name);
   for (auto it = all.begin(); it != all.end(); ++it) {
     if (it != name) appendValueLine(out, *it);
@@ -700,7 +701,9 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
     }
   }
   Units typed;
-  for (char c : keyAsTyped.substr(kMachineRoot.size())) typed += static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  for (char c : keyAsTyped.substr(kMachineRoot.size())) {
+    typed += static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c)));
+  }
   const std::vector<Units> elements = splitPath(typed);
   if (elements.empty()) return std::nullopt;
 

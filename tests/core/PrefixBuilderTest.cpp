@@ -19,6 +19,11 @@ using fixture::Arch;
 using fixture::HiveValue;
 using fixture::HiveWriter;
 
+std::ptrdiff_t nameLines(const Lines& lines) {
+  const auto isName = [](const std::string& line) { return line.starts_with("\"Name\"="); };
+  return std::count_if(lines.begin(), lines.end(), isName);
+}
+
 TEST(HiveWriter, EscapesAsWineDoesAndReadsBackTheSame) {
   struct Case {
     std::u16string text;
@@ -73,7 +78,8 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
       .addLibrary({"walls & fences", "C:\\Golf3\\Libs\\walls.lib", "", true, libraryDate})
       .addLibrary({"stairs & walkways", std::nullopt, "", true, libraryDate})
       .addLibrary({"Tidal Rocks", "D:\\Addons\\tidal.lib", "", true, libraryDate})
-      .addCourse({"Caf\xe9 Links \x80", "C:\\Golf3\\cafe.crs", "", fixture::libraryRegion({"Tidal Rocks", "buildings"}, '\xff')})
+      .addCourse({"Caf\xe9 Links \x80", "C:\\Golf3\\cafe.crs", "",
+                  fixture::libraryRegion({"Tidal Rocks", "buildings"}, '\xff')})
       .addCourse({"Cape \"North\"", "C:\\Golf3\\cape.crs", "Cape North", "", 900})
       .addPlayerList({"Hamish", {"Glen Aird", "Cape North"}, fixture::LineEnd::Lf, fixture::utcTime(2011, 9, 4)})
       .addListFolderFile("notes.txt", "anything")
@@ -115,15 +121,16 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
             "\r\n");
   ASSERT_TRUE(machine.exportRegistryKey(kLibrariesKey, "C:\\Libs.txt"));
   const Lines libraries = splitLines(*readFileBytes(driveC() / "Libs.txt"));
-  EXPECT_EQ(std::count_if(libraries.begin(), libraries.end(), [](const std::string& l) { return l.starts_with("\"Name\"="); }), 3);
-  EXPECT_NE(std::find(libraries.begin(), libraries.end(), "\"Filename\"=\"D:\\\\Addons\\\\tidal.lib\""), libraries.end());
+  EXPECT_EQ(nameLines(libraries), 3);
+  EXPECT_NE(std::find(libraries.begin(), libraries.end(), R"("Filename"="D:\\Addons\\tidal.lib")"), libraries.end());
 
   // Files: course files with the region at 804, dated library files, the lists and our files.
   const std::string course = *readFileBytes(driveC() / "Golf3" / "cafe.crs");
   ASSERT_GE(course.size(), 1200u);
   EXPECT_EQ(course.substr(804, 26), std::string("Tidal Rocks\xff" "buildings\xff\xff\xff\0\0", 26));
   EXPECT_EQ(fs::file_size(driveC() / "Golf3" / "cape.crs"), 900u);
-  EXPECT_EQ(fs::last_write_time(driveC() / "Golf3" / "Libs" / "walls.lib"), std::chrono::file_clock::from_sys(libraryDate));
+  EXPECT_EQ(fs::last_write_time(driveC() / "Golf3" / "Libs" / "walls.lib"),
+            std::chrono::file_clock::from_sys(libraryDate));
   EXPECT_TRUE(fs::exists(root() / "drive_d" / "Addons" / "tidal.lib"));
   const Workspace workspace;
   const auto host = [&](const std::string& windows) { return *machine.hostPath(windows); };
@@ -145,11 +152,8 @@ TEST(DemoPrefix, HoldsTheCollectionAPersonSees) {
   ASSERT_TRUE(machine.exportRegistryKey(kLibrariesKey, "C:\\l.txt"));
   const Lines courses = splitLines(*readFileBytes(*machine.hostPath("C:\\c.txt")));
   const Lines libraries = splitLines(*readFileBytes(*machine.hostPath("C:\\l.txt")));
-  const auto names = [](const Lines& lines) {
-    return std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("\"Name\"="); });
-  };
-  EXPECT_EQ(names(courses), 12);
-  EXPECT_EQ(names(libraries), 12);
+  EXPECT_EQ(nameLines(courses), 12);
+  EXPECT_EQ(nameLines(libraries), 12);
   EXPECT_NE(std::find(courses.begin(), courses.end(), "\"Name\"=\"Pasatiempo Golf Club\""), courses.end());
   // Every registered file is where the registry says.
   for (const auto* lines : {&courses, &libraries}) {

@@ -38,7 +38,8 @@ TEST(RegistryHive, ExportsA64BitPrefixNameFirstWithEveryKeyHeader) {
       "\"Filename\"=\"C:\\\\Golf3\\\\Courses\\\\kestrel.crs\"\n"
       "\"Holes\"=dword:00000012\n"
       "\"Name\"=\"Kestrel Ridge\"\n"
-      "\n[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Kestrel Ridge\\\\Tees\\\\Back] 1767225600\n"
+      "\n[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Kestrel Ridge\\\\Tees\\\\Back]"
+      " 1767225600\n"
       "@=\"Blue\"\n"));
 
   EXPECT_EQ(hive.exportKey(kCourses),
@@ -214,7 +215,8 @@ TEST(RegistryHive, SkipsMalformedLinesAndKeepsTheRest) {
 }
 
 TEST(RegistryHive, AMissingKeyOrAForeignFileGivesNothing) {
-  const auto hive = RegistryHive::parse(hive64("\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\A] 0\n@=\"\"\n"));
+  const auto hive =
+      RegistryHive::parse(hive64("\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\A] 0\n@=\"\"\n"));
   EXPECT_FALSE(hive.exportKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries"));
   EXPECT_FALSE(hive.exportKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Course"));
   EXPECT_FALSE(hive.exportKey("HKEY_CURRENT_USER\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses"));

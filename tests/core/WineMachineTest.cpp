@@ -30,7 +30,9 @@ class WineMachineTest : public ::testing::Test {
   }
 
   fs::path root() const { return folder_.path() / "prefix"; }
-  fs::path exportPath() const { return root() / "drive_c" / "Program Files" / "Tarvesk's Fairwaydex" / "work" / "C.crs.txt"; }
+  fs::path exportPath() const {
+    return root() / "drive_c" / "Program Files" / "Tarvesk's Fairwaydex" / "work" / "C.crs.txt";
+  }
   std::string exported() const { return *readFileBytes(exportPath()); }
 
   // Replaces system.reg as wineserver does: a new file renamed over the old one.
