@@ -19,6 +19,8 @@ TEST(Comparison, CoursesEveryPlayerHas) {
       {"repeats in the first list count", {{"A", "A", "B"}, {"A"}, {"B", "A"}}, {"A", "A"}},
       {"repeats elsewhere add nothing", {{"A"}, {"A", "A"}}, {"A"}},
       {"a course the third lacks", {{"A", "X"}, {"X", "A"}, {"A"}}, {"A"}},
+      {"a course the second lacks", {{"A", "X"}, {"A"}, {"X", "A"}}, {"A"}},
+      {"nothing shared with the second", {{"A", "B"}, {"C"}, {"A", "B"}}, {}},
       {"blank lines are courses", {{"", "A"}, {"A", ""}, {""}}, {""}},
   };
   for (const auto& c : cases) {
