@@ -71,6 +71,9 @@ std::optional<fs::path> WinePrefix::hostPath(std::string_view windowsPath) const
   for (std::size_t i = 2; i <= windowsPath.size(); ++i) {
     const char c = i < windowsPath.size() ? windowsPath[i] : '\\';
     if (c == '\\' || c == '/') {
+      // "C:\a\" is a folder; "C:\a\\b" names nothing.
+      const bool leadingOrTrailing = i == 2 || i >= windowsPath.size() - 1;
+      if (current.empty() && !leadingOrTrailing) return std::nullopt;
       if (!current.empty()) components.push_back(std::move(current));
       current.clear();
       continue;

@@ -70,7 +70,7 @@ TEST_F(WinePrefixTest, MapsWindowsPathsThroughTheDriveLinks) {
 TEST_F(WinePrefixTest, RefusesPathsWithoutADriveOrWithBadComponents) {
   const WinePrefix prefix(root());
   for (const char* windows : {"", "C", "Golf3\\x", "\\\\server\\share", "Q:\\x", "G:\\x", "1:\\x", "C:\\a\\..\\b",
-                              "C:\\.\\b", "C:\\..", "C:\\a\tb", "C:\\a\nb"}) {
+                              "C:\\.\\b", "C:\\..", "C:\\a\tb", "C:\\a\nb", "C:\\a\\\\b"}) {
     SCOPED_TRACE(windows);
     EXPECT_FALSE(prefix.hostPath(windows));
   }
