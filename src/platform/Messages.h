@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace fwx {
 
@@ -11,6 +12,14 @@ class Messages {
  public:
   virtual ~Messages() = default;
   virtual void show(const std::string& text, const std::string& detail = {}) = 0;
+
+  // Several problems of one action in one message, a line each; nothing when there are none.
+  void showAll(const std::vector<std::string>& texts) {
+    if (texts.empty()) return;
+    std::string text;
+    for (const auto& line : texts) text += (text.empty() ? "" : "\r\n") + line;
+    show(text);
+  }
 };
 
 }  // namespace fwx

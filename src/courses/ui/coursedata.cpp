@@ -7,6 +7,7 @@
 #include "courses/DateChangeRequest.h"
 #include "filetime/ui/newdate.h"
 #include "mainwindow/ui/Form1.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
@@ -16,17 +17,7 @@ namespace fwx {
 
 namespace {
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
 
 // Fills the date changer's three labels with what the double-clicked entry hands over.
 void fillDateChanger(newdate& dateChanger, const DateChangeRequest& request) {
@@ -100,7 +91,7 @@ void coursedata::ResetForm() {
   Label2->setText(toQt(course.courseFileDate));
   Label3->setText(toQt(course.courseFilePath));
   Label4->setText(toQt(course.missingCaption));
-  if (!course.notes.empty()) session.messages.show(joined(course.notes));
+  session.messages.showAll(course.notes);
 }
 
 void coursedata::List1_DblClick() {

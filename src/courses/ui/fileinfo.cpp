@@ -5,28 +5,13 @@
 
 #include "courses/LibraryProperties.h"
 #include "mainwindow/ui/Form1.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
 #include "startup/ui/Windows.h"
 
 namespace fwx {
-
-namespace {
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
-
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
-
-}  // namespace
 
 fileinfo::fileinfo(Windows& windows, QWidget* parent)
     : QWidget(parent),
@@ -67,7 +52,7 @@ void fileinfo::Form_Load() {
   Label1->setText(toQt(properties.nameCaption));
   Label2->setText(toQt(properties.dateText));
   Label3->setText(toQt(properties.path));
-  if (!properties.notes.empty()) session.messages.show(joined(properties.notes));
+  session.messages.showAll(properties.notes);
 }
 
 void fileinfo::Command1_Click() {

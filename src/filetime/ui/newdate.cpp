@@ -10,6 +10,7 @@
 #include "courses/ui/coursedata.h"
 #include "filetime/modGetSetFileTimes.h"
 #include "mainwindow/ui/Form1.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
@@ -20,12 +21,6 @@ namespace fwx {
 namespace {
 
 constexpr int kLastWriteTime = 3;
-
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QLatin1String(name));
-  return widget;
-}
 
 QLineEdit* dateBox(const char* name, DateBox box, int maxLength, QWidget* parent) {
   auto* edit = named(new QLineEdit(parent), name);

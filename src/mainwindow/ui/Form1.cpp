@@ -14,6 +14,7 @@
 #include "inventory/StoredLists.h"
 #include "mainwindow/Comparison.h"
 #include "mainwindow/PlayerLists.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
@@ -33,17 +34,7 @@ QPushButton* button(const char* name, const QString& caption, const QString& too
   return command;
 }
 
-template <class Widget>
-Widget* named(Widget* widget, const char* name) {
-  widget->setObjectName(QString::fromLatin1(name));
-  return widget;
-}
 
-std::string joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const auto& line : lines) text += (text.empty() ? "" : "\r\n") + line;
-  return text;
-}
 
 }  // namespace
 
@@ -186,7 +177,7 @@ void Form1::LIBCRS() {
   Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Installed")));
   Label3->setText(toQt(countCaption(static_cast<std::size_t>(List2->count()), " Installed")));
   List4->setLines(inventory.storedLists);
-  if (!inventory.problems.empty()) session.messages.show(joined(inventory.problems));
+  session.messages.showAll(inventory.problems);
 }
 
 std::string Form1::selectedStoredPlayer() const {
