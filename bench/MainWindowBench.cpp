@@ -1,0 +1,91 @@
+// The main window's load on the offscreen platform: the inventory, then the lists filled and
+// the window painted, as the player waits for it at start, RESET, a colour change or a new name.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "BenchPrefix.h"
+#include "mainwindow/ui/Form1.h"
+#include "startup/Session.h"
+#include "startup/ui/Windows.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
+
+namespace fwx::bench {
+namespace {
+
+// A message would mean the load went wrong: keep it to stop the benchmark.
+class KeptMessages : public Messages {
+ public:
+  void show(const std::string& text, const std::string& detail = {}) override {
+    shown.push_back(detail.empty() ? text : text + " " + detail);
+  }
+  std::vector<std::string> shown;
+};
+
+// The program's objects over the bench prefix, as main() makes them.
+struct Program {
+  std::unique_ptr<WineMachine> machine = BenchPrefix::instance().freshMachine();
+  KeptMessages messages;
+  Session session{*machine, messages};
+  Windows windows{session};
+};
+
+void checkLoaded(benchmark::State& state, Program& program) {
+  if (!program.messages.shown.empty()) {
+    state.SkipWithError(program.messages.shown.front().c_str());
+    return;
+  }
+  const Form1& form = program.windows.mainWindow();
+  if (form.List1->count() == 0 || form.List2->count() == 0) {
+    state.SkipWithError("the main window lists no courses or libraries");
+    return;
+  }
+  state.counters["courses"] = form.List1->count();
+  state.counters["libraries"] = form.List2->count();
+  state.counters["stored_lists"] = form.List4->count();
+#ifndef _WIN32
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_rss_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
+#endif
+}
+
+// Form_Load again on the open window (RESET, a colour change, a new name).
+void BM_MainWindow_FormLoad(benchmark::State& state) {
+  Program program;
+  if (!program.windows.start()) fail("the program did not start");
+  Form1& form = program.windows.mainWindow();
+  form.show();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    form.Form_Load();
+    QApplication::processEvents();  // the lists laid out and painted
+  }
+  checkLoaded(state, program);
+}
+BENCHMARK(BM_MainWindow_FormLoad)->Unit(benchmark::kMillisecond);
+
+// The program's start: the windows made, system.reg read, the main window loaded and painted.
+void BM_MainWindow_Start(benchmark::State& state) {
+  std::unique_ptr<Program> program;
+  for (auto _ : state) {
+    state.PauseTiming();
+    program.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    program = std::make_unique<Program>();
+    if (!program->windows.start()) fail("the program did not start");
+    QApplication::processEvents();
+  }
+  checkLoaded(state, *program);
+}
+BENCHMARK(BM_MainWindow_Start)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace fwx::bench

@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""The benchmark report: medians of every benchmark, the COMPARE speed-up and the program's
+peak memory, each against the figure we hold ourselves to. Fails when a benchmark stopped
+with an error (a wrong result or a broken prefix), not when a figure is missed."""
+import json
+import sys
+
+# (benchmark, what it measures, target in ms or None)
+ROWS = [
+    ("BM_Inventory_FirstRun", "Inventory at program start (reads system.reg)", 100),
+    ("BM_Inventory_Again", "Inventory again (RESET, colour, new name)", 100),
+    ("BM_Compare_CommonCourses", "COMPARE 8 x 32,767 courses", 50),
+    ("BM_Compare_DirectSearch", "COMPARE by direct search", None),
+    ("BM_Compare_ReadingLists", "COMPARE with reading the 8 lists", 50),
+    ("BM_CourseWindowLoad", "Course window load", 30),
+    ("BM_ExportCourseKey", "Export of the Courses key", None),
+    ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
+    ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
+    ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
+]
+SPEED_UP_TARGET = 100
+PEAK_MEMORY_TARGET_MB = 80
+
+
+def load(paths):
+    medians, errors = {}, []
+    for path in paths:
+        try:
+            with open(path, encoding="utf-8") as file:
+                text = file.read()
+            if not text.strip():
+                continue  # the filter left none of that program's benchmarks
+            data = json.loads(text)
+        except FileNotFoundError:
+            continue  # the filter left none of that program's benchmarks
+        except ValueError as error:
+            errors.append(f"{path}: {error}")
+            continue
+        for run in data.get("benchmarks", []):
+            name = run.get("run_name", run["name"]).split("/")[0]
+            if run.get("error_occurred"):
+                errors.append(f"{name}: {run.get('error_message', 'error')}")
+            elif run.get("aggregate_name") == "median":
+                scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
+                medians[name] = (run["real_time"] * scale, run["cpu_time"] * scale, run)
+    return medians, errors
+
+
+def verdict(value, target, below=True):
+    if target is None or value is None:
+        return ""
+    return "ok" if (value < target if below else value >= target) else "MISSED"
+
+
+def main():
+    core, ui, peak_file = sys.argv[1:4]
+    medians, errors = load([core, ui])
+    print()
+    print(f"{'Median of the repetitions':<50} {'wall':>10} {'CPU':>10}   target")
+    for name, label, target in ROWS:
+        if name not in medians:
+            continue
+        wall, cpu, _ = medians[name]
+        goal = f"< {target} ms  {verdict(wall, target)}" if target else ""
+        print(f"{label:<50} {wall:>7.1f} ms {cpu:>7.1f} ms   {goal}")
+
+    fast, direct = medians.get("BM_Compare_CommonCourses"), medians.get("BM_Compare_DirectSearch")
+    if fast and direct:
+        wall_ratio, cpu_ratio = direct[0] / fast[0], direct[1] / fast[1]
+        matching = fast[2].get("matching")
+        print(f"{'COMPARE speed-up over the direct search':<50} {wall_ratio:>8.0f} x {cpu_ratio:>8.0f} x"
+              f"   >= {SPEED_UP_TARGET} x  {verdict(wall_ratio, SPEED_UP_TARGET, below=False)}"
+              f"  (identical results: {int(matching) if matching else '?'} courses)")
+
+    try:
+        with open(peak_file, encoding="utf-8") as file:
+            lines = [line.strip() for line in file if line.strip()]
+        peak_mb = int(lines[-1]) / 1024
+        status = next((line for line in lines if "status" in line or "signal" in line), "")
+        note = "" if "124" in status else f"  (the program ended by itself: {status or 'status 0'})"
+        print(f"{'Peak memory of the program on the prefix':<50} {peak_mb:>7.1f} MB {'':>10}   "
+              f"< {PEAK_MEMORY_TARGET_MB} MB  {verdict(peak_mb, PEAK_MEMORY_TARGET_MB)}{note}")
+    except (OSError, ValueError, IndexError) as error:
+        errors.append(f"peak memory: {error}")
+
+    print("\nwall: elapsed time, what the player waits; CPU: the process's own time. On a busy machine")
+    print("wall exceeds CPU by the time other work held the cores.")
+    for error in errors:
+        print(f"ERROR {error}", file=sys.stderr)
+    return 1 if errors else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
