@@ -4,7 +4,11 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <system_error>
+#include <utility>
+
+#include "platform/OutputFile.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -78,35 +82,66 @@ Result<Lines> readTextLines(const fs::path& path) {
   return splitLines(*bytes);
 }
 
+namespace {
+
+std::optional<std::pair<WriteStep, std::error_code>> injectedWriteFault;
+
+std::error_code injectedFaultAt(WriteStep step) {
+  return injectedWriteFault && injectedWriteFault->first == step ? injectedWriteFault->second : std::error_code();
+}
+
+}  // namespace
+
+void setWriteFaultForTesting(std::optional<WriteStep> step, std::error_code error) {
+  injectedWriteFault.reset();
+  if (step) injectedWriteFault.emplace(*step, error);
+}
+
+Result<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes) {
+  auto bytes = readFileBytes(path, maxLineBytes + 1);
+  if (!bytes) return bytes;
+  const std::size_t end = bytes->find_first_of("\r\n");
+  if (end == std::string::npos && bytes->size() > maxLineBytes) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::value_too_large)));
+  }
+  bytes->resize(std::min(end, bytes->size()));
+  return bytes;
+}
+
 Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
   // The temporary name keeps the target's folder (so the rename stays on one file system)
   // and does not end in ".csv", so it never shows up among the stored lists.
   fs::path temporary = path;
   temporary += ".fwxtmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) {
-      return Status::failure(
-          describeFileError("Cannot write", path, std::error_code(errno, std::generic_category())));
-    }
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      const std::error_code writeError(errno ? errno : EIO, std::generic_category());
-      out.close();
-      std::error_code ignored;
-      fs::remove(temporary, ignored);
-      return Status::failure(describeFileError("Cannot write", path, writeError));
-    }
-  }
-  std::error_code ec;
-  fs::rename(temporary, path, ec);
-  if (ec) {
+
+  OutputFile file;
+  std::error_code error;
+  // Runs one step unless an earlier one failed; a fault a test injects stands for the step.
+  const auto step = [&](WriteStep which, auto&& action) {
+    if (error) return;
+    error = injectedFaultAt(which);
+    if (!error) error = action();
+  };
+  step(WriteStep::Create, [&] { return file.create(temporary); });
+  const bool created = !error;
+  step(WriteStep::Write, [&] { return file.write(bytes); });
+  step(WriteStep::Sync, [&] { return file.sync(); });
+  // A close can be the first to report a failed write (a full disk, a network folder).
+  step(WriteStep::Close, [&] { return file.close(); });
+  step(WriteStep::Replace, [&] {
+    std::error_code ec;
+    fs::rename(temporary, path, ec);
+    return ec;
+  });
+  if (!error) return {};
+
+  (void)file.close();
+  if (created) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    return Status::failure(describeFileError("Cannot write", path, ec));
   }
-  return {};
+  return Status::failure(describeFileError("Cannot write", path, error));
 }
 
 Status writeTextLines(const fs::path& path, const Lines& lines) {

@@ -2,8 +2,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/Result.h"
@@ -21,10 +23,21 @@ std::string joinLines(const Lines& lines);  // each line followed by CR LF
 Result<std::string> readFileBytes(const std::filesystem::path& path,
                                   std::size_t maxBytes = static_cast<std::size_t>(-1));
 Result<Lines> readTextLines(const std::filesystem::path& path);
+// The first line of a file (empty for an empty file), reading no more of the file than that.
+// A first line longer than `maxLineBytes` is an error: a settings file of one short line that
+// grew to megabytes is not read whole.
+Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLineBytes);
 
-// Writes the whole file to a temporary file beside it and renames that over the target, so a
-// failure (a full disk, a crash) leaves the previous file whole.
+// Writes the whole file to a temporary file beside it, brings it to the disk and renames it
+// over the target, so a failure (a full disk, a crash, a power cut) leaves the previous file
+// whole. On failure the temporary file is gone again.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The steps of writeFileAtomically, in order.
+enum class WriteStep { Create, Write, Sync, Close, Replace };
+// For tests: every following atomic write fails at `step` with `error`, as if the system had
+// refused it there (a close that reports a lost write, a rename that fails); nothing: none.
+void setWriteFaultForTesting(std::optional<WriteStep> step, std::error_code error = {});
 Status writeTextLines(const std::filesystem::path& path, const Lines& lines);
 
 // Deletes a file that may or may not exist; fails only when it exists and stays.

@@ -1,11 +1,20 @@
 #include "startup/Settings.h"
 
 #include <filesystem>
+#include <utility>
 
 #include "platform/TextFile.h"
 #include "startup/Palette.h"
 
 namespace fwx {
+
+namespace {
+
+// Both files hold one short line; whatever follows it, or a first line grown to megabytes
+// (a file spoilt by another program), is never read whole.
+constexpr std::size_t kSettingsLineLimit = 4096;
+
+}  // namespace
 
 int parseColourNumber(std::string_view line) {
   std::size_t i = 0;
@@ -30,9 +39,8 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
     (void)writeTextLines(*path, {std::to_string(kDefaultTextColour)});
     return kDefaultTextColour;
   }
-  auto lines = readTextLines(*path);
-  if (!lines || lines->empty()) return kDefaultTextColour;
-  return parseColourNumber(lines->front());
+  auto line = readFirstLine(*path, kSettingsLineLimit);
+  return line ? parseColourNumber(*line) : kDefaultTextColour;
 }
 
 Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber) {
@@ -53,9 +61,9 @@ bool isValidPlayerName(std::string_view name) {
 std::optional<std::string> readPlayerName(const Machine& machine, const Workspace& workspace) {
   auto path = hostPathOf(machine, workspace.identityFile);
   if (!path) return std::nullopt;
-  auto lines = readTextLines(*path);
-  if (!lines || lines->empty() || !isValidPlayerName(lines->front())) return std::nullopt;
-  return lines->front();
+  auto line = readFirstLine(*path, kSettingsLineLimit);
+  if (!line || !isValidPlayerName(*line)) return std::nullopt;
+  return std::move(*line);
 }
 
 Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name) {

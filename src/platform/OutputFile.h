@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+// A new file written from start to end and brought to the disk before it is closed: the
+// ground under writeFileAtomically. Every step reports the system's reason when it fails.
+namespace fwx {
+
+class OutputFile {
+ public:
+  OutputFile() = default;
+  ~OutputFile();  // closes a file still open (any error then is lost: call close())
+  OutputFile(const OutputFile&) = delete;
+  OutputFile& operator=(const OutputFile&) = delete;
+
+  // Creates `path` as a new, empty file. Whatever had that name (a file, a link left by an
+  // earlier crash) is removed first, so the bytes never go through a link to another file.
+  std::error_code create(const std::filesystem::path& path);
+  std::error_code write(std::string_view bytes);
+  // Waits until the bytes are on the disk, so that a crash after a rename cannot leave the new
+  // name with nothing behind it.
+  std::error_code sync();
+  std::error_code close();
+
+ private:
+  std::intptr_t handle_ = -1;
+};
+
+}  // namespace fwx

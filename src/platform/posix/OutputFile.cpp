@@ -1,0 +1,48 @@
+#include "platform/OutputFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace fwx {
+
+namespace {
+
+std::error_code lastError() { return {errno, std::generic_category()}; }
+
+}  // namespace
+
+OutputFile::~OutputFile() { (void)close(); }
+
+std::error_code OutputFile::create(const std::filesystem::path& path) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return lastError();
+  handle_ = fd;
+  return {};
+}
+
+std::error_code OutputFile::write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(static_cast<int>(handle_), bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return lastError();
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return {};
+}
+
+std::error_code OutputFile::sync() { return fsync(static_cast<int>(handle_)) == 0 ? std::error_code() : lastError(); }
+
+std::error_code OutputFile::close() {
+  if (handle_ < 0) return {};
+  const int fd = static_cast<int>(handle_);
+  handle_ = -1;
+  // A failed close still releases the descriptor: never retried.
+  return ::close(fd) == 0 ? std::error_code() : lastError();
+}
+
+}  // namespace fwx

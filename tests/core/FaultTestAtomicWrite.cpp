@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/TextFile.h"
+#include "support/FileContent.h"
+#include "support/SmallDisk.h"
+#include "support/TempFolder.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Makes every atomic write fail at one step for the life of the object.
+class InjectedWriteFault {
+ public:
+  InjectedWriteFault(WriteStep step, std::errc error) { setWriteFaultForTesting(step, std::make_error_code(error)); }
+  ~InjectedWriteFault() { setWriteFaultForTesting(std::nullopt); }
+};
+
+std::vector<std::string> namesIn(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(AtomicWrite, AFailureAtAnyStepKeepsThePreviousFileAndLeavesNoTemporary) {
+  const struct {
+    WriteStep step;
+    std::errc error;
+  } cases[] = {
+      {WriteStep::Create, std::errc::permission_denied},  {WriteStep::Write, std::errc::no_space_on_device},
+      {WriteStep::Sync, std::errc::io_error},             {WriteStep::Close, std::errc::no_space_on_device},
+      {WriteStep::Replace, std::errc::read_only_file_system},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.step));
+    test::TempFolder folder;
+    const fs::path list = folder.path() / "Bob.Course.List.csv";
+    const fs::path fresh = folder.path() / "config.csv";
+    ASSERT_TRUE(writeTextLines(list, {"Pebble Cove", "Dune Links"}));
+
+    InjectedWriteFault fault(c.step, c.error);
+    const Status replaced = writeTextLines(list, {"Harbour"});
+    const Status created = writeTextLines(fresh, {"7"});
+
+    ASSERT_FALSE(replaced);
+    EXPECT_NE(replaced.error().find("Bob.Course.List.csv"), std::string::npos) << replaced.error();
+    EXPECT_NE(replaced.error().find(std::make_error_code(c.error).message()), std::string::npos) << replaced.error();
+    EXPECT_FALSE(created);
+    EXPECT_EQ(test::fileContent(list), "Pebble Cove\r\nDune Links\r\n");
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Bob.Course.List.csv"});
+  }
+  test::TempFolder folder;
+  EXPECT_TRUE(writeTextLines(folder.path() / "after.csv", {"ok"})) << "the fault is gone with its guard";
+}
+
+TEST(AtomicWrite, ALeftoverTemporaryIsReplacedAndALinkThereIsNotFollowed) {
+  test::TempFolder folder;
+  const fs::path mine = folder.path() / "Bob.Course.List.csv";
+  const fs::path others = folder.path() / "Amy.Course.List.csv";
+  ASSERT_TRUE(writeTextLines(others, {"Amy's course"}));
+  const auto othersDate = fs::last_write_time(others);
+
+  for (bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to another player's list" : "a leftover file");
+    const fs::path temporary = folder.path() / "Bob.Course.List.csv.fwxtmp";
+    fs::remove(temporary);
+    if (link) {
+      fs::create_symlink(others, temporary);
+    } else {
+      ASSERT_TRUE(writeFileAtomically(folder.path() / "x", "half a li"));
+      fs::rename(folder.path() / "x", temporary);
+    }
+    ASSERT_TRUE(writeTextLines(mine, {"Mine"}));
+    EXPECT_EQ(test::fileContent(mine), "Mine\r\n");
+    EXPECT_FALSE(fs::is_symlink(mine));
+    EXPECT_EQ(test::fileContent(others), "Amy's course\r\n");
+    EXPECT_EQ(fs::last_write_time(others), othersDate);
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Amy.Course.List.csv", "Bob.Course.List.csv"}));
+  }
+}
+
+TEST(AtomicWrite, AFullDiskKeepsThePreviousFileWhole) {
+  test::TempFolder folder;
+  const fs::path listFolder = folder.path() / "Tarvesk PGA List";
+  test::SmallDisk disk(listFolder, 64 * 1024);
+  if (!disk.mounted()) GTEST_SKIP() << "cannot mount a small file system here (needs root)";
+  const fs::path list = listFolder / "Bob.Course.List.csv";
+  ASSERT_TRUE(writeTextLines(list, {"Pebble Cove", "Dune Links"}));
+  test::fillDisk(listFolder);
+
+  const Lines longer(600, "A course with a long name, Links and Country Club");
+  const Status written = writeTextLines(list, longer);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos)
+      << written.error();
+  EXPECT_EQ(test::fileContent(list), "Pebble Cove\r\nDune Links\r\n");
+  EXPECT_EQ(namesIn(listFolder), (std::vector<std::string>{"Bob.Course.List.csv", "filler"}));
+
+  fs::remove(listFolder / "filler");
+  ASSERT_TRUE(writeTextLines(list, longer));
+  const auto back = readTextLines(list);
+  ASSERT_TRUE(back);
+  EXPECT_EQ(*back, longer);
+}
+
+TEST(FirstLine, ReadsNoFurtherThanTheFirstLine) {
+  test::TempFolder folder;
+  const fs::path file = folder.path() / "ident.sig";
+  const struct {
+    std::string bytes;
+    std::optional<std::string> line;  // nothing: an error
+  } cases[] = {
+      {"", ""},
+      {"Bob", "Bob"},
+      {"Bob\r\nrest", "Bob"},
+      {"Bob\rrest", "Bob"},
+      {"\nBob", ""},
+      {std::string("B\0b\n", 4), std::string("B\0b", 3)},
+      {std::string(16, 'x'), std::string(16, 'x')},
+      {std::string(17, 'x'), std::nullopt},
+      {std::string(16, 'x') + "\n" + std::string(100, 'y'), std::string(16, 'x')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes.substr(0, 20));
+    ASSERT_TRUE(writeFileAtomically(file, c.bytes));
+    const auto line = readFirstLine(file, 16);
+    ASSERT_EQ(line.ok(), c.line.has_value()) << line.error();
+    if (c.line) {
+      EXPECT_EQ(*line, *c.line);
+    }
+  }
+  EXPECT_FALSE(readFirstLine(folder.path() / "missing", 16));
+  EXPECT_FALSE(readFirstLine(folder.path(), 16));
+}
+
+}  // namespace
+}  // namespace fwx
