@@ -49,7 +49,9 @@ Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems&
   // The export is only a step on the way to the library list: it does not stay.
   if (auto path = hostPathOf(machine, workspace.workFile("Liblist.txt"))) (void)removeFileIfPresent(*path);
   if (auto path = hostPathOf(machine, workspace.workFile("Lmod.txt"))) (void)removeFileIfPresent(*path);
-  const Lines list = exported ? libraryListFromExport(*exported) : Lines{};
+  // Without an export nothing is known: the list of the last good run stays as it was.
+  if (!exported) return {};
+  const Lines list = libraryListFromExport(*exported);
   if (auto path = hostPathOf(machine, workspace.workFile("L.List.csv")); problems.check(path)) {
     problems.check(writeTextLines(*path, list));
   }
@@ -59,8 +61,11 @@ Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems&
 Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::string& playerName,
                        Problems& problems, bool& found) {
   auto exported = exportAndRead(machine, workspace, kCoursesKey, "C.crs.txt", problems, found);
-  const Lines courses = exported ? installedCoursesFromExport(*exported) : Lines{};
   if (auto path = hostPathOf(machine, workspace.workFile("Crs.temp.txt"))) (void)removeFileIfPresent(*path);
+  // A failed export says nothing about the courses: the player's own list, which others have
+  // received, is never replaced by an empty one because the registry could not be read.
+  if (!exported) return {};
+  const Lines courses = installedCoursesFromExport(*exported);
   if (auto path = hostPathOf(machine, workspace.workFile("Crs.working.csv")); problems.check(path)) {
     problems.check(writeTextLines(*path, courses));
   }
