@@ -53,7 +53,7 @@ Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems&
   if (!exported) return {};
   const Lines list = libraryListFromExport(*exported);
   if (auto path = hostPathOf(machine, workspace.workFile("L.List.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, list));
+    problems.check(writeTextLines(*path, list, Durability::WorkFile));
   }
   return installedLibraryNames(list);
 }
@@ -67,8 +67,9 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
   if (!exported) return {};
   const Lines courses = installedCoursesFromExport(*exported);
   if (auto path = hostPathOf(machine, workspace.workFile("Crs.working.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses));
+    problems.check(writeTextLines(*path, courses, Durability::WorkFile));
   }
+  // The list players exchange is the one file of the run that is kept: it goes to the disk.
   if (auto path = hostPathOf(machine, workspace.playerCourseList(playerName)); problems.check(path)) {
     problems.check(writeTextLines(*path, courses));
   }

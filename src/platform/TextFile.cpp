@@ -109,7 +109,7 @@ Result<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes
   return bytes;
 }
 
-Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
+Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durability durability) {
   // The temporary name keeps the target's folder (so the rename stays on one file system)
   // and does not end in ".csv", so it never shows up among the stored lists.
   fs::path temporary = path;
@@ -126,7 +126,7 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
   step(WriteStep::Create, [&] { return file.create(temporary); });
   const bool created = !error;
   step(WriteStep::Write, [&] { return file.write(bytes); });
-  step(WriteStep::Sync, [&] { return file.sync(); });
+  if (durability == Durability::Synced) step(WriteStep::Sync, [&] { return file.sync(); });
   // A close can be the first to report a failed write (a full disk, a network folder).
   step(WriteStep::Close, [&] { return file.close(); });
   step(WriteStep::Replace, [&] {
@@ -144,8 +144,8 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes) {
   return Status::failure(describeFileError("Cannot write", path, error));
 }
 
-Status writeTextLines(const fs::path& path, const Lines& lines) {
-  return writeFileAtomically(path, joinLines(lines));
+Status writeTextLines(const fs::path& path, const Lines& lines, Durability durability) {
+  return writeFileAtomically(path, joinLines(lines), durability);
 }
 
 Status removeFileIfPresent(const fs::path& path) {

@@ -28,17 +28,25 @@ Result<Lines> readTextLines(const std::filesystem::path& path);
 // grew to megabytes is not read whole.
 Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLineBytes);
 
-// Writes the whole file to a temporary file beside it, brings it to the disk and renames it
-// over the target, so a failure (a full disk, a crash, a power cut) leaves the previous file
-// whole. On failure the temporary file is gone again.
-Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+// How far a write goes before it returns. The files a player keeps (his course list, his name,
+// his colour) are brought to the disk. A work file that every inventory rebuilds from the
+// registry is only replaced whole: waiting for the disk once per work file would take longer
+// than the whole inventory, and after a power cut the next start rebuilds it anyway.
+enum class Durability { Synced, WorkFile };
+
+// Writes the whole file to a temporary file beside it, brings it to the disk (when Synced) and
+// renames it over the target, so a failure (a full disk, a crash, a power cut) leaves the
+// previous file whole. On failure the temporary file is gone again.
+Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                           Durability durability = Durability::Synced);
 
 // The steps of writeFileAtomically, in order.
 enum class WriteStep { Create, Write, Sync, Close, Replace };
 // For tests: every following atomic write fails at `step` with `error`, as if the system had
 // refused it there (a close that reports a lost write, a rename that fails); nothing: none.
 void setWriteFaultForTesting(std::optional<WriteStep> step, std::error_code error = {});
-Status writeTextLines(const std::filesystem::path& path, const Lines& lines);
+Status writeTextLines(const std::filesystem::path& path, const Lines& lines,
+                      Durability durability = Durability::Synced);
 
 // Deletes a file that may or may not exist; fails only when it exists and stays.
 Status removeFileIfPresent(const std::filesystem::path& path);

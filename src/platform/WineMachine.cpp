@@ -52,7 +52,9 @@ Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_vi
   if (!hive) return Result<bool>::failure(hive.error());
 
   const std::optional<std::string> exported = (*hive)->exportKey(key);
-  const Status written = writeFileAtomically(*target, exported ? *exported : emptyRegistryExport());
+  // An export is a work file, made afresh whenever it is needed.
+  const Status written =
+      writeFileAtomically(*target, exported ? *exported : emptyRegistryExport(), Durability::WorkFile);
   if (!written) return Result<bool>::failure(written.error());
   return exported.has_value();
 }
