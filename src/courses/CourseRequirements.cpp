@@ -1,6 +1,8 @@
 #include "courses/CourseRequirements.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 #include "courses/LibraryClassifier.h"
 #include "courses/LibraryRegion.h"
@@ -48,10 +50,15 @@ Lines libraryList(const Machine& machine, const Workspace& workspace, std::vecto
   return std::move(*lines);
 }
 
-// The date text of the file at a Windows path, or the reason there is none.
+// The date text of the file at a Windows path, or the reason there is none. A folder of that
+// name is no file: it has nothing to play or to date.
 Result<std::string> fileDateText(const Machine& machine, const std::string& windowsPath) {
   auto path = hostPathOf(machine, windowsPath);
   if (!path) return Result<std::string>::failure(path.error());
+  if (std::error_code ec; std::filesystem::is_directory(*path, ec)) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read the date of", *path, std::make_error_code(std::errc::is_a_directory)));
+  }
   auto modified = lastModified(*path);
   if (!modified) return Result<std::string>::failure(modified.error());
   return dateTimeText(*modified);
