@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "courses/ui/coursedata.h"
+#include "filetime/ui/newdate.h"
+#include "fixture/PrefixBuilder.h"
+#include "mainwindow/ui/Form1.h"
+#include "support/FileSnapshot.h"
+#include "GuiSession.h"
+#include "ListClicks.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::doubleClick;
+
+void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// What happens to a file on disk while the window that listed it is open.
+enum class Fault { Vanishes, BecomesAFolder, BecomesReadOnly };
+
+void apply(Fault fault, const fs::path& file) {
+  switch (fault) {
+    case Fault::Vanishes: fs::remove(file); break;
+    case Fault::BecomesAFolder:
+      fs::remove(file);
+      fs::create_directories(file / "inside");
+      break;
+    case Fault::BecomesReadOnly: fs::permissions(file, fs::perms::owner_read | fs::perms::group_read); break;
+  }
+}
+
+// A course that needs one library with a file to date.
+class CourseWindowFaults : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::PrefixBuilder builder(gui.prefixRoot());
+    fixture::Library library;
+    library.name = "Harbour Walls";
+    library.filename = "C:\\Golf\\harbour.clb";
+    builder.addLibrary(library);
+    fixture::Course course;
+    course.name = "Dune Links";
+    course.filename = "C:\\Golf\\dune.crs";
+    course.region = fixture::libraryRegion({"Harbour Walls", "buildings"});
+    builder.addCourse(course);
+    builder.setIdentity("Bob");
+    builder.write();
+    ASSERT_TRUE(gui.start());
+  }
+  Form1& main() { return gui.windows().mainWindow(); }
+  coursedata* course() { return gui.windows().loadedCourseWindow(); }
+  fs::path courseFile() { return gui.host("C:\\Golf\\dune.crs"); }
+  fs::path libraryFile() { return gui.host("C:\\Golf\\harbour.clb"); }
+  void closeCourseWindow() {
+    ASSERT_NE(course(), nullptr);
+    click(course()->Command1);
+    settle();
+    EXPECT_EQ(course(), nullptr);
+    EXPECT_TRUE(main().isEnabled());
+  }
+
+  test::GuiSession gui;
+};
+
+TEST_F(CourseWindowFaults, ACourseFileGoneSinceTheListWasMadeIsReported) {
+  for (Fault fault : {Fault::Vanishes, Fault::BecomesAFolder}) {
+    SCOPED_TRACE(static_cast<int>(fault));
+    gui.messages.clear();
+    apply(fault, courseFile());
+    doubleClick(main().List1, QStringLiteral("Dune Links"));
+    ASSERT_NE(course(), nullptr);
+    ASSERT_EQ(gui.messages.shown.size(), 1u);
+    const std::string& text = gui.messages.shown[0].text;
+    EXPECT_NE(text.find("Dune Links"), std::string::npos) << text;
+    EXPECT_NE(text.find("cannot be read"), std::string::npos) << text;
+    EXPECT_EQ(course()->List1->count(), 0);
+    closeCourseWindow();
+    fs::remove_all(courseFile());
+  }
+}
+
+TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLeftAlone) {
+  // The course window, loaded again after the change, notes a library file that is gone.
+  const std::string listedAsMissing =
+      "The library Harbour Walls is registered with the file C:\\Golf\\harbour.clb, which is missing or "
+      "unreadable; it is listed as missing.";
+  const struct {
+    Fault fault;
+    std::vector<std::string> messages;  // the last one as it begins
+  } cases[] = {
+      {Fault::BecomesReadOnly, {"An error occurred, blame Wex"}},
+      {Fault::Vanishes, {"File doesnt exist", "An error occurred, blame Wex", listedAsMissing}},
+      {Fault::BecomesAFolder, {"File doesnt exist", "An error occurred, blame Wex", listedAsMissing}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.fault));
+    gui.messages.clear();
+    doubleClick(main().List1, QStringLiteral("Dune Links"));
+    ASSERT_NE(course(), nullptr);
+    doubleClick(course()->List1, QStringLiteral("Harbour Walls - "));
+    newdate* dialog = gui.windows().loadedDateChanger();
+    ASSERT_NE(dialog, nullptr);
+
+    apply(c.fault, libraryFile());
+    const test::Snapshot before = test::snapshot(libraryFile());
+    for (auto [box, text] : {std::pair{dialog->newday, "01"}, {dialog->newmonth, "02"}, {dialog->newyear, "2005"},
+                             {dialog->newhour, "10"}, {dialog->newmin, "11"}, {dialog->newsec, "12"}}) {
+      box->clear();
+      QTest::keyClicks(box, QString::fromLatin1(text));
+    }
+    click(dialog->Command2);  // Change Date
+    settle();
+
+    std::vector<std::string> shown = gui.messages.texts();
+    if (shown.size() == c.messages.size()) shown.back().resize(std::min(shown.back().size(), c.messages.back().size()));
+    EXPECT_EQ(shown, c.messages) << gui.messages.texts().back();
+    if (c.fault == Fault::BecomesReadOnly) {
+      EXPECT_FALSE(gui.messages.shown.back().detail.empty()) << "the system's reason goes with it";
+    }
+    EXPECT_EQ(test::snapshot(libraryFile()), before) << "bytes and date as they were";
+    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    closeCourseWindow();
+
+    fs::remove_all(libraryFile());
+    std::ofstream(libraryFile()) << "FWX TEST LIBRARY Harbour Walls\n";
+  }
+}
+
+}  // namespace
+}  // namespace fwx
