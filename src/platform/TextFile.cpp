@@ -14,15 +14,23 @@ namespace fwx {
 namespace fs = std::filesystem;
 
 Lines splitLines(std::string_view bytes) {
-  Lines lines;
-  std::size_t start = 0;
+  // The next CR and the next LF are each found with memchr and kept until the scan passes
+  // them, so each byte is looked at about once even in a file with only one kind of line end.
   const std::size_t size = bytes.size();
-  while (start < size) {
-    std::size_t end = start;
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n') ++end;
+  const auto next = [&](char c, std::size_t from) {
+    const void* found = std::memchr(bytes.data() + from, c, size - from);
+    return found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) : size;
+  };
+  Lines lines;
+  if (size == 0) return lines;
+  std::size_t nextCr = next('\r', 0);
+  std::size_t nextLf = next('\n', 0);
+  for (std::size_t start = 0; start < size;) {
+    if (nextCr < start) nextCr = next('\r', start);
+    if (nextLf < start) nextLf = next('\n', start);
+    const std::size_t end = std::min(nextCr, nextLf);
     lines.emplace_back(bytes.substr(start, end - start));
-    if (end < size && bytes[end] == '\r' && end + 1 < size && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
+    start = end + (end == nextCr && nextLf == end + 1 ? 2 : 1);
   }
   return lines;
 }
@@ -61,8 +69,13 @@ Result<std::string> readFileBytes(const fs::path& path, std::size_t maxBytes) {
   }
   std::string bytes;
   constexpr std::size_t kChunk = 1 << 16;
+  // The first read asks for the whole file as it stands (one allocation, no copying as the
+  // text grows); the loop reads on should the file have grown since.
+  const std::uintmax_t expected = fs::file_size(path, ec);
+  std::size_t chunk = ec ? kChunk : std::max<std::size_t>(kChunk, static_cast<std::size_t>(expected) + 1);
   while (bytes.size() < maxBytes) {
-    const std::size_t want = std::min(kChunk, maxBytes - bytes.size());
+    const std::size_t want = std::min(chunk, maxBytes - bytes.size());
+    chunk = kChunk;
     const std::size_t old = bytes.size();
     bytes.resize(old + want);
     in.read(bytes.data() + old, static_cast<std::streamsize>(want));

@@ -24,6 +24,9 @@ TEST(TextLines, EndAtCrLfCrOrLfAndKeepEveryOtherByte) {
       {"a\r\n\r\nb", {"a", "", "b"}},
       {"\n", {""}},
       {"a\n\rb", {"a", "", "b"}},
+      {"a\r\r\nb\n", {"a", "", "b"}},
+      {"\r\n", {""}},
+      {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
       {std::string("x\0y\r\n", 5), {std::string("x\0y", 3)}},
   };
   for (const auto& c : cases) {
