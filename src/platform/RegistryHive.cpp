@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/RegistryExport.h"
 
 namespace fwx {
 namespace {
@@ -22,18 +23,15 @@ constexpr std::string_view kVersionLine = "WINE REGISTRY Version 2";
 constexpr std::string_view kMachineRoot = "HKEY_LOCAL_MACHINE\\";
 constexpr char16_t kSeparator = u'\\';
 
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegExpandSz = 2;
-constexpr std::uint32_t kRegBinary = 3;
-constexpr std::uint32_t kRegDword = 4;
-constexpr std::uint32_t kRegMultiSz = 7;
+constexpr std::uint32_t kRegSz = RegistryValue::kSz;
+constexpr std::uint32_t kRegExpandSz = RegistryValue::kExpandSz;
+constexpr std::uint32_t kRegBinary = RegistryValue::kBinary;
+constexpr std::uint32_t kRegDword = RegistryValue::kDword;
+constexpr std::uint32_t kRegMultiSz = RegistryValue::kMultiSz;
 
 // Limits of a key path that Windows and Wine can create; a block beyond them is skipped.
 constexpr std::size_t kMaxKeyNameLength = 256;
 constexpr std::size_t kMaxKeyDepth = 512;
-
-// The registry editor wraps hex data once a line reaches this many characters.
-constexpr std::size_t kHexLineLimit = 77;
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -215,35 +213,6 @@ std::vector<Units> splitPath(UnitsView path) {
   return elements;
 }
 
-// UTF-16 to Windows-1252, '?' for what the code page lacks (a surrogate pair is one character).
-std::string toAnsi(UnitsView units) {
-  std::string out;
-  out.reserve(units.size());
-  for (std::size_t i = 0; i < units.size(); ++i) {
-    const char16_t unit = units[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
-      ++i;
-      out += '?';
-    } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-      out += '?';
-    } else {
-      out += cp1252FromCodePoint(unit);
-    }
-  }
-  return out;
-}
-
-Units unitsFromLittleEndian(std::string_view bytes) {
-  Units units;
-  units.reserve(bytes.size() / 2);
-  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
-  }
-  return units;
-}
-
 std::string littleEndianBytes(UnitsView units) {
   std::string bytes;
   bytes.reserve(units.size() * 2);
@@ -254,11 +223,7 @@ std::string littleEndianBytes(UnitsView units) {
   return bytes;
 }
 
-struct Value {
-  Units name;  // empty for the default value, "@"
-  std::uint32_t type = 0;
-  std::string data;  // as the registry holds it: strings are UTF-16LE with their final NUL
-};
+using Value = RegistryValue;
 
 // The lines of a part of the hive: LF ends a line, a CR before it is dropped, and a NUL ends
 // what the line holds (Wine reads lines as C strings).
@@ -363,86 +328,6 @@ bool parseValue(std::string_view line, std::size_t i, LineReader& lines, Value& 
   return false;
 }
 
-bool sameFoldedName(UnitsView a, UnitsView b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (foldRegistryUnit(a[i]) != foldRegistryUnit(b[i])) return false;
-  }
-  return true;
-}
-
-// The registry editor's string escaping: backslash, quote, CR and LF; the text ends at a NUL.
-void appendEscaped(std::string& out, std::string_view ansi) {
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < ansi.size(); ++i) {
-    const char c = ansi[i];
-    if (c != '\0' && c != '\\' && c != '"' && c != '\r' && c != '\n') continue;
-    out.append(ansi, start, i - start);
-    start = i + 1;
-    switch (c) {
-      case '\0': return;
-      case '\\': out += "\\\\"; break;
-      case '"': out += "\\\""; break;
-      case '\r': out += "\\r"; break;
-      default: out += "\\n"; break;
-    }
-  }
-  out.append(ansi, start);
-}
-
-void appendValueLine(std::string& out, const Value& value) {
-  const std::size_t lineStart = out.size();
-  if (value.name.empty()) {
-    out += "@=";
-  } else {
-    out += '"';
-    appendEscaped(out, toAnsi(value.name));
-    out += "\"=";
-  }
-  if (value.type == kRegSz) {
-    Units text = unitsFromLittleEndian(value.data);
-    out += '"';
-    appendEscaped(out, toAnsi(text));
-    out += "\"\r\n";
-    return;
-  }
-  if (value.type == kRegDword && value.data.size() == 4) {
-    std::uint32_t dword = 0;
-    for (std::size_t k = 4; k-- > 0;) dword = (dword << 8) | static_cast<unsigned char>(value.data[k]);
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "dword:%08x", static_cast<unsigned>(dword));
-    out += digits;
-    out += "\r\n";
-    return;
-  }
-  if (value.type == kRegBinary) {
-    out += "hex:";
-  } else {
-    char tag[24];
-    std::snprintf(tag, sizeof tag, "hex(%x):", static_cast<unsigned>(value.type));
-    out += tag;
-  }
-  // The 8-bit export holds expandable and multi-strings in the code page, not in UTF-16.
-  const std::string bytes = value.type == kRegExpandSz || value.type == kRegMultiSz
-                                ? toAnsi(unitsFromLittleEndian(value.data))
-                                : value.data;
-  std::size_t count = out.size() - lineStart;
-  static constexpr char kHex[] = "0123456789abcdef";
-  for (std::size_t k = 0; k < bytes.size(); ++k) {
-    const auto byte = static_cast<unsigned char>(bytes[k]);
-    out += kHex[byte >> 4];
-    out += kHex[byte & 0xF];
-    if (k + 1 == bytes.size()) break;
-    out += ',';
-    count += 3;
-    if (count >= kHexLineLimit) {
-      out += "\\\r\n  ";
-      count = 2;
-    }
-  }
-  out += "\r\n";
-}
-
 // The first elements of a key path, folded and hashed, kept beside each key so that a lookup
 // rules out almost every key of a large hive without reading its text again.
 constexpr std::size_t kDigestDepth = 3;
@@ -521,20 +406,6 @@ bool mayBeAtOrBelow(const PathDigest& key, const PathDigest& wanted) {
 
 }  // namespace
 
-char16_t foldRegistryUnit(char16_t u) {
-  if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
-  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char16_t>(u + 32);
-  if (u < 0x100 || u > 0x17E) return u;
-  if (u == 0x130) return u'i';
-  if (u == 0x178) return 0xFF;
-  const bool oddUpper = (u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E);
-  const bool evenUpper = (u <= 0x12F) || (u >= 0x132 && u <= 0x137) || (u >= 0x14A && u <= 0x177);
-  if ((oddUpper && (u & 1) == 1) || (evenUpper && (u & 1) == 0)) return static_cast<char16_t>(u + 1);
-  return u;
-}
-
-std::string emptyRegistryExport() { return "REGEDIT4\r\n\r\n"; }
-
 // The hive is kept as text with the places of its key blocks; names are decoded only as far
 // as a lookup needs and values only for the keys an export asks for, so a large hive costs
 // one pass over its text to load.
@@ -563,7 +434,7 @@ struct RegistryHive::Impl {
   std::string_view header(const KeyBlock& block) const;
   std::optional<std::vector<Units>> storedPath(const KeyBlock& block) const;
   std::vector<Value> values(const Node& node) const;
-  void emit(std::string& out, const Node& node, std::string& header) const;
+  RegistryKeyTree tree(const Node& node) const;
 };
 
 void RegistryHive::Impl::index() {
@@ -628,7 +499,7 @@ std::vector<Value> RegistryHive::Impl::values(const Node& node) const {
       // A name given twice (a key block repeated) keeps its place and takes the later data.
       bool replaced = false;
       for (auto& earlier : values) {
-        if (sameFoldedName(earlier.name, value.name)) {
+        if (sameRegistryName(earlier.name, value.name)) {
           earlier = value;
           replaced = true;
           break;
@@ -640,25 +511,13 @@ std::vector<Value> RegistryHive::Impl::values(const Node& node) const {
   return values;
 }
 
-void RegistryHive::Impl::emit(std::string& out, const Node& node, std::string& header) const {
-  out += "\r\n[";
-  out += header;
-  out += "]\r\n";
-  const std::vector<Value> all = values(node);
-  // "Name" first: the readers pair a name with the value line after it.
-  const auto name =
-      std::find_if(all.begin(), all.end(), [](const Value& value) { return sameFoldedName(value.name, u"name"); });
-  if (name != all.end()) appendValueLine(out, *name);
-  for (auto it = all.begin(); it != all.end(); ++it) {
-    if (it != name) appendValueLine(out, *it);
-  }
-  const std::size_t headerLength = header.size();
-  for (const auto& [folded, child] : node.children) {
-    header += '\\';
-    header += toAnsi(child.storedName);
-    emit(out, child, header);
-    header.resize(headerLength);
-  }
+RegistryKeyTree RegistryHive::Impl::tree(const Node& node) const {
+  RegistryKeyTree key;
+  key.name = node.storedName;
+  key.values = values(node);
+  key.subkeys.reserve(node.children.size());
+  for (const auto& [folded, child] : node.children) key.subkeys.push_back(tree(child));
+  return key;
 }
 
 RegistryHive::RegistryHive() : impl_(std::make_unique<Impl>()) {}
@@ -692,8 +551,6 @@ std::optional<std::string> RegistryHive::exportKey(std::string_view keyAsTyped) 
 }
 
 std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsTyped) const {
-  std::string header(keyAsTyped);
-  while (!header.empty() && header.back() == '\\') header.pop_back();
   if (keyAsTyped.size() < kMachineRoot.size()) return std::nullopt;
   for (std::size_t i = 0; i < kMachineRoot.size(); ++i) {
     if (foldRegistryUnit(static_cast<unsigned char>(keyAsTyped[i])) != foldRegistryUnit(kMachineRoot[i])) {
@@ -713,7 +570,7 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
     if (!plain.empty()) plain += kSeparator;
     plain += foldUnits(element);
   }
-  if (elements.size() > 1 && sameFoldedName(elements.front(), u"software")) {
+  if (elements.size() > 1 && sameRegistryName(elements.front(), u"software")) {
     candidates.push_back(u"software\\wow6432node" + plain.substr(std::u16string_view(u"software").size()));
   }
   candidates.push_back(plain);
@@ -721,7 +578,6 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
   for (const auto& wanted : candidates) {
     const std::size_t depth = splitPath(wanted).size();
     const PathDigest wantedDigest = digestOfPath(wanted);
-    std::size_t exportSize = 64;
     Impl::Node root;
     bool found = false;
     for (const auto& block : blocks) {
@@ -738,14 +594,9 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
         node = &it->second;
       }
       node->blocks.push_back(&block);
-      exportSize += block.bodyEnd - block.header + header.size() + 16;  // about what the key gives
     }
     if (!found) continue;
-    std::string out = "REGEDIT4\r\n";
-    out.reserve(exportSize);
-    emit(out, root, header);
-    out += "\r\n";
-    return out;
+    return registryExportText(keyAsTyped, tree(root));
   }
   return std::nullopt;
 }

@@ -6,9 +6,11 @@
 #include <string_view>
 
 #include "platform/FileContent.h"
+#include "platform/RegistryExport.h"
 
 // Wine's registry file (system.reg, "WINE REGISTRY Version 2") read into memory, and the
-// registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys.
+// registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys,
+// written by platform/RegistryExport.h.
 namespace fwx {
 
 class RegistryHive {
@@ -35,12 +37,5 @@ class RegistryHive {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-// The export of a key that does not exist: the header and nothing else.
-std::string emptyRegistryExport();
-
-// Registry names compare case-insensitively: Wine folds each UTF-16 unit to lower case.
-// Covers ASCII, Latin-1 and Latin Extended-A, which is every letter of Windows-1252.
-char16_t foldRegistryUnit(char16_t unit);
 
 }  // namespace fwx
