@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/Machine.h"
+#include "platform/RegistryExport.h"
+
+// The Windows machine the program runs on: Windows paths are host paths, and registry exports
+// are read through the registry functions of the Win32 API, in-process and complete on return.
+// No registry editor is started (current Windows asks for elevation to start it).
+namespace fwx {
+
+class Win32Machine : public Machine {
+ public:
+  std::string description() const override;
+  // The path itself as a wide path (its Windows-1252 text converted), after the same checks as
+  // on a Wine prefix; nothing for a drive that does not exist.
+  std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const override;
+  // Reads HKEY_LOCAL_MACHINE in the 32-bit view, where the 32-bit game wrote its keys.
+  Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) override;
+};
+
+// The key's sub-keys and values as the 32-bit view of the registry holds them; nothing when
+// the key does not exist, an error when it cannot be read. `key` is as typed:
+// "HKEY_LOCAL_MACHINE\SOFTWARE\..." (Windows-1252, case-insensitive root).
+Result<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view key);
+
+}  // namespace fwx
