@@ -25,8 +25,16 @@ Lines withoutImmediateRepeats(const Lines& lines) {
 std::string cleanCourseName(std::string_view name) { return withoutCharacters(name, "\">\\"); }
 
 Lines installedCoursesFromExport(const Lines& exportLines) {
-  Lines courses = withoutImmediateRepeats(courseNameValues(exportLines));
-  for (auto& course : courses) course = cleanCourseName(course);
+  // The three steps in one pass, without copying the names between them: a repeat is judged
+  // on the value as exported, before its characters are cleaned.
+  Lines courses;
+  std::string_view previous;
+  for (const auto& line : exportLines) {
+    if (!isNameLine(line)) continue;
+    const std::string_view value = nameLineValueView(line);
+    if (value != previous) courses.push_back(cleanCourseName(value));
+    previous = value;
+  }
   return courses;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,9 +17,10 @@ inline bool isNameLine(std::string_view line) { return line.find(kNamePattern) !
 inline bool isFilenameLine(std::string_view line) {
   return line.find(kFilenamePattern) != std::string_view::npos;
 }
-inline std::string nameLineValue(std::string_view line) {
-  return line.size() > 7 ? std::string(line.substr(7)) : std::string();
+inline std::string_view nameLineValueView(std::string_view line) {
+  return line.substr(std::min<std::size_t>(7, line.size()));
 }
+inline std::string nameLineValue(std::string_view line) { return std::string(nameLineValueView(line)); }
 
 // The text without the characters of `unwanted`, the others in their order.
 std::string withoutCharacters(std::string_view text, std::string_view unwanted);

@@ -7,7 +7,7 @@ namespace fwx {
 Lines libraryListFromExport(const Lines& exportLines) {
   Lines list;
   for (const auto& line : exportLines) {
-    if (isNameLine(line)) list.push_back(withoutCharacters(nameLineValue(line), "\""));
+    if (isNameLine(line)) list.push_back(withoutCharacters(nameLineValueView(line), "\""));
     if (isFilenameLine(line)) list.push_back(withoutCharacters(line, "\""));
   }
   return list;
