@@ -2,6 +2,8 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "platform/ui/QtText.h"
 
@@ -18,11 +20,45 @@ bool ListBox::sortsBefore(const QString& a, const QString& b) {
   return QString::compare(a, b, Qt::CaseSensitive) < 0;
 }
 
+namespace {
+
+// An item with its text folded once, unit by unit, as the case-insensitive comparison folds
+// each character as it goes: comparing the folded texts unit by unit then gives the same
+// order without folding both texts again in every one of the sort's comparisons. (Text made
+// from 8-bit text has no surrogate pairs, so each unit is a whole character.)
+struct SortItem {
+  QString text;
+  QString folded;
+
+  explicit SortItem(QString item) : text(std::move(item)), folded(text.size(), Qt::Uninitialized) {
+    QChar* out = folded.data();
+    for (const QChar unit : std::as_const(text)) {
+      *out++ = QChar(static_cast<char16_t>(QChar::toCaseFolded(unit.unicode())));
+    }
+  }
+};
+
+// ListBox::sortsBefore for folded items.
+bool sortItemBefore(const SortItem& a, const SortItem& b) {
+  const int folded = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
+  if (folded != 0) return folded < 0;
+  return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
+}
+
+}  // namespace
+
 void ListBox::setLines(const std::vector<std::string>& lines) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(lines.size()));
-  for (const auto& line : lines) items.append(toQt(line));
-  if (order_ == Order::Sorted) std::stable_sort(items.begin(), items.end(), &ListBox::sortsBefore);
+  if (order_ == Order::Sorted) {
+    std::vector<SortItem> sorted;
+    sorted.reserve(lines.size());
+    for (const auto& line : lines) sorted.emplace_back(toQt(line));
+    std::stable_sort(sorted.begin(), sorted.end(), &sortItemBefore);
+    for (auto& item : sorted) items.append(std::move(item.text));
+  } else {
+    for (const auto& line : lines) items.append(toQt(line));
+  }
   clear();
   addItems(items);
 }

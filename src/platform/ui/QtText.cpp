@@ -5,8 +5,14 @@
 namespace fwx {
 
 QString toQt(std::string_view cp1252) {
-  const std::string utf8 = cp1252ToUtf8(cp1252);
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+  // Every Windows-1252 byte is one UTF-16 unit: no detour through UTF-8 (lists run to
+  // thousands of items).
+  QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (char c : cp1252) {
+    *out++ = QChar(static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c))));
+  }
+  return text;
 }
 
 std::string fromQt(const QString& text) { return utf8ToCp1252(text.toStdString()); }
