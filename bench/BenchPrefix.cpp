@@ -27,7 +27,8 @@ BenchPrefix::BenchPrefix() {
   if (given != nullptr && *given != '\0') {
     root_ = fs::absolute(given);
   } else {
-    root_ = fs::temp_directory_path() / ("fwx-bench-prefix-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
+    const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+    root_ = fs::temp_directory_path() / ("fwx-bench-prefix-" + std::to_string(now));
     temporary_ = true;
   }
   std::error_code ec;

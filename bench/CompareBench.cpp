@@ -20,9 +20,11 @@ constexpr std::size_t kRepeatsEach = 700;    // courses a list holds twice
 
 // Course names of varied length, as players name them; the same seed gives the same lists.
 std::vector<std::string> coursePool() {
-  static const char* const kPlaces[] = {"Pebble Creek", "St Aldous", "Harbour Town", "Mossy Oak", "Whistling Pines",
-                                        "Kingsbarn Links", "Red Rock", "Old Mill", "Cypress Bay", "Eagle Ridge"};
-  static const char* const kKinds[] = {" Golf Club", " Links", " Country Club", "", " National", " (Fantasy)"};
+  static const char* const kPlaces[] = {"Pebble Creek", "St Aldous",   "Harbour Town", "Mossy Oak",
+                                        "Whistling Pines", "Kingsbarn Links", "Red Rock", "Old Mill",
+                                        "Cypress Bay", "Eagle Ridge"};
+  static const char* const kKinds[] = {" Golf Club", " Links",    " Country Club",
+                                       "",           " National", " (Fantasy)"};
   std::vector<std::string> pool;
   pool.reserve(kCoursePool);
   char text[96];
@@ -43,7 +45,9 @@ const std::vector<Lines>& playerLists() {
       Lines list = pool;
       std::shuffle(list.begin(), list.end(), random);
       list.resize(kCoursesEach - kRepeatsEach);
-      for (std::size_t r = 0; r < kRepeatsEach; ++r) list.push_back(list[random() % (kCoursesEach - kRepeatsEach)]);
+      for (std::size_t r = 0; r < kRepeatsEach; ++r) {
+        list.push_back(list[random() % (kCoursesEach - kRepeatsEach)]);
+      }
       std::shuffle(list.begin(), list.end(), random);
       // Copied in order, so the texts lie in memory as a list read from its file does.
       made.emplace_back(list.begin(), list.end());

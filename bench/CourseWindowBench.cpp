@@ -24,7 +24,8 @@ void BM_CourseWindowLoad(benchmark::State& state) {
     const CourseRequirements loaded =
         loadCourseRequirements(*machine, prefix.workspace(), course, inventory.libraries);
     if (!loaded.librariesRead || !loaded.notes.empty()) {
-      state.SkipWithError(loaded.notes.empty() ? "the course's libraries were not read" : loaded.notes.front().c_str());
+      state.SkipWithError(loaded.notes.empty() ? "the course's libraries were not read"
+                                                : loaded.notes.front().c_str());
       break;
     }
     entries += loaded.entries.size();

@@ -8,8 +8,11 @@ namespace fwx::bench {
 namespace {
 
 void checkInventory(benchmark::State& state, const Inventory& inventory) {
-  if (!inventory.problems.empty()) state.SkipWithError(inventory.problems.front().c_str());
-  if (inventory.courses.empty() || inventory.libraries.empty()) state.SkipWithError("the inventory found nothing");
+  if (!inventory.problems.empty()) {
+    state.SkipWithError(inventory.problems.front().c_str());
+  } else if (inventory.courses.empty() || inventory.libraries.empty()) {
+    state.SkipWithError("the inventory found nothing");
+  }
   state.counters["courses"] = static_cast<double>(inventory.courses.size());
   state.counters["libraries"] = static_cast<double>(inventory.libraries.size());
 }

@@ -1,5 +1,6 @@
-// The main window's load on the offscreen platform: the inventory, then the lists filled and
-// the window painted, as the player waits for it at start, RESET, a colour change or a new name.
+// The windows on the offscreen platform. The main window's load: the inventory, then the lists
+// filled and the window painted, as the player waits for it at start, RESET, a colour change or
+// a new name. The course window's: opened on a course and painted, as after a double-click.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "BenchPrefix.h"
+#include "courses/ui/coursedata.h"
 #include "mainwindow/ui/Form1.h"
 #include "startup/Session.h"
 #include "startup/ui/Windows.h"
@@ -86,6 +88,36 @@ void BM_MainWindow_Start(benchmark::State& state) {
   checkLoaded(state, *program);
 }
 BENCHMARK(BM_MainWindow_Start)->Unit(benchmark::kMillisecond);
+
+// A double-click on an installed course: the course window made, loaded and painted. Each time
+// another course, spread over the whole list; closing it is not timed.
+void BM_CourseWindow_Open(benchmark::State& state) {
+  Program program;
+  if (!program.windows.start()) fail("the program did not start");
+  Form1& form = program.windows.mainWindow();
+  QApplication::processEvents();
+  int next = 0;
+  int entries = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    form.List1->setCurrentRow((next++ * 997) % form.List1->count());
+    state.ResumeTiming();
+
+    coursedata& window = program.windows.courseWindow();
+    window.show();
+    QApplication::processEvents();
+
+    state.PauseTiming();
+    entries += window.List1->count();
+    window.Command1_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    state.ResumeTiming();
+  }
+  if (!program.messages.shown.empty()) state.SkipWithError(program.messages.shown.front().c_str());
+  state.counters["libraries_per_course"] =
+      benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_CourseWindow_Open)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fwx::bench

@@ -13,6 +13,7 @@ ROWS = [
     ("BM_Compare_DirectSearch", "COMPARE by direct search", None),
     ("BM_Compare_ReadingLists", "COMPARE with reading the 8 lists", 50),
     ("BM_CourseWindowLoad", "Course window load", 30),
+    ("BM_CourseWindow_Open", "Course window opened and painted, offscreen", 30),
     ("BM_ExportCourseKey", "Export of the Courses key", None),
     ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
