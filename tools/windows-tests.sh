@@ -25,8 +25,9 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 step "build"
+# Unoptimised: this run checks behaviour on Windows, and it compiles in two thirds of the time.
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE=Release -DFWX_BUILD_UI=OFF -DFWX_BUILD_BENCH=OFF -DFWX_BUILD_FUZZ=OFF >/dev/null
+  -DCMAKE_BUILD_TYPE= -DFWX_BUILD_UI=OFF -DFWX_BUILD_BENCH=OFF -DFWX_BUILD_FUZZ=OFF >/dev/null
 cmake --build "$build" -j 2 --target fairwaydex_core_tests
 
 step "wine prefix"
