@@ -112,9 +112,14 @@ void emit(std::string& out, const RegistryKeyTree& key, std::string& header) {
   std::vector<const RegistryKeyTree*> subkeys;
   subkeys.reserve(key.subkeys.size());
   for (const auto& subkey : key.subkeys) subkeys.push_back(&subkey);
-  std::sort(subkeys.begin(), subkeys.end(), [](const RegistryKeyTree* a, const RegistryKeyTree* b) {
+  const auto before = [](const RegistryKeyTree* a, const RegistryKeyTree* b) {
     return registryNameLess(a->name, b->name);
-  });
+  };
+  // Wine's hive hands its sub-keys over in this order already: one look instead of a sort,
+  // which folded every name again in each comparison (thousands of courses under one key).
+  if (!std::is_sorted(subkeys.begin(), subkeys.end(), before)) {
+    std::sort(subkeys.begin(), subkeys.end(), before);
+  }
   const std::size_t headerLength = header.size();
   for (const RegistryKeyTree* subkey : subkeys) {
     header += '\\';
