@@ -19,7 +19,8 @@ class DistinctCourses {
  public:
   static constexpr std::uint32_t kAbsent = UINT32_MAX;
 
-  explicit DistinctCourses(const Lines& list) {
+  template <class List>
+  explicit DistinctCourses(const List& list) {
     const std::size_t slots = std::bit_ceil(2 * list.size() + 2);  // at most half full
     slots_.assign(slots, Slot{});
     mask_ = slots - 1;
@@ -85,11 +86,11 @@ class DistinctCourses {
   std::vector<std::uint32_t> numberOfEntry_;
 };
 
-}  // namespace
-
-Lines commonCourses(const std::vector<Lines>& playerLists) {
+// Courses as strings, or as views into the text of the files they were read from.
+template <class List>
+Lines commonCoursesOf(const std::vector<List>& playerLists) {
   if (playerLists.empty()) return {};
-  const Lines& first = playerLists.front();
+  const List& first = playerLists.front();
   const DistinctCourses courses(first);
 
   // For each distinct course of the first list: how many of the following lists, one after
@@ -98,7 +99,7 @@ Lines commonCourses(const std::vector<Lines>& playerLists) {
   std::vector<std::size_t> hashes;
   constexpr std::size_t kLookAhead = 8;
   for (std::uint32_t other = 1; other < playerLists.size(); ++other) {
-    const Lines& list = playerLists[other];
+    const List& list = playerLists[other];
     hashes.resize(list.size());
     for (std::size_t at = 0; at < list.size(); ++at) hashes[at] = hashOf(list[at]);
     bool anyLeft = false;
@@ -116,10 +117,16 @@ Lines commonCourses(const std::vector<Lines>& playerLists) {
   const auto everyList = static_cast<std::uint32_t>(playerLists.size() - 1);
   Lines result;
   for (std::size_t entry = 0; entry < first.size(); ++entry) {
-    if (listsHolding[courses.numberOfEntry(entry)] == everyList) result.push_back(first[entry]);
+    if (listsHolding[courses.numberOfEntry(entry)] == everyList) result.emplace_back(first[entry]);
   }
   return result;
 }
+
+}  // namespace
+
+Lines commonCourses(const std::vector<Lines>& playerLists) { return commonCoursesOf(playerLists); }
+
+Lines commonCourses(const std::vector<LineViews>& playerLists) { return commonCoursesOf(playerLists); }
 
 Lines commonCoursesByDirectSearch(const std::vector<Lines>& playerLists) {
   if (playerLists.empty()) return {};

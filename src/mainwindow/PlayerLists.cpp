@@ -2,16 +2,23 @@
 
 namespace fwx {
 
-Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
-                                   const std::string& playerName) {
+Result<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,
+                                             const std::string& playerName) {
   const std::string windowsPath = workspace.playerCourseList(playerName);
   auto path = hostPathOf(machine, windowsPath);
-  Result<Lines> lines = path ? readTextLines(*path) : Result<Lines>::failure(path.error());
-  if (!lines) {
-    return Result<Lines>::failure("The course list of " + playerName + " cannot be read: " + windowsPath +
-                                  "\r\n" + lines.error());
+  Result<std::string> text = path ? readFileBytes(*path) : Result<std::string>::failure(path.error());
+  if (!text) {
+    return Result<std::string>::failure("The course list of " + playerName + " cannot be read: " +
+                                        windowsPath + "\r\n" + text.error());
   }
-  return lines;
+  return text;
+}
+
+Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
+                                   const std::string& playerName) {
+  auto text = readPlayerCourseListText(machine, workspace, playerName);
+  if (!text) return Result<Lines>::failure(text.error());
+  return splitLines(*text);
 }
 
 Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName) {

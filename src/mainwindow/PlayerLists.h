@@ -13,6 +13,10 @@ namespace fwx {
 // names the player and the file.
 Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
                                    const std::string& playerName);
+// The same list as the file's text, to be read in place with splitLineViews (a comparison of
+// many long lists need not make a string of every course).
+Result<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,
+                                             const std::string& playerName);
 
 // Removes the player's own course list and then the identity, so that the name prompt asks for
 // a new name. A file that exists and cannot be deleted stops the change with a message naming

@@ -16,8 +16,11 @@
 namespace fwx {
 
 using Lines = std::vector<std::string>;
+// Lines read in place: views into a text that must outlive them.
+using LineViews = std::vector<std::string_view>;
 
 Lines splitLines(std::string_view bytes);
+LineViews splitLineViews(std::string_view bytes);
 std::string joinLines(const Lines& lines);  // each line followed by CR LF
 
 Result<std::string> readFileBytes(const std::filesystem::path& path,

@@ -27,6 +27,9 @@ TEST(Comparison, CoursesEveryPlayerHas) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(commonCourses(c.lists), c.common);
     EXPECT_EQ(commonCoursesByDirectSearch(c.lists), c.common);
+    std::vector<LineViews> inPlace;
+    for (const auto& list : c.lists) inPlace.emplace_back(list.begin(), list.end());
+    EXPECT_EQ(commonCourses(inPlace), c.common);
   }
 }
 

@@ -32,6 +32,8 @@ TEST(TextLines, EndAtCrLfCrOrLfAndKeepEveryOtherByte) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(splitLines(c.bytes), c.lines);
+    const LineViews inPlace = splitLineViews(c.bytes);
+    EXPECT_EQ(Lines(inPlace.begin(), inPlace.end()), c.lines);
   }
   EXPECT_EQ(joinLines({"a", ""}), "a\r\n\r\n");
 }

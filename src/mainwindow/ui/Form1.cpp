@@ -226,17 +226,22 @@ void Form1::Command4_Click() {
   Label2->setText(QStringLiteral("PLEASE WAIT"));
   Label2->repaint();
 
-  std::vector<Lines> playerLists;
+  // Every list is read whole first and then looked at in place: its text stays put while the
+  // comparison runs, and no string is made for each of tens of thousands of courses.
+  std::vector<std::string> texts;
   for (const auto& player : List3->lines()) {
-    auto courses = readPlayerCourseList(session.machine, session.workspace, player);
-    if (!courses) {
+    auto text = readPlayerCourseListText(session.machine, session.workspace, player);
+    if (!text) {
       Frame1->setTitle(frameBefore);
       Label2->setText(countBefore);
-      session.messages.show(courses.error());
+      session.messages.show(text.error());
       return;
     }
-    playerLists.push_back(std::move(*courses));
+    texts.push_back(std::move(*text));
   }
+  std::vector<LineViews> playerLists;
+  playerLists.reserve(texts.size());
+  for (const auto& text : texts) playerLists.push_back(splitLineViews(text));
   compare2.clear();
   resulting.clear();
   compare1 = commonCourses(playerLists);
