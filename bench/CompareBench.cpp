@@ -121,12 +121,15 @@ void BM_Compare_ReadingLists(benchmark::State& state) {
   expectedCommonCourses();
   Lines result;
   for (auto _ : state) {
-    std::vector<Lines> lists;
+    // As the main window does it: every file read whole, then its lines looked at in place.
+    std::vector<std::string> texts;
     for (const auto& player : players) {
-      auto courses = readPlayerCourseList(*machine, workspace, player);
-      if (!courses) fail(courses.error());
-      lists.push_back(std::move(*courses));
+      auto text = readPlayerCourseListText(*machine, workspace, player);
+      if (!text) fail(text.error());
+      texts.push_back(std::move(*text));
     }
+    std::vector<LineViews> lists;
+    for (const auto& text : texts) lists.push_back(splitLineViews(text));
     result = commonCourses(lists);
     benchmark::DoNotOptimize(result);
   }
