@@ -114,7 +114,13 @@ void listLibraries(const Machine& machine, const Lines& installedLibraries, cons
 
 }  // namespace
 
-std::string missingLibrariesCaption(std::size_t count) { return " " + std::to_string(count) + " Missing Libraries"; }
+std::string missingLibrariesCaption(std::size_t count) {
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about " " + std::string.
+  std::string caption = " ";
+  caption += std::to_string(count);
+  caption += " Missing Libraries";
+  return caption;
+}
 
 CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
                                           const std::string& chosenCourse, const Lines& installedLibraries) {

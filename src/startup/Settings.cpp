@@ -29,7 +29,13 @@ int parseColourNumber(std::string_view line) {
   return static_cast<int>(value);
 }
 
-std::string colourLine(int colourNumber) { return " " + std::to_string(colourNumber) + " "; }
+std::string colourLine(int colourNumber) {
+  // Built by appending: GCC 12 at -O3 warns falsely (-Wrestrict) about " " + std::string.
+  std::string line = " ";
+  line += std::to_string(colourNumber);
+  line += ' ';
+  return line;
+}
 
 int loadTextColour(const Machine& machine, const Workspace& workspace) {
   auto path = hostPathOf(machine, workspace.configFile);
