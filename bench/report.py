@@ -3,6 +3,7 @@
 peak memory, each against the figure we hold ourselves to. Fails when a benchmark stopped
 with an error (a wrong result or a broken prefix), not when a figure is missed."""
 import json
+import os
 import sys
 
 # (benchmark, what it measures, target in ms or None)
@@ -13,7 +14,9 @@ ROWS = [
     ("BM_Compare_DirectSearch", "COMPARE by direct search", None),
     ("BM_Compare_ReadingLists", "COMPARE with reading the 8 lists", 50),
     ("BM_CourseWindowLoad", "Course window load", 30),
-    ("BM_CourseWindow_Open", "Course window opened and painted, offscreen", 30),
+    # The figure of 30 ms is for the load sequence above; this adds making and painting the
+    # window and repainting the main window behind it, disabled.
+    ("BM_CourseWindow_Open", "Course window made, loaded and painted, offscreen", None),
     ("BM_ExportCourseKey", "Export of the Courses key", None),
     ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
@@ -24,7 +27,7 @@ PEAK_MEMORY_TARGET_MB = 80
 
 
 def load(paths):
-    medians, errors = {}, []
+    medians, errors, loads = {}, [], []
     for path in paths:
         try:
             with open(path, encoding="utf-8") as file:
@@ -32,6 +35,7 @@ def load(paths):
             if not text.strip():
                 continue  # the filter left none of that program's benchmarks
             data = json.loads(text)
+            loads.append(data.get("context", {}).get("load_avg", []))
         except FileNotFoundError:
             continue  # the filter left none of that program's benchmarks
         except ValueError as error:
@@ -44,7 +48,7 @@ def load(paths):
             elif run.get("aggregate_name") == "median":
                 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[run.get("time_unit", "ns")]
                 medians[name] = (run["real_time"] * scale, run["cpu_time"] * scale, run)
-    return medians, errors
+    return medians, errors, loads
 
 
 def verdict(value, target, below=True):
@@ -55,8 +59,12 @@ def verdict(value, target, below=True):
 
 def main():
     core, ui, peak_file = sys.argv[1:4]
-    medians, errors = load([core, ui])
+    medians, errors, loads = load([core, ui])
     print()
+    for averages in loads:
+        if averages:
+            print("Machine load (1, 5, 15 minutes) as a benchmark program started: "
+                  + ", ".join(f"{a:.1f}" for a in averages) + f" on {os.cpu_count()} cores")
     print(f"{'Median of the repetitions':<50} {'wall':>10} {'CPU':>10}   target")
     for name, label, target in ROWS:
         if name not in medians:
