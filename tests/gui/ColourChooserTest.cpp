@@ -15,23 +15,18 @@
 #include "platform/TextFile.h"
 #include "startup/Palette.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
 
+using test::click;
+using test::paletteQColor;
+using test::settle;
+
 namespace fs = std::filesystem;
 
-QColor paletteQColor(int colourNumber) {
-  const Rgb rgb = paletteColour(colourNumber);
-  return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
 QColor defaultTextColour() { return QApplication::palette().color(QPalette::WindowText); }
-
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-// Deleting a closed window happens on the next turn of the event loop.
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // A player "Wex" with one course, and another player's stored list "Bob" to put in the game.
 class ColourChooser : public ::testing::Test {

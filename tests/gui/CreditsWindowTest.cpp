@@ -15,18 +15,14 @@
 #include "platform/TextFile.h"
 #include "startup/Palette.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
 
-QColor paletteQColor(int colourNumber) {
-  const Rgb rgb = paletteColour(colourNumber);
-  return QColor(rgb.red, rgb.green, rgb.blue);
-}
-
-void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+using test::click;
+using test::paletteQColor;
+using test::settle;
 
 class CreditsWindow : public ::testing::Test {
  protected:
