@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "BenchPrefix.h"
-#include "courses/ui/coursedata.h"
-#include "mainwindow/ui/Form1.h"
+#include "courses/ui/CourseWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "startup/Session.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>

@@ -9,7 +9,7 @@
 #endif
 #include "platform/ui/MessageBoxes.h"
 #include "startup/Session.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);

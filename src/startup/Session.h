@@ -4,7 +4,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Workspace.h"
 
 namespace fwx {

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 
 namespace fwx {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Settings.h"
 
 namespace fwx {

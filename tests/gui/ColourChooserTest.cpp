@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "appearance/ui/colors.h"
+#include "appearance/ui/ColourChooser.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 

@@ -4,13 +4,13 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "appearance/ui/colors.h"
-#include "appearance/ui/frmAbout.h"
+#include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "support/FileSnapshot.h"
 #include "GuiSession.h"
 #include "ListClicks.h"

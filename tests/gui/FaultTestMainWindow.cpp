@@ -6,9 +6,9 @@
 #include <string>
 
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/QtText.h"
-#include "startup/ui/login.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #include "support/SmallDisk.h"
 #include "GuiSession.h"

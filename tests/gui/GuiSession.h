@@ -7,7 +7,7 @@
 #include "platform/WineMachine.h"
 #include "platform/WinePrefix.h"
 #include "startup/Session.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 #include "support/RecordingMessages.h"
 
 namespace fwx::test {

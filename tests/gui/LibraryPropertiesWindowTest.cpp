@@ -2,12 +2,12 @@
 
 #include <QTest>
 
-#include "courses/ui/fileinfo.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 

@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
-#include "startup/Palette.h"
-#include "startup/ui/login.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/Palette.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "GuiSession.h"

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 
 namespace fwx::test {
 

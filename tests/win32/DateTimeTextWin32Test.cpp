@@ -7,7 +7,7 @@
 #include <string>
 
 #include "filetime/DateSerial.h"
-#include "filetime/modGetSetFileTimes.h"
+#include "filetime/FileTimeSetter.h"
 #include "platform/FileDates.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"

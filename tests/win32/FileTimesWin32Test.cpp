@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "filetime/DateSerial.h"
-#include "filetime/modGetSetFileTimes.h"
+#include "filetime/FileTimeSetter.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
 

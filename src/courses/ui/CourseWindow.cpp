@@ -1,17 +1,17 @@
-#include "courses/ui/coursedata.h"
+#include "courses/ui/CourseWindow.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include "courses/CourseRequirements.h"
 #include "courses/DateChangeRequest.h"
-#include "filetime/ui/newdate.h"
-#include "mainwindow/ui/Form1.h"
+#include "filetime/ui/DateChangerDialog.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

@@ -1,15 +1,15 @@
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "appearance/ui/Pictures.h"
-#include "appearance/ui/colors.h"
-#include "appearance/ui/frmAbout.h"
-#include "courses/ui/coursedata.h"
-#include "courses/ui/fileinfo.h"
+#include "platform/ui/Pictures.h"
+#include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
+#include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/Comparison.h"
@@ -18,8 +18,8 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
-#include "startup/ui/login.h"
+#include "program/ui/ProgramWindows.h"
+#include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 

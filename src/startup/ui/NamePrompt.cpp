@@ -1,15 +1,15 @@
-#include "startup/ui/login.h"
+#include "startup/ui/NamePrompt.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "appearance/ui/Pictures.h"
-#include "mainwindow/ui/Form1.h"
+#include "platform/ui/Pictures.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/QtText.h"
 #include "startup/Settings.h"
 #include "startup/Startup.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

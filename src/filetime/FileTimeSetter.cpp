@@ -1,4 +1,4 @@
-#include "filetime/modGetSetFileTimes.h"
+#include "filetime/FileTimeSetter.h"
 
 #include <chrono>
 #include <cstdio>

@@ -1,14 +1,14 @@
-#include "appearance/ui/frmAbout.h"
+#include "appearance/ui/CreditsWindow.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "appearance/ui/Pictures.h"
-#include "mainwindow/ui/Form1.h"
+#include "platform/ui/Pictures.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

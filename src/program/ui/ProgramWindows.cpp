@@ -1,15 +1,15 @@
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 #include <QCoreApplication>
 
-#include "appearance/ui/colors.h"
-#include "appearance/ui/frmAbout.h"
-#include "courses/ui/coursedata.h"
-#include "courses/ui/fileinfo.h"
-#include "filetime/ui/newdate.h"
-#include "mainwindow/ui/Form1.h"
+#include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
+#include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/TextColour.h"
-#include "startup/ui/login.h"
+#include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 

@@ -1,15 +1,15 @@
-#include "courses/ui/fileinfo.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
 
 #include "courses/LibraryProperties.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "filetime/ui/newdate.h"
+#include "filetime/ui/DateChangerDialog.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/modGetSetFileTimes.h"
-#include "mainwindow/ui/Form1.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/FileTimeSetter.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

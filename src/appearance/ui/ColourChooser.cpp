@@ -1,4 +1,4 @@
-#include "appearance/ui/colors.h"
+#include "appearance/ui/ColourChooser.h"
 
 #include <QCloseEvent>
 #include <QColor>
@@ -9,11 +9,11 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/TextColour.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Settings.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "appearance/ui/Pictures.h"
+#include "platform/ui/Pictures.h"
 
 #include <QColor>
 #include <QLinearGradient>
