@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 #endif
   fwx::MessageBoxes messages;
   fwx::Session session{machine, messages};
-  fwx::Windows windows(session);
+  fwx::ProgramWindows windows(session);
   if (!windows.start()) return EXIT_FAILURE;
   return QApplication::exec();
 }

@@ -7,36 +7,26 @@
 
 namespace fwx {
 
-class Windows;
+struct Session;
 
-// The credits window: two pictures and two paragraphs in the user's text colour. The main
-// window stays disabled while it is open.
-class frmAbout : public QWidget {
+// The credits window: two pictures and two paragraphs in the user's text colour.
+class CreditsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmAbout(Windows& windows, QWidget* parent = nullptr);
+  explicit CreditsWindow(Session& session, QWidget* parent = nullptr);
 
-  // Disables the main window, reads the text colour afresh and colours the texts.
-  void Form_Load();
-  void Command1_Click();  // Close
-
-  QPushButton* Command1;
-  QGroupBox* Frame1;
-  QLabel* Picture2;
-  QLabel* Picture3;
-  QLabel* Label2;
-  QLabel* Label1;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Reads the text colour afresh and colours the texts.
+  void load();
 
  private:
-  // Enables the main window again, once, whichever way the window closes.
-  void releaseMainWindow();
-
-  Windows& windows_;
-  bool released_ = false;
+  Session& session_;
+  QPushButton* closeButton_;
+  QGroupBox* creditsFrame_;
+  QLabel* leftPicture_;
+  QLabel* rightPicture_;
+  QLabel* releaseNote_;
+  QLabel* thanks_;
 };
 
 }  // namespace fwx

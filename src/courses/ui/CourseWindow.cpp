@@ -1,133 +1,92 @@
 #include "courses/ui/CourseWindow.h"
 
-#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "courses/CourseRequirements.h"
-#include "courses/DateChangeRequest.h"
-#include "filetime/ui/DateChangerDialog.h"
-#include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
+#include "startup/Session.h"
 #include "startup/Settings.h"
-#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 
-namespace {
-
-
-
-// Fills the date changer's three labels with what the double-clicked entry hands over.
-void fillDateChanger(newdate& dateChanger, const DateChangeRequest& request) {
-  dateChanger.Label9->setText(toQt(request.currentDateText));
-  dateChanger.Label8->setText(toQt(request.libraryFileName));
-  dateChanger.pthstore->setText(toQt(request.path));
-}
-
-}  // namespace
-
-coursedata::coursedata(Windows& windows, QWidget* parent)
+CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std::string> installedLibraries,
+                           QWidget* parent)
     : QWidget(parent),
-      Frame2(named(new QGroupBox(QStringLiteral("Course Name"), this), "Frame2")),
-      Label1(named(new QLabel(Frame2), "Label1")),
-      Frame4(named(new QGroupBox(QStringLiteral("File Path and Name"), this), "Frame4")),
-      Label3(named(new QLabel(Frame4), "Label3")),
-      Frame3(named(new QGroupBox(QStringLiteral("Date / Time"), this), "Frame3")),
-      Label2(named(new QLabel(Frame3), "Label2")),
-      Frame1(named(new QGroupBox(QStringLiteral("Required Library Files"), this), "Frame1")),
-      List1(named(new ListBox(ListBox::Order::Sorted, Frame1), "List1")),
-      Label4(named(new QLabel(Frame1), "Label4")),
-      Command1(named(new QPushButton(QStringLiteral("OK"), this), "Command1")),
-      windows_(windows) {
-  setObjectName(QStringLiteral("coursedata"));
-  setAttribute(Qt::WA_DeleteOnClose);
+      session_(session),
+      course_(std::move(course)),
+      installedLibraries_(std::move(installedLibraries)),
+      courseNameFrame_(named(new QGroupBox(QStringLiteral("Course Name"), this), "courseNameFrame")),
+      courseName_(named(new QLabel(courseNameFrame_), "courseName")),
+      courseFilePathFrame_(named(new QGroupBox(QStringLiteral("File Path and Name"), this), "courseFilePathFrame")),
+      courseFilePath_(named(new QLabel(courseFilePathFrame_), "courseFilePath")),
+      courseFileDateFrame_(named(new QGroupBox(QStringLiteral("Date / Time"), this), "courseFileDateFrame")),
+      courseFileDate_(named(new QLabel(courseFileDateFrame_), "courseFileDate")),
+      requiredLibrariesFrame_(
+          named(new QGroupBox(QStringLiteral("Required Library Files"), this), "requiredLibrariesFrame")),
+      requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, requiredLibrariesFrame_), "requiredLibraries")),
+      missingCount_(named(new QLabel(requiredLibrariesFrame_), "missingCount")),
+      okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")) {
+  setObjectName(QStringLiteral("courseWindow"));
   setWindowTitle(QStringLiteral("Course Libraries"));
-  List1->setToolTip(QStringLiteral("Double click on a Library file to change its date and time."));
+  requiredLibraries_->setToolTip(QStringLiteral("Double click on a Library file to change its date and time."));
   buildLayout();
-  connect(Command1, &QPushButton::clicked, this, &coursedata::Command1_Click);
-  connect(List1, &QListWidget::itemDoubleClicked, this, &coursedata::List1_DblClick);
+  connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(requiredLibraries_, &QListWidget::itemDoubleClicked, this, &CourseWindow::onLibraryDoubleClicked);
 }
 
-void coursedata::buildLayout() {
-  for (auto [frame, label] : {std::pair{Frame2, Label1}, {Frame4, Label3}, {Frame3, Label2}}) {
+void CourseWindow::buildLayout() {
+  for (auto [frame, label] : {std::pair{courseNameFrame_, courseName_},
+                              {courseFilePathFrame_, courseFilePath_},
+                              {courseFileDateFrame_, courseFileDate_}}) {
     auto* inside = new QVBoxLayout(frame);
     inside->addWidget(label);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   }
-  auto* libraries = new QVBoxLayout(Frame1);
-  libraries->addWidget(List1, 1);
-  libraries->addWidget(Label4);
+  auto* libraries = new QVBoxLayout(requiredLibrariesFrame_);
+  libraries->addWidget(requiredLibraries_, 1);
+  libraries->addWidget(missingCount_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Frame2);
-  layout->addWidget(Frame4);
-  layout->addWidget(Frame3);
-  layout->addWidget(Frame1, 1);
-  layout->addWidget(Command1, 0, Qt::AlignHCenter);
+  layout->addWidget(courseNameFrame_);
+  layout->addWidget(courseFilePathFrame_);
+  layout->addWidget(courseFileDateFrame_);
+  layout->addWidget(requiredLibrariesFrame_, 1);
+  layout->addWidget(okButton_, 0, Qt::AlignHCenter);
   resize(480, 520);
 }
 
-void coursedata::Form_Load() { ResetForm(); }
-
-void coursedata::ResetForm() {
-  Session& session = windows_.session();
-  session.textColourIndex = loadTextColour(session.machine, session.workspace);
-  applyTextColour({Frame1, Frame2, Frame3, Frame4, Label1, Label2, Label3, Label4}, session.textColourIndex);
-
-  Form1& main = windows_.mainWindow();
-  main.setEnabled(false);
-  const std::string chosenCourse = main.List1->selectedLine().value_or(std::string());
+void CourseWindow::load() {
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour({requiredLibrariesFrame_, courseNameFrame_, courseFileDateFrame_, courseFilePathFrame_, courseName_,
+                   courseFileDate_, courseFilePath_, missingCount_},
+                  session_.textColourIndex);
 
   const CourseRequirements course =
-      loadCourseRequirements(session.machine, session.workspace, chosenCourse, main.List2->lines());
-  List1->setLines(course.entries);
-  List2.clear();
-  List3.clear();
-  for (const auto& entry : course.courseTable) List3.push_back(entry.text);
-  List4 = course.libraryTable;
-  Label1->setText(toQt(course.courseName));
-  Label2->setText(toQt(course.courseFileDate));
-  Label3->setText(toQt(course.courseFilePath));
-  Label4->setText(toQt(course.missingCaption));
-  session.messages.showAll(course.notes);
+      loadCourseRequirements(session_.machine, session_.workspace, course_, installedLibraries_);
+  requiredLibraries_->setLines(course.entries);
+  libraryTable_ = course.libraryTable;
+  courseName_->setText(toQt(course.courseName));
+  courseFileDate_->setText(toQt(course.courseFileDate));
+  courseFilePath_->setText(toQt(course.courseFilePath));
+  missingCount_->setText(toQt(course.missingCaption));
+  session_.messages.showAll(course.notes);
 }
 
-void coursedata::List1_DblClick() {
-  const auto entry = List1->selectedLine();
+void CourseWindow::onLibraryDoubleClicked() {
+  const auto entry = requiredLibraries_->selectedLine();
   if (!entry) return;
-  const DateChangeDecision decision = dateChangeFor(*entry, List4);
+  const DateChangeDecision decision = dateChangeFor(*entry, libraryTable_);
   if (!decision.refusal.empty()) {
-    windows_.session().messages.show(decision.refusal);
+    session_.messages.show(decision.refusal);
     return;
   }
-  newdate& dateChanger = windows_.dateChanger();
-  fillDateChanger(dateChanger, decision.request);
-  setEnabled(false);
-  dateChanger.show();
-}
-
-void coursedata::Command1_Click() {
-  handBackMainWindow();
-  close();
-}
-
-void coursedata::handBackMainWindow() {
-  if (handedBack_) return;
-  handedBack_ = true;
-  windows_.mainWindow().setEnabled(true);
-}
-
-void coursedata::closeEvent(QCloseEvent* event) {
-  // While the date changer is open it works for this window, which it reloads when it ends.
-  if (!isEnabled() && !handedBack_) {
-    event->ignore();
-    return;
-  }
-  // The frame's close control does what OK does.
-  handBackMainWindow();
-  event->accept();
+  Q_EMIT dateChangeRequested(decision.request);
 }
 
 }  // namespace fwx

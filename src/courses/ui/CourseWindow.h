@@ -7,55 +7,49 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ListBox.h"
+#include "courses/DateChangeRequest.h"
 
 namespace fwx {
 
-class Windows;
+class ListBox;
+struct Session;
 
 // The course window: the library files one installed course needs, each marked with its
 // file's date, as stock or as missing, and how many are missing. A double-click on a dated
-// library opens the date changer for its file.
-class coursedata : public QWidget {
+// library asks for the date changer for its file.
+class CourseWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit coursedata(Windows& windows, QWidget* parent = nullptr);
+  CourseWindow(Session& session, std::string course, std::vector<std::string> installedLibraries,
+               QWidget* parent = nullptr);
 
-  // Both run the whole load sequence for the course chosen in the main window; ResetForm
-  // rebuilds the open window after a date change.
-  void Form_Load();
-  void ResetForm();
+  // Runs the whole load sequence for the course: at opening, and again after a date change.
+  void load();
 
-  void List1_DblClick();
-  void Command1_Click();  // OK
-
-  QGroupBox* Frame2;  // Course Name
-  QLabel* Label1;
-  QGroupBox* Frame4;  // File Path and Name
-  QLabel* Label3;
-  QGroupBox* Frame3;  // Date / Time
-  QLabel* Label2;
-  QGroupBox* Frame1;  // Required Library Files
-  ListBox* List1;
-  QLabel* Label4;
-  QPushButton* Command1;
-
-  // Working lists, never shown: the export's lines (empty once the course table is built),
-  // the course table (names and file paths) and the library table.
-  std::vector<std::string> List2;
-  std::vector<std::string> List3;
-  std::vector<std::string> List4;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+ Q_SIGNALS:
+  void dateChangeRequested(const DateChangeRequest& request);
 
  private:
-  void handBackMainWindow();
   void buildLayout();
+  void onLibraryDoubleClicked();
 
-  Windows& windows_;
-  bool handedBack_ = false;  // the main window has been enabled again
+  Session& session_;
+  const std::string course_;
+  const std::vector<std::string> installedLibraries_;
+  // The library list with drive-C file lines as plain paths: where a dated entry's file is found.
+  std::vector<std::string> libraryTable_;
+
+  QGroupBox* courseNameFrame_;
+  QLabel* courseName_;
+  QGroupBox* courseFilePathFrame_;
+  QLabel* courseFilePath_;
+  QGroupBox* courseFileDateFrame_;
+  QLabel* courseFileDate_;
+  QGroupBox* requiredLibrariesFrame_;
+  ListBox* requiredLibraries_;
+  QLabel* missingCount_;
+  QPushButton* okButton_;
 };
 
 }  // namespace fwx

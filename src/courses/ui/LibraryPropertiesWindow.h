@@ -5,40 +5,30 @@
 #include <QPushButton>
 #include <QWidget>
 #include <string>
-#include <vector>
 
 namespace fwx {
 
-class Windows;
+struct Session;
 
-// The library properties window: the name, file date and file path of the library chosen in
-// the main window, or "STOCK LIBRARY FILE" for a library registered without a file.
-class fileinfo : public QWidget {
+// The library properties window: the name, file date and file path of one installed library,
+// or "STOCK LIBRARY FILE" for a library registered without a file.
+class LibraryPropertiesWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit fileinfo(Windows& windows, QWidget* parent = nullptr);
-  void Form_Load();
-  void Command1_Click();  // OK
-
-  QGroupBox* Frame1;  // Library Name
-  QLabel* Label1;
-  QGroupBox* Frame2;  // Date and Time Stamp
-  QLabel* Label2;
-  QGroupBox* Frame3;  // File Path and Name
-  QLabel* Label3;
-  QPushButton* Command1;
-
-  // Working list, never shown: the lines of the library list.
-  std::vector<std::string> List1;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  LibraryPropertiesWindow(Session& session, std::string library, QWidget* parent = nullptr);
+  void load();
 
  private:
-  void handBackMainWindow();
-  Windows& windows_;
-  bool handedBack_ = false;  // the main window has been enabled again
+  Session& session_;
+  const std::string library_;
+  QGroupBox* libraryNameFrame_;
+  QLabel* libraryName_;
+  QGroupBox* fileDateFrame_;
+  QLabel* fileDate_;
+  QGroupBox* filePathFrame_;
+  QLabel* filePath_;
+  QPushButton* okButton_;
 };
 
 }  // namespace fwx

@@ -1,26 +1,26 @@
 #include "filetime/ui/DateChangerDialog.h"
 
-#include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
 #include <string>
 
-#include "courses/ui/CourseWindow.h"
 #include "filetime/FileTimeSetter.h"
-#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
+#include "startup/Session.h"
 #include "startup/Settings.h"
-#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 
 namespace {
-
-constexpr int kLastWriteTime = 3;
 
 QLineEdit* dateBox(const char* name, DateBox box, int maxLength, QWidget* parent) {
   auto* edit = named(new QLineEdit(parent), name);
@@ -32,192 +32,170 @@ QLineEdit* dateBox(const char* name, DateBox box, int maxLength, QWidget* parent
   return edit;
 }
 
-}  // namespace
-
-newdate::newdate(Windows& windows, QWidget* parent)
-    : QWidget(parent),
-      Frame1(named(new QGroupBox(QStringLiteral("Library Name."), this), "Frame1")),
-      Label8(named(new QLabel(Frame1), "Label8")),
-      Frame4(named(new QGroupBox(QStringLiteral("File Path"), this), "Frame4")),
-      pthstore(named(new QLabel(Frame4), "pthstore")),
-      Frame2(named(new QGroupBox(QStringLiteral("Current File Date."), this), "Frame2")),
-      Label9(named(new QLabel(Frame2), "Label9")),
-      Frame3(named(new QGroupBox(QStringLiteral("ENTER THE NEW DATE AND TIME HERE"), this), "Frame3")),
-      Label7(named(new QLabel(QStringLiteral("Enter the new Date in the windows below here in the format shown"), Frame3),
-                   "Label7")),
-      Label10(named(new QLabel(QStringLiteral("The new time must be in 24 hour notation. For example 6pm would be "
-                                              "entered as 18, midnight is entered as 00."),
-                               Frame3),
-                    "Label10")),
-      Label1(named(new QLabel(QStringLiteral("DAY"), Frame3), "Label1")),
-      Label2(named(new QLabel(QStringLiteral("MONTH"), Frame3), "Label2")),
-      Label3(named(new QLabel(QStringLiteral("YEAR"), Frame3), "Label3")),
-      Label4(named(new QLabel(QStringLiteral("HOUR"), Frame3), "Label4")),
-      Label5(named(new QLabel(QStringLiteral("MINS"), Frame3), "Label5")),
-      Label6(named(new QLabel(QStringLiteral("SECS"), Frame3), "Label6")),
-      newday(dateBox("newday", DateBox::Day, 2, Frame3)),
-      Label11(named(new QLabel(QStringLiteral("/"), Frame3), "Label11")),
-      newmonth(dateBox("newmonth", DateBox::Month, 2, Frame3)),
-      Label12(named(new QLabel(QStringLiteral("/"), Frame3), "Label12")),
-      newyear(dateBox("newyear", DateBox::Year, 4, Frame3)),
-      newhour(dateBox("newhour", DateBox::Hour, 2, Frame3)),
-      Label13(named(new QLabel(QStringLiteral(":"), Frame3), "Label13")),
-      newmin(dateBox("newmin", DateBox::Minute, 2, Frame3)),
-      Label14(named(new QLabel(QStringLiteral(":"), Frame3), "Label14")),
-      newsec(dateBox("newsec", DateBox::Second, 2, Frame3)),
-      Command1(named(new QPushButton(QStringLiteral("CANCEL"), this), "Command1")),
-      Command2(named(new QPushButton(QStringLiteral("Change Date"), this), "Command2")),
-      windows_(windows) {
-  setAttribute(Qt::WA_DeleteOnClose);
-  setObjectName(QStringLiteral("newdate"));
-  setWindowTitle(QStringLiteral("Tarvesk's Date Changer."));
-  buildLayout();
-
-  for (QLineEdit* box : {newday, newmonth, newyear, newhour, newmin, newsec}) box->installEventFilter(this);
-  connect(Command1, &QPushButton::clicked, this, &newdate::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &newdate::Command2_Click);
-
-  setTabOrder(newday, newmonth);
-  setTabOrder(newmonth, newyear);
-  setTabOrder(newyear, newhour);
-  setTabOrder(newhour, newmin);
-  setTabOrder(newmin, newsec);
-  setTabOrder(newsec, Command1);
-  setTabOrder(Command1, Command2);
-  newday->setFocus();
+QLabel* caption(const char* name, const QString& text, QWidget* parent) {
+  return named(new QLabel(text, parent), name);
 }
 
-void newdate::buildLayout() {
-  for (QLabel* shown : {Label8, pthstore, Label9}) {
+}  // namespace
+
+DateChangerDialog::DateChangerDialog(Session& session, DateChangeRequest request, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      request_(std::move(request)),
+      libraryNameFrame_(named(new QGroupBox(QStringLiteral("Library Name."), this), "libraryNameFrame")),
+      libraryName_(named(new QLabel(libraryNameFrame_), "libraryName")),
+      filePathFrame_(named(new QGroupBox(QStringLiteral("File Path"), this), "filePathFrame")),
+      filePath_(named(new QLabel(filePathFrame_), "filePath")),
+      currentDateFrame_(named(new QGroupBox(QStringLiteral("Current File Date."), this), "currentDateFrame")),
+      currentDate_(named(new QLabel(currentDateFrame_), "currentDate")),
+      newDateFrame_(named(new QGroupBox(QStringLiteral("ENTER THE NEW DATE AND TIME HERE"), this), "newDateFrame")),
+      dateHelp_(caption("dateHelp", QStringLiteral("Enter the new Date in the windows below here in the format shown"),
+                        newDateFrame_)),
+      timeHelp_(caption("timeHelp",
+                        QStringLiteral("The new time must be in 24 hour notation. For example 6pm would be "
+                                       "entered as 18, midnight is entered as 00."),
+                        newDateFrame_)),
+      dayCaption_(caption("dayCaption", QStringLiteral("DAY"), newDateFrame_)),
+      monthCaption_(caption("monthCaption", QStringLiteral("MONTH"), newDateFrame_)),
+      yearCaption_(caption("yearCaption", QStringLiteral("YEAR"), newDateFrame_)),
+      hourCaption_(caption("hourCaption", QStringLiteral("HOUR"), newDateFrame_)),
+      minuteCaption_(caption("minuteCaption", QStringLiteral("MINS"), newDateFrame_)),
+      secondCaption_(caption("secondCaption", QStringLiteral("SECS"), newDateFrame_)),
+      dayBox_(dateBox("dayBox", DateBox::Day, 2, newDateFrame_)),
+      daySeparator_(caption("daySeparator", QStringLiteral("/"), newDateFrame_)),
+      monthBox_(dateBox("monthBox", DateBox::Month, 2, newDateFrame_)),
+      monthSeparator_(caption("monthSeparator", QStringLiteral("/"), newDateFrame_)),
+      yearBox_(dateBox("yearBox", DateBox::Year, 4, newDateFrame_)),
+      hourBox_(dateBox("hourBox", DateBox::Hour, 2, newDateFrame_)),
+      hourSeparator_(caption("hourSeparator", QStringLiteral(":"), newDateFrame_)),
+      minuteBox_(dateBox("minuteBox", DateBox::Minute, 2, newDateFrame_)),
+      minuteSeparator_(caption("minuteSeparator", QStringLiteral(":"), newDateFrame_)),
+      secondBox_(dateBox("secondBox", DateBox::Second, 2, newDateFrame_)),
+      cancelButton_(named(new QPushButton(QStringLiteral("CANCEL"), this), "cancelButton")),
+      changeDateButton_(named(new QPushButton(QStringLiteral("Change Date"), this), "changeDateButton")) {
+  setObjectName(QStringLiteral("dateChanger"));
+  setWindowTitle(QStringLiteral("Tarvesk's Date Changer."));
+  libraryName_->setText(toQt(request_.libraryFileName));
+  currentDate_->setText(toQt(request_.currentDateText));
+  filePath_->setText(toQt(request_.path));
+  buildLayout();
+
+  for (QLineEdit* box : {dayBox_, monthBox_, yearBox_, hourBox_, minuteBox_, secondBox_}) box->installEventFilter(this);
+  connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(changeDateButton_, &QPushButton::clicked, this, &DateChangerDialog::onChangeDateClicked);
+
+  setTabOrder(dayBox_, monthBox_);
+  setTabOrder(monthBox_, yearBox_);
+  setTabOrder(yearBox_, hourBox_);
+  setTabOrder(hourBox_, minuteBox_);
+  setTabOrder(minuteBox_, secondBox_);
+  setTabOrder(secondBox_, cancelButton_);
+  setTabOrder(cancelButton_, changeDateButton_);
+  dayBox_->setFocus();
+}
+
+void DateChangerDialog::buildLayout() {
+  for (QLabel* shown : {libraryName_, filePath_, currentDate_}) {
     shown->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto* inside = new QVBoxLayout(shown->parentWidget());
     inside->addWidget(shown);
   }
-  pthstore->setWordWrap(true);
-  for (QLabel* help : {Label7, Label10}) help->setWordWrap(true);
-  for (QLabel* caption : {Label1, Label2, Label3, Label4, Label5, Label6}) caption->setAlignment(Qt::AlignCenter);
-  for (QLineEdit* box : {newday, newmonth, newhour, newmin, newsec}) box->setFixedWidth(40);
-  newyear->setFixedWidth(60);
+  filePath_->setWordWrap(true);
+  for (QLabel* help : {dateHelp_, timeHelp_}) help->setWordWrap(true);
+  for (QLabel* above : {dayCaption_, monthCaption_, yearCaption_, hourCaption_, minuteCaption_, secondCaption_}) {
+    above->setAlignment(Qt::AlignCenter);
+  }
+  for (QLineEdit* box : {dayBox_, monthBox_, hourBox_, minuteBox_, secondBox_}) box->setFixedWidth(40);
+  yearBox_->setFixedWidth(60);
 
   // One row of boxes: day / month / year, a gap, hour : minutes : seconds; captions above.
-  auto* entry = new QGridLayout(Frame3);
-  entry->addWidget(Label7, 0, 0, 1, 5);
-  entry->addWidget(Label10, 0, 6, 1, 5);
+  auto* entry = new QGridLayout(newDateFrame_);
+  entry->addWidget(dateHelp_, 0, 0, 1, 5);
+  entry->addWidget(timeHelp_, 0, 6, 1, 5);
   const std::initializer_list<std::pair<QLabel*, QLineEdit*>> columns{
-      {Label1, newday}, {Label2, newmonth}, {Label3, newyear}, {Label4, newhour}, {Label5, newmin}, {Label6, newsec}};
+      {dayCaption_, dayBox_},   {monthCaption_, monthBox_},   {yearCaption_, yearBox_},
+      {hourCaption_, hourBox_}, {minuteCaption_, minuteBox_}, {secondCaption_, secondBox_}};
   int column = 0;
-  for (const auto& [caption, box] : columns) {
-    entry->addWidget(caption, 1, column);
+  for (const auto& [above, box] : columns) {
+    entry->addWidget(above, 1, column);
     entry->addWidget(box, 2, column);
     column += 2;
   }
-  entry->addWidget(Label11, 2, 1, Qt::AlignCenter);
-  entry->addWidget(Label12, 2, 3, Qt::AlignCenter);
-  entry->addWidget(Label13, 2, 7, Qt::AlignCenter);
-  entry->addWidget(Label14, 2, 9, Qt::AlignCenter);
+  entry->addWidget(daySeparator_, 2, 1, Qt::AlignCenter);
+  entry->addWidget(monthSeparator_, 2, 3, Qt::AlignCenter);
+  entry->addWidget(hourSeparator_, 2, 7, Qt::AlignCenter);
+  entry->addWidget(minuteSeparator_, 2, 9, Qt::AlignCenter);
   entry->setColumnMinimumWidth(5, 24);
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(Command1);
+  buttons->addWidget(cancelButton_);
   buttons->addStretch();
-  buttons->addWidget(Command2);
+  buttons->addWidget(changeDateButton_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Frame1);
-  layout->addWidget(Frame4);
-  layout->addWidget(Frame2);
-  layout->addWidget(Frame3);
+  layout->addWidget(libraryNameFrame_);
+  layout->addWidget(filePathFrame_);
+  layout->addWidget(currentDateFrame_);
+  layout->addWidget(newDateFrame_);
   layout->addLayout(buttons);
 }
 
-void newdate::Form_Load() {
-  windows_.mainWindow().setEnabled(false);
-  Session& session = windows_.session();
-  session.textColourIndex = loadTextColour(session.machine, session.workspace);
-  applyTextColour({Frame1, Frame2, Frame3, Frame4, Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8,
-                   Label9, Label10, pthstore},
-                  session.textColourIndex);
+void DateChangerDialog::load() {
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour(
+      {libraryNameFrame_, currentDateFrame_, newDateFrame_, filePathFrame_, dayCaption_, monthCaption_, yearCaption_,
+       hourCaption_, minuteCaption_, secondCaption_, dateHelp_, libraryName_, currentDate_, timeHelp_, filePath_},
+      session_.textColourIndex);
   // The separators sit in the coloured entry frame but keep the default colour.
-  keepDefaultTextColour({Label11, Label12, Label13, Label14});
+  keepDefaultTextColour({daySeparator_, monthSeparator_, hourSeparator_, minuteSeparator_});
 }
 
-void newdate::Command1_Click() {
-  handBack(false);
-  close();
-}
-
-void newdate::Command2_Click() {
-  Session& session = windows_.session();
+void DateChangerDialog::onChangeDateClicked() {
   const DateEntryVerdict verdict = checkDateEntry(enteredDate());
   if (!verdict.accepted()) {
-    session.messages.show(verdict.refusal->message);
+    session_.messages.show(verdict.refusal->message);
     boxOf(verdict.refusal->box)->setText(toQt(placeholderOf(verdict.refusal->box)));
     return;
   }
 
   // The path is the Windows path the game registered; an unmappable one names no file.
-  const auto file = session.machine.hostPath(fromQt(pthstore->text()));
-  std::string reason;
-  if (SetFileDateTime(file.value_or(std::filesystem::path{}), verdict.dateTime, kLastWriteTime, false,
-                      session.messages, &reason)) {
-    session.messages.show("Date changed");
+  const auto file = session_.machine.hostPath(request_.path);
+  const FileTimeOutcome outcome =
+      setFileTime(file.value_or(std::filesystem::path{}), verdict.dateTime, FileTimeKind::LastWrite, false);
+  if (!outcome.lookupFailure.empty()) session_.messages.show(outcome.lookupFailure);
+  if (outcome.result == FileTimeOutcome::Result::NoVisibleFile) session_.messages.show("File doesnt exist");
+  if (outcome.written()) {
+    session_.messages.show("Date changed");
   } else {
-    session.messages.show("An error occurred, blame Wex", reason);
+    session_.messages.show("An error occurred, blame Wex", outcome.reason);
   }
-  handBack(true);
+  Q_EMIT dateChangeAttempted();
   close();
 }
 
-void newdate::newday_Click() { newday->clear(); }
-void newdate::newmonth_Click() { newmonth->clear(); }
-void newdate::newyear_Click() { newyear->clear(); }
-void newdate::newhour_Click() { newhour->clear(); }
-void newdate::newmin_Click() { newmin->clear(); }
-void newdate::newsec_Click() { newsec->clear(); }
-
-QLineEdit* newdate::boxOf(DateBox box) const {
+QLineEdit* DateChangerDialog::boxOf(DateBox box) const {
   switch (box) {
-    case DateBox::Day: return newday;
-    case DateBox::Month: return newmonth;
-    case DateBox::Year: return newyear;
-    case DateBox::Hour: return newhour;
-    case DateBox::Minute: return newmin;
-    case DateBox::Second: return newsec;
+    case DateBox::Day: return dayBox_;
+    case DateBox::Month: return monthBox_;
+    case DateBox::Year: return yearBox_;
+    case DateBox::Hour: return hourBox_;
+    case DateBox::Minute: return minuteBox_;
+    case DateBox::Second: return secondBox_;
   }
-  return newday;
+  return dayBox_;
 }
 
-DateEntry newdate::enteredDate() const {
-  return DateEntry{fromQt(newday->text()),  fromQt(newmonth->text()), fromQt(newyear->text()),
-                   fromQt(newhour->text()), fromQt(newmin->text()),   fromQt(newsec->text())};
+DateEntry DateChangerDialog::enteredDate() const {
+  return DateEntry{fromQt(dayBox_->text()),  fromQt(monthBox_->text()),  fromQt(yearBox_->text()),
+                   fromQt(hourBox_->text()), fromQt(minuteBox_->text()), fromQt(secondBox_->text())};
 }
 
-void newdate::handBack(bool reloadCourseWindow) {
-  if (handedBack_) return;
-  handedBack_ = true;
-  if (coursedata* course = windows_.loadedCourseWindow()) {
-    if (reloadCourseWindow) course->ResetForm();
-    course->setEnabled(true);
-  }
-}
-
-bool newdate::eventFilter(QObject* watched, QEvent* event) {
+bool DateChangerDialog::eventFilter(QObject* watched, QEvent* event) {
   // A click into a box empties it; moving into it with the keyboard does not.
   if (event->type() == QEvent::MouseButtonPress) {
-    if (watched == newday) newday_Click();
-    if (watched == newmonth) newmonth_Click();
-    if (watched == newyear) newyear_Click();
-    if (watched == newhour) newhour_Click();
-    if (watched == newmin) newmin_Click();
-    if (watched == newsec) newsec_Click();
+    if (auto* box = qobject_cast<QLineEdit*>(watched)) box->clear();
   }
   return QWidget::eventFilter(watched, event);
-}
-
-void newdate::closeEvent(QCloseEvent* event) {
-  // The frame's close control is CANCEL.
-  handBack(false);
-  event->accept();
 }
 
 }  // namespace fwx

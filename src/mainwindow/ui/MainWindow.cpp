@@ -1,25 +1,24 @@
 #include "mainwindow/ui/MainWindow.h"
 
 #include <QCloseEvent>
-#include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/Pictures.h"
-#include "appearance/ui/ColourChooser.h"
-#include "appearance/ui/CreditsWindow.h"
-#include "courses/ui/CourseWindow.h"
-#include "courses/ui/LibraryPropertiesWindow.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/Comparison.h"
 #include "mainwindow/PlayerLists.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/Pictures.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
+#include "startup/Session.h"
 #include "startup/Settings.h"
-#include "program/ui/ProgramWindows.h"
-#include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 
@@ -28,213 +27,219 @@ namespace {
 const QString kInstalledCourses = QStringLiteral("Installed Courses");
 
 QPushButton* button(const char* name, const QString& caption, const QString& toolTip, QWidget* parent) {
-  auto* command = new QPushButton(caption, parent);
-  command->setObjectName(QString::fromLatin1(name));
+  auto* command = named(new QPushButton(caption, parent), name);
   if (!toolTip.isEmpty()) command->setToolTip(toolTip);
   return command;
 }
 
-
-
 }  // namespace
 
-Form1::Form1(Windows& windows, QWidget* parent)
+MainWindow::MainWindow(Session& session, QWidget* parent)
     : QWidget(parent),
-      Text1(named(new QLineEdit(this), "Text1")),
-      Frame1(named(new QGroupBox(kInstalledCourses, this), "Frame1")),
-      List1(named(new ListBox(ListBox::Order::Sorted, Frame1), "List1")),
-      Label2(named(new QLabel(Frame1), "Label2")),
-      Frame2(named(new QGroupBox(QStringLiteral("My Installed Libs"), this), "Frame2")),
-      List2(named(new ListBox(ListBox::Order::Sorted, Frame2), "List2")),
-      Label3(named(new QLabel(Frame2), "Label3")),
-      Frame3(named(new QGroupBox(QStringLiteral("Players In Game"), this), "Frame3")),
-      List3(named(new ListBox(ListBox::Order::Sorted, Frame3), "List3")),
-      Command6(button("Command6", QStringLiteral("Clear List"), QStringLiteral("Clears the Players In Game List"), Frame3)),
-      Frame4(named(new QGroupBox(QStringLiteral("Lists Stored"), this), "Frame4")),
-      List4(named(new ListBox(ListBox::Order::AsAdded, Frame4), "List4")),
-      Command1(button("Command1", QStringLiteral("View List"), QStringLiteral("View the highlighted players list"), Frame4)),
-      Command2(button("Command2", QStringLiteral("<<ADD"), QStringLiteral("Add a player to the player in game list"), this)),
-      Command3(button("Command3", QStringLiteral("DEL>>"), QStringLiteral("Remove a Player from the Player in game list."), this)),
-      Command4(button("Command4", QStringLiteral("COMPARE"),
-                      QStringLiteral("Click on this button to compare 2 or more course lists"), this)),
-      Command5(button("Command5", QStringLiteral("RESET"),
-                      QStringLiteral("Click on this if you want to reset the utility to its start condition"), this)),
-      Command7(button("Command7", QStringLiteral("CREDITS"), {}, this)),
-      Command8(button("Command8", QStringLiteral("QUIT"), {}, this)),
-      Command9(button("Command9", QStringLiteral("CONFIGURE COLOURS"), {}, this)),
-      Picture1(named(new QLabel(this), "Picture1")),
-      Picture2(named(new QLabel(this), "Picture2")),
-      Picture3(named(new QLabel(this), "Picture3")),
-      Label1(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this), "Label1")),
-      windows_(windows) {
-  setObjectName(QStringLiteral("Form1"));
+      session_(session),
+      playerName_(named(new QLineEdit(this), "playerName")),
+      installedCoursesFrame_(named(new QGroupBox(kInstalledCourses, this), "installedCoursesFrame")),
+      installedCourses_(named(new ListBox(ListBox::Order::Sorted, installedCoursesFrame_), "installedCourses")),
+      courseCount_(named(new QLabel(installedCoursesFrame_), "courseCount")),
+      installedLibrariesFrame_(
+          named(new QGroupBox(QStringLiteral("My Installed Libs"), this), "installedLibrariesFrame")),
+      installedLibraries_(named(new ListBox(ListBox::Order::Sorted, installedLibrariesFrame_), "installedLibraries")),
+      libraryCount_(named(new QLabel(installedLibrariesFrame_), "libraryCount")),
+      playersInGameFrame_(named(new QGroupBox(QStringLiteral("Players In Game"), this), "playersInGameFrame")),
+      playersInGame_(named(new ListBox(ListBox::Order::Sorted, playersInGameFrame_), "playersInGame")),
+      clearListButton_(button("clearListButton", QStringLiteral("Clear List"),
+                              QStringLiteral("Clears the Players In Game List"), playersInGameFrame_)),
+      storedListsFrame_(named(new QGroupBox(QStringLiteral("Lists Stored"), this), "storedListsFrame")),
+      storedLists_(named(new ListBox(ListBox::Order::AsAdded, storedListsFrame_), "storedLists")),
+      viewListButton_(button("viewListButton", QStringLiteral("View List"),
+                             QStringLiteral("View the highlighted players list"), storedListsFrame_)),
+      addButton_(button("addButton", QStringLiteral("<<ADD"), QStringLiteral("Add a player to the player in game list"),
+                        this)),
+      removeButton_(button("removeButton", QStringLiteral("DEL>>"),
+                           QStringLiteral("Remove a Player from the Player in game list."), this)),
+      compareButton_(button("compareButton", QStringLiteral("COMPARE"),
+                            QStringLiteral("Click on this button to compare 2 or more course lists"), this)),
+      resetButton_(button("resetButton", QStringLiteral("RESET"),
+                          QStringLiteral("Click on this if you want to reset the utility to its start condition"),
+                          this)),
+      creditsButton_(button("creditsButton", QStringLiteral("CREDITS"), {}, this)),
+      quitButton_(button("quitButton", QStringLiteral("QUIT"), {}, this)),
+      coloursButton_(button("coloursButton", QStringLiteral("CONFIGURE COLOURS"), {}, this)),
+      leftPicture_(named(new QLabel(this), "leftPicture")),
+      centrePicture_(named(new QLabel(this), "centrePicture")),
+      rightPicture_(named(new QLabel(this), "rightPicture")),
+      freeNotice_(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this),
+                        "freeNotice")) {
+  setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4.0"));
-  Text1->setAlignment(Qt::AlignCenter);
-  Text1->setToolTip(QStringLiteral("Double Click in this box to change the name."));
-  List1->setToolTip(QStringLiteral("Double Click on an individual course to see needed Library files."));
-  List2->setToolTip(QStringLiteral("Double Click on an individual library name to retrieve the date and time stamp."));
-  List3->setToolTip(QStringLiteral("This window lists players in the game"));
-  List4->setToolTip(QStringLiteral(
+  playerName_->setAlignment(Qt::AlignCenter);
+  playerName_->setToolTip(QStringLiteral("Double Click in this box to change the name."));
+  installedCourses_->setToolTip(QStringLiteral("Double Click on an individual course to see needed Library files."));
+  installedLibraries_->setToolTip(
+      QStringLiteral("Double Click on an individual library name to retrieve the date and time stamp."));
+  playersInGame_->setToolTip(QStringLiteral("This window lists players in the game"));
+  storedLists_->setToolTip(QStringLiteral(
       "This window show a list of stored course lists. To see someones list just highlight it and click on VIEW LIST"));
-  Picture1->setPixmap(decorativePicture(Picture::MainLeft));
-  Picture2->setPixmap(decorativePicture(Picture::MainCentre));
-  Picture3->setPixmap(decorativePicture(Picture::MainRight));
+  leftPicture_->setPixmap(decorativePicture(Picture::MainLeft));
+  centrePicture_->setPixmap(decorativePicture(Picture::MainCentre));
+  rightPicture_->setPixmap(decorativePicture(Picture::MainRight));
   buildLayout();
   connectHandlers();
 }
 
-void Form1::buildLayout() {
-  auto* courses = new QVBoxLayout(Frame1);
-  courses->addWidget(List1);
-  courses->addWidget(Label2);
-  auto* libraries = new QVBoxLayout(Frame2);
-  libraries->addWidget(List2);
-  libraries->addWidget(Label3);
-  auto* players = new QVBoxLayout(Frame3);
-  players->addWidget(List3);
-  players->addWidget(Command6);
-  auto* stored = new QVBoxLayout(Frame4);
-  stored->addWidget(List4);
-  stored->addWidget(Command1);
+void MainWindow::buildLayout() {
+  auto* courses = new QVBoxLayout(installedCoursesFrame_);
+  courses->addWidget(installedCourses_);
+  courses->addWidget(courseCount_);
+  auto* libraries = new QVBoxLayout(installedLibrariesFrame_);
+  libraries->addWidget(installedLibraries_);
+  libraries->addWidget(libraryCount_);
+  auto* players = new QVBoxLayout(playersInGameFrame_);
+  players->addWidget(playersInGame_);
+  players->addWidget(clearListButton_);
+  auto* stored = new QVBoxLayout(storedListsFrame_);
+  stored->addWidget(storedLists_);
+  stored->addWidget(viewListButton_);
 
   auto* addRemove = new QVBoxLayout;
   addRemove->addStretch();
-  addRemove->addWidget(Command2);
-  addRemove->addWidget(Command3);
+  addRemove->addWidget(addButton_);
+  addRemove->addWidget(removeButton_);
   addRemove->addStretch();
 
   auto* header = new QHBoxLayout;
-  header->addWidget(Picture1);
+  header->addWidget(leftPicture_);
   header->addStretch();
-  header->addWidget(Picture2);
-  header->addWidget(Text1, 1);
-  header->addWidget(Picture3);
+  header->addWidget(centrePicture_);
+  header->addWidget(playerName_, 1);
+  header->addWidget(rightPicture_);
   header->addStretch();
 
   auto* lists = new QHBoxLayout;
-  lists->addWidget(Frame1, 3);
-  lists->addWidget(Frame2, 2);
-  lists->addWidget(Frame3, 2);
+  lists->addWidget(installedCoursesFrame_, 3);
+  lists->addWidget(installedLibrariesFrame_, 2);
+  lists->addWidget(playersInGameFrame_, 2);
   lists->addLayout(addRemove);
-  lists->addWidget(Frame4, 3);
+  lists->addWidget(storedListsFrame_, 3);
 
   auto* actions = new QHBoxLayout;
-  for (QPushButton* command : {Command4, Command5, Command9, Command7, Command8}) actions->addWidget(command);
+  for (QPushButton* command : {compareButton_, resetButton_, coloursButton_, creditsButton_, quitButton_}) {
+    actions->addWidget(command);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(header);
   layout->addLayout(lists, 1);
   layout->addLayout(actions);
-  layout->addWidget(Label1, 0, Qt::AlignHCenter);
+  layout->addWidget(freeNotice_, 0, Qt::AlignHCenter);
   resize(1100, 560);
 }
 
-void Form1::connectHandlers() {
-  connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-  connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
-  connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-  connect(Command5, &QPushButton::clicked, this, &Form1::Command5_Click);
-  connect(Command6, &QPushButton::clicked, this, &Form1::Command6_Click);
-  connect(Command7, &QPushButton::clicked, this, &Form1::Command7_Click);
-  connect(Command8, &QPushButton::clicked, this, &Form1::Command8_Click);
-  connect(Command9, &QPushButton::clicked, this, &Form1::Command9_Click);
-  connect(List1, &QListWidget::itemDoubleClicked, this, &Form1::List1_DblClick);
-  connect(List2, &QListWidget::itemDoubleClicked, this, &Form1::List2_DblClick);
-  Text1->installEventFilter(this);
+void MainWindow::connectHandlers() {
+  connect(viewListButton_, &QPushButton::clicked, this, &MainWindow::onViewListClicked);
+  connect(addButton_, &QPushButton::clicked, this, &MainWindow::onAddClicked);
+  connect(removeButton_, &QPushButton::clicked, this, &MainWindow::onRemoveClicked);
+  connect(compareButton_, &QPushButton::clicked, this, &MainWindow::onCompareClicked);
+  connect(resetButton_, &QPushButton::clicked, this, &MainWindow::onResetClicked);
+  connect(clearListButton_, &QPushButton::clicked, playersInGame_, &ListBox::clear);
+  connect(creditsButton_, &QPushButton::clicked, this, &MainWindow::creditsRequested);
+  connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitRequested);
+  connect(coloursButton_, &QPushButton::clicked, this, &MainWindow::coloursRequested);
+  connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
+  connect(installedLibraries_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledLibraryDoubleClicked);
+  playerName_->installEventFilter(this);
 }
 
-void Form1::Form_Load() {
-  Session& session = windows_.session();
-  List1->clear();
-  List2->clear();
-  List3->clear();
-  List4->clear();
+void MainWindow::clearLists() {
+  installedCourses_->clear();
+  installedLibraries_->clear();
+  playersInGame_->clear();
+  storedLists_->clear();
+}
 
-  session.textColourIndex = loadTextColour(session.machine, session.workspace);
-  applyTextColour({Text1, Frame1, Frame2, Frame3, Frame4, Label2, Label3}, session.textColourIndex);
+void MainWindow::load() {
+  clearLists();
 
-  auto name = readPlayerName(session.machine, session.workspace);
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour({playerName_, installedCoursesFrame_, installedLibrariesFrame_, playersInGameFrame_,
+                   storedListsFrame_, courseCount_, libraryCount_},
+                  session_.textColourIndex);
+
+  auto name = readPlayerName(session_.machine, session_.workspace);
   if (!name) {
     // No valid identity any more (removed or spoilt while the program ran): ask for a name
     // instead of writing a course list under an empty or unsafe one.
-    login& prompt = windows_.loginWindow();
-    prompt.Text1_Click();
-    prompt.show();
-    hide();
+    Q_EMIT nameNeeded();
     return;
   }
-  session.playerName = *name;
-  Text1->setText(toQt(session.playerName));
-  LIBCRS();
+  session_.playerName = *name;
+  playerName_->setText(toQt(session_.playerName));
+  showInventory();
 }
 
-void Form1::LIBCRS() {
-  Session& session = windows_.session();
-  const Inventory inventory = runInventory(session.machine, session.workspace, session.playerName);
-  List2->setLines(inventory.libraries);
-  List1->setLines(inventory.courses);
-  Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Installed")));
-  Label3->setText(toQt(countCaption(static_cast<std::size_t>(List2->count()), " Installed")));
-  List4->setLines(inventory.storedLists);
-  session.messages.showAll(inventory.problems);
+void MainWindow::showInventory() {
+  const Inventory inventory = runInventory(session_.machine, session_.workspace, session_.playerName);
+  installedLibraries_->setLines(inventory.libraries);
+  installedCourses_->setLines(inventory.courses);
+  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
+  libraryCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
+  storedLists_->setLines(inventory.storedLists);
+  session_.messages.showAll(inventory.problems);
 }
 
-std::string Form1::selectedStoredPlayer() const {
-  auto entry = List4->selectedLine();
+std::string MainWindow::selectedStoredPlayer() const {
+  auto entry = storedLists_->selectedLine();
   return entry ? playerOfStoredListEntry(*entry) : std::string();
 }
 
-void Form1::Command1_Click() {
-  if (!List4->selectedLine()) return;
-  Session& session = windows_.session();
+void MainWindow::onViewListClicked() {
+  if (!storedLists_->selectedLine()) return;
   const std::string player = selectedStoredPlayer();
-  auto courses = readPlayerCourseList(session.machine, session.workspace, player);
+  auto courses = readPlayerCourseList(session_.machine, session_.workspace, player);
   if (!courses) {
-    session.messages.show(courses.error());
+    session_.messages.show(courses.error());
     return;
   }
-  List1->setLines(*courses);
-  Frame1->setTitle(toQt(player));
-  Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Courses")));
+  installedCourses_->setLines(*courses);
+  installedCoursesFrame_->setTitle(toQt(player));
+  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
 }
 
-void Form1::Command2_Click() {
+void MainWindow::onAddClicked() {
   const std::string candidate = selectedStoredPlayer();
   if (candidate.empty()) return;
-  for (const auto& player : List3->lines()) {
+  for (const auto& player : playersInGame_->lines()) {
     if (player == candidate) return;
   }
-  List3->addLine(candidate);
+  playersInGame_->addLine(candidate);
 }
 
-void Form1::Command3_Click() {
-  const int row = List3->selectedRow();
-  if (row >= 0) List3->removeAt(row);
+void MainWindow::onRemoveClicked() {
+  const int row = playersInGame_->selectedRow();
+  if (row >= 0) playersInGame_->removeAt(row);
 }
 
-void Form1::Command4_Click() {
-  Session& session = windows_.session();
-  if (List3->count() < 2) {
-    session.messages.show("You need 2 players or more on the list to compare them");
+void MainWindow::onCompareClicked() {
+  if (playersInGame_->count() < 2) {
+    session_.messages.show("You need 2 players or more on the list to compare them");
     return;
   }
-  const QString frameBefore = Frame1->title();
-  const QString countBefore = Label2->text();
-  Frame1->setTitle(QStringLiteral("PLEASE WAIT"));
-  Frame1->repaint();
-  Label2->setText(QStringLiteral("PLEASE WAIT"));
-  Label2->repaint();
+  const QString frameBefore = installedCoursesFrame_->title();
+  const QString countBefore = courseCount_->text();
+  installedCoursesFrame_->setTitle(QStringLiteral("PLEASE WAIT"));
+  installedCoursesFrame_->repaint();
+  courseCount_->setText(QStringLiteral("PLEASE WAIT"));
+  courseCount_->repaint();
 
   // Every list is read whole first and then looked at in place: its text stays put while the
   // comparison runs, and no string is made for each of tens of thousands of courses.
   std::vector<std::string> texts;
-  for (const auto& player : List3->lines()) {
-    auto text = readPlayerCourseListText(session.machine, session.workspace, player);
+  for (const auto& player : playersInGame_->lines()) {
+    auto text = readPlayerCourseListText(session_.machine, session_.workspace, player);
     if (!text) {
-      Frame1->setTitle(frameBefore);
-      Label2->setText(countBefore);
-      session.messages.show(text.error());
+      installedCoursesFrame_->setTitle(frameBefore);
+      courseCount_->setText(countBefore);
+      session_.messages.show(text.error());
       return;
     }
     texts.push_back(std::move(*text));
@@ -242,81 +247,51 @@ void Form1::Command4_Click() {
   std::vector<LineViews> playerLists;
   playerLists.reserve(texts.size());
   for (const auto& text : texts) playerLists.push_back(splitLineViews(text));
-  compare2.clear();
-  resulting.clear();
-  compare1 = commonCourses(playerLists);
-  List1->setLines(compare1);
-  Frame1->setTitle(QStringLiteral("Compared List"));
-  Frame1->repaint();
-  Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Matching")));
-  Label2->repaint();
+  installedCourses_->setLines(commonCourses(playerLists));
+  installedCoursesFrame_->setTitle(QStringLiteral("Compared List"));
+  installedCoursesFrame_->repaint();
+  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
+  courseCount_->repaint();
 }
 
-void Form1::Command5_Click() {
-  compare1.clear();
-  compare2.clear();
-  resulting.clear();
-  List1->clear();
-  List2->clear();
-  List3->clear();
-  List4->clear();
-  Frame1->setTitle(kInstalledCourses);
-  Form_Load();
+void MainWindow::onResetClicked() {
+  clearLists();
+  installedCoursesFrame_->setTitle(kInstalledCourses);
+  load();
 }
 
-void Form1::Command6_Click() { List3->clear(); }
-
-void Form1::Command7_Click() { windows_.creditsWindow().show(); }
-
-void Form1::Command8_Click() { windows_.quit(); }
-
-void Form1::Command9_Click() {
-  setEnabled(false);
-  windows_.colourChooser().show();
+void MainWindow::onInstalledCourseDoubleClicked() {
+  const auto course = installedCourses_->selectedLine();
+  if (installedCoursesFrame_->title() != kInstalledCourses || !course) return;
+  Q_EMIT courseChosen(*course, installedLibraries_->lines());
 }
 
-void Form1::List1_DblClick() {
-  if (Frame1->title() != kInstalledCourses || !List1->selectedLine()) return;
-  windows_.courseWindow().show();
+void MainWindow::onInstalledLibraryDoubleClicked() {
+  if (const auto library = installedLibraries_->selectedLine()) Q_EMIT libraryChosen(*library);
 }
 
-void Form1::List2_DblClick() {
-  if (!List2->selectedLine()) return;
-  windows_.libraryPropertiesWindow().show();
-}
-
-void Form1::Text1_DblClick() {
-  Session& session = windows_.session();
-  if (auto forgotten = forgetPlayer(session.machine, session.workspace, session.playerName); !forgotten) {
-    session.messages.show(forgotten.error());
+void MainWindow::onNameDoubleClicked() {
+  if (auto forgotten = forgetPlayer(session_.machine, session_.workspace, session_.playerName); !forgotten) {
+    session_.messages.show(forgotten.error());
     return;
   }
-  session.playerName.clear();
-  List1->clear();
-  List2->clear();
-  List3->clear();
-  List4->clear();
-  compare1.clear();
-  compare2.clear();
-  resulting.clear();
-  login& prompt = windows_.loginWindow();
-  prompt.Form_Load();
-  prompt.show();
-  hide();
+  session_.playerName.clear();
+  clearLists();
+  Q_EMIT nameForgotten();
 }
 
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Text1 && event->type() == QEvent::MouseButtonDblClick) {
-    Text1_DblClick();
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == playerName_ && event->type() == QEvent::MouseButtonDblClick) {
+    onNameDoubleClicked();
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   // The frame's close control ends the program as QUIT does.
   event->accept();
-  Command8_Click();
+  Q_EMIT quitRequested();
 }
 
 }  // namespace fwx

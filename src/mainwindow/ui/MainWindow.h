@@ -8,66 +8,35 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ListBox.h"
-
 namespace fwx {
 
-class Windows;
+class ListBox;
+struct Session;
 
 // The main window: the player's name, the installed courses and libraries, the stored course
-// lists and the players in the game. It opens every other window.
-class Form1 : public QWidget {
+// lists and the players in the game. What it opens, it asks for by its signals.
+class MainWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit Form1(Windows& windows, QWidget* parent = nullptr);
+  explicit MainWindow(Session& session, QWidget* parent = nullptr);
 
   // Rebuilds everything the window shows: colour, name, inventory, stored lists.
-  void Form_Load();
-  void LIBCRS();
+  void load();
 
-  void Command1_Click();  // View List
-  void Command2_Click();  // <<ADD
-  void Command3_Click();  // DEL>>
-  void Command4_Click();  // COMPARE
-  void Command5_Click();  // RESET
-  void Command6_Click();  // Clear List
-  void Command7_Click();  // CREDITS
-  void Command8_Click();  // QUIT
-  void Command9_Click();  // CONFIGURE COLOURS
-  void List1_DblClick();
-  void List2_DblClick();
-  void Text1_DblClick();
-
-  QLineEdit* Text1;
-  QGroupBox* Frame1;
-  ListBox* List1;
-  QLabel* Label2;
-  QGroupBox* Frame2;
-  ListBox* List2;
-  QLabel* Label3;
-  QGroupBox* Frame3;
-  ListBox* List3;
-  QPushButton* Command6;
-  QGroupBox* Frame4;
-  ListBox* List4;
-  QPushButton* Command1;
-  QPushButton* Command2;
-  QPushButton* Command3;
-  QPushButton* Command4;
-  QPushButton* Command5;
-  QPushButton* Command7;
-  QPushButton* Command8;
-  QPushButton* Command9;
-  QLabel* Picture1;
-  QLabel* Picture2;
-  QLabel* Picture3;
-  QLabel* Label1;
-
-  // The comparison's working lists; never shown.
-  std::vector<std::string> compare1;
-  std::vector<std::string> compare2;
-  std::vector<std::string> resulting;
+ Q_SIGNALS:
+  // A double-click on an installed course: its name and the libraries installed here.
+  void courseChosen(const std::string& course, const std::vector<std::string>& installedLibraries);
+  // A double-click on an installed library.
+  void libraryChosen(const std::string& library);
+  void creditsRequested();
+  void coloursRequested();
+  // QUIT, or the frame's close control.
+  void quitRequested();
+  // The player's identity is missing or spoilt: a name must be asked for.
+  void nameNeeded();
+  // The player double-clicked his name: it has been forgotten and a new one is to be asked for.
+  void nameForgotten();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -76,9 +45,44 @@ class Form1 : public QWidget {
  private:
   void buildLayout();
   void connectHandlers();
+  void showInventory();
+  void clearLists();
   std::string selectedStoredPlayer() const;
 
-  Windows& windows_;
+  void onViewListClicked();
+  void onAddClicked();
+  void onRemoveClicked();
+  void onCompareClicked();
+  void onResetClicked();
+  void onInstalledCourseDoubleClicked();
+  void onInstalledLibraryDoubleClicked();
+  void onNameDoubleClicked();
+
+  Session& session_;
+  QLineEdit* playerName_;
+  QGroupBox* installedCoursesFrame_;
+  ListBox* installedCourses_;
+  QLabel* courseCount_;
+  QGroupBox* installedLibrariesFrame_;
+  ListBox* installedLibraries_;
+  QLabel* libraryCount_;
+  QGroupBox* playersInGameFrame_;
+  ListBox* playersInGame_;
+  QPushButton* clearListButton_;
+  QGroupBox* storedListsFrame_;
+  ListBox* storedLists_;
+  QPushButton* viewListButton_;
+  QPushButton* addButton_;
+  QPushButton* removeButton_;
+  QPushButton* compareButton_;
+  QPushButton* resetButton_;
+  QPushButton* creditsButton_;
+  QPushButton* quitButton_;
+  QPushButton* coloursButton_;
+  QLabel* leftPicture_;
+  QLabel* centrePicture_;
+  QLabel* rightPicture_;
+  QLabel* freeNotice_;
 };
 
 }  // namespace fwx

@@ -1,101 +1,74 @@
 #include "startup/ui/NamePrompt.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
-#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/QtText.h"
+#include "startup/Session.h"
 #include "startup/Settings.h"
-#include "startup/Startup.h"
-#include "program/ui/ProgramWindows.h"
 
 namespace fwx {
 
-login::login(Windows& windows, QWidget* parent)
+NamePrompt::NamePrompt(Session& session, QWidget* parent)
     : QWidget(parent),
-      Label1(new QLabel(QStringLiteral("Type in User Name and click on OK"), this)),
-      Text1(new QLineEdit(this)),
-      Command1(new QPushButton(QStringLiteral("OK"), this)),
-      Picture3(new QLabel(this)),
-      windows_(windows) {
+      session_(session),
+      instruction_(named(new QLabel(QStringLiteral("Type in User Name and click on OK"), this), "instruction")),
+      nameBox_(named(new QLineEdit(this), "nameBox")),
+      okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")),
+      badge_(named(new QLabel(this), "badge")) {
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4"));
-  setObjectName(QStringLiteral("login"));
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Picture3->setObjectName(QStringLiteral("Picture3"));
+  setObjectName(QStringLiteral("namePrompt"));
 
-  Text1->setAlignment(Qt::AlignCenter);
-  Text1->installEventFilter(this);
-  Picture3->setPixmap(decorativePicture(Picture::PromptBadge));
-  Picture3->setAlignment(Qt::AlignCenter);
+  nameBox_->setAlignment(Qt::AlignCenter);
+  nameBox_->installEventFilter(this);
+  badge_->setPixmap(decorativePicture(Picture::PromptBadge));
+  badge_->setAlignment(Qt::AlignCenter);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Picture3);
-  layout->addWidget(Label1, 0, Qt::AlignHCenter);
-  layout->addWidget(Text1);
-  layout->addWidget(Command1, 0, Qt::AlignHCenter);
-  setTabOrder(Text1, Command1);
+  layout->addWidget(badge_);
+  layout->addWidget(instruction_, 0, Qt::AlignHCenter);
+  layout->addWidget(nameBox_);
+  layout->addWidget(okButton_, 0, Qt::AlignHCenter);
+  setTabOrder(nameBox_, okButton_);
 
-  connect(Command1, &QPushButton::clicked, this, &login::Command1_Click);
-  connect(Text1, &QLineEdit::returnPressed, this, &login::Command1_Click);
+  connect(okButton_, &QPushButton::clicked, this, &NamePrompt::onOkClicked);
+  connect(nameBox_, &QLineEdit::returnPressed, this, &NamePrompt::onOkClicked);
 }
 
-bool login::Form_Load() {
-  Session& session = windows_.session();
-  auto decision = runStartup(session.machine, session.workspace);
-  if (!decision) {
-    session.messages.show(decision.error());
-    return false;
-  }
-  if (decision->needsNamePrompt()) {
-    show();
-  } else {
-    hide();
-    Form1& main = windows_.mainWindow();
-    main.Form_Load();
-    main.show();
-  }
-  Text1_Click();
-  return true;
-}
-
-void login::Command1_Click() {
-  Session& session = windows_.session();
-  const std::string name = fromQt(Text1->text());
+void NamePrompt::onOkClicked() {
+  const std::string name = fromQt(nameBox_->text());
   if (name.empty()) {
-    Text1_Click();
+    clearName();
     return;
   }
   if (!isValidPlayerName(name)) {
-    session.messages.show("You may only use Letters\ror Numbers and only a single word.");
-    Text1_Click();
+    session_.messages.show("You may only use Letters\ror Numbers and only a single word.");
+    clearName();
     return;
   }
-  if (auto written = writePlayerName(session.machine, session.workspace, name); !written) {
-    session.messages.show(written.error());
+  if (auto written = writePlayerName(session_.machine, session_.workspace, name); !written) {
+    session_.messages.show(written.error());
     return;
   }
-  Form1& main = windows_.mainWindow();
-  main.show();
-  hide();
-  main.Form_Load();
+  Q_EMIT nameAccepted();
 }
 
-void login::Text1_Click() { Text1->clear(); }
+void NamePrompt::clearName() { nameBox_->clear(); }
 
-bool login::eventFilter(QObject* watched, QEvent* event) {
+bool NamePrompt::eventFilter(QObject* watched, QEvent* event) {
   // A click into the name box empties it; moving into it with the keyboard does not.
-  if (watched == Text1 && event->type() == QEvent::MouseButtonPress) Text1_Click();
+  if (watched == nameBox_ && event->type() == QEvent::MouseButtonPress) clearName();
   return QWidget::eventFilter(watched, event);
 }
 
-void login::closeEvent(QCloseEvent* event) {
-  // Closing the prompt ends the program: without a name nothing else can be shown.
+void NamePrompt::closeEvent(QCloseEvent* event) {
   event->accept();
-  windows_.quit();
+  Q_EMIT quitRequested();
 }
 
 }  // namespace fwx

@@ -7,33 +7,37 @@
 
 namespace fwx {
 
-class Windows;
+struct Session;
 
-// The name prompt, the first window of the program: its load is start-up, and it asks a
-// first-time player (or one who renames himself) for a player name.
-class login : public QWidget {
+// The name prompt: asks a first-time player (or one who renames himself) for a player name
+// and stores it. Closing it ends the program: without a name nothing else can be shown.
+class NamePrompt : public QWidget {
   Q_OBJECT
 
  public:
-  explicit login(Windows& windows, QWidget* parent = nullptr);
+  explicit NamePrompt(Session& session, QWidget* parent = nullptr);
 
-  // Start-up: makes the workspace and either opens the main window or leaves this prompt on
-  // screen. False when the workspace cannot be made (the reason has been shown).
-  bool Form_Load();
-  void Command1_Click();
-  void Text1_Click();
+  // Empties the name box for a fresh entry.
+  void clearName();
 
-  QLabel* Label1;
-  QLineEdit* Text1;
-  QPushButton* Command1;
-  QLabel* Picture3;
+ Q_SIGNALS:
+  // A valid name has been stored as the player's identity.
+  void nameAccepted();
+  // The frame's close control was used.
+  void quitRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  Windows& windows_;
+  void onOkClicked();
+
+  Session& session_;
+  QLabel* instruction_;
+  QLineEdit* nameBox_;
+  QPushButton* okButton_;
+  QLabel* badge_;
 };
 
 }  // namespace fwx
