@@ -48,6 +48,22 @@ TEST(OpenerHold, AWindowHeldInTurnDoesNotCloseUntilItsOwnWindowHas) {
   EXPECT_TRUE(middle.isNull());
 }
 
+TEST(OpenerHold, ReleasedEarlyTheOpenerIsUsableBeforeTheWindowCloses) {
+  QWidget opener;
+  QPointer<QWidget> window = new QWidget;
+  holdOpenerWhileOpen(*window, opener);
+  window->show();
+  releaseOpener(*window);
+  EXPECT_TRUE(opener.isEnabled());
+  EXPECT_TRUE(window->isVisible());
+
+  opener.setEnabled(false);  // by something else: the window's close leaves it so
+  EXPECT_TRUE(window->close());
+  EXPECT_FALSE(opener.isEnabled());
+  settle();
+  EXPECT_TRUE(window.isNull());
+}
+
 TEST(OpenerHold, AnOpenerThatIsGoneIsLeftAlone) {
   auto* opener = new QWidget;
   QPointer<QWidget> window = new QWidget;

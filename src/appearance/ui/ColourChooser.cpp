@@ -13,6 +13,7 @@
 
 #include "platform/Palette.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/OpenerHold.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Session.h"
 #include "startup/Settings.h"
@@ -116,9 +117,10 @@ void ColourChooser::onOkClicked() {
     session_.messages.show(saved.error());
     return;
   }
-  // Closed first, so the main window is usable again as it reloads with the new colour.
-  close();
+  // The opener is usable again while it reloads with the new colour; then the chooser closes.
+  releaseOpener(*this);
   Q_EMIT colourChosen(chosenColour_);
+  close();
 }
 
 bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {

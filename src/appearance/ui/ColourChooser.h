@@ -28,7 +28,7 @@ class ColourChooser : public QWidget {
   static int squareColour(int squareNumber);
 
  Q_SIGNALS:
-  // OK stored the colour; the chooser has closed.
+  // OK stored the colour; the chooser closes next.
   void colourChosen(int colourNumber);
 
  protected:

@@ -12,7 +12,17 @@ namespace {
 // own close handling, so the opener is usable again by the time any closing work runs.
 class OpenerHold : public QObject {
  public:
-  OpenerHold(QWidget& window, QWidget& opener) : QObject(&window), opener_(&opener) {}
+  OpenerHold(QWidget& window, QWidget& opener) : QObject(&window), opener_(&opener) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  static constexpr const char* kName = "openerHold";
+
+  void release() {
+    if (opener_.isNull()) return;
+    opener_->setEnabled(true);
+    opener_.clear();
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -22,10 +32,7 @@ class OpenerHold : public QObject {
       event->ignore();
       return true;
     }
-    if (!opener_.isNull()) {
-      opener_->setEnabled(true);
-      opener_.clear();
-    }
+    release();
     return false;
   }
 
@@ -34,6 +41,11 @@ class OpenerHold : public QObject {
 };
 
 }  // namespace
+
+void releaseOpener(QWidget& window) {
+  auto* hold = window.findChild<QObject*>(QString::fromLatin1(OpenerHold::kName), Qt::FindDirectChildrenOnly);
+  if (hold != nullptr) static_cast<OpenerHold*>(hold)->release();
+}
 
 void holdOpenerWhileOpen(QWidget& window, QWidget& opener) {
   window.setAttribute(Qt::WA_DeleteOnClose);

@@ -11,4 +11,8 @@ namespace fwx {
 // The window is deleted once it has closed (Qt owns it from here).
 void holdOpenerWhileOpen(QWidget& window, QWidget& opener);
 
+// Gives the window's opener back now, for a window that has work to do with its opener usable
+// before it closes; the close then changes nothing more. Nothing for a window without a hold.
+void releaseOpener(QWidget& window);
+
 }  // namespace fwx
