@@ -29,4 +29,7 @@ class Machine {
   virtual Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) = 0;
 };
 
+// The host path of a Windows path, or an error naming the machine.
+Result<std::filesystem::path> hostPathOf(const Machine& machine, std::string_view windowsPath);
+
 }  // namespace fwx

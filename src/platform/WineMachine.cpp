@@ -43,11 +43,8 @@ Result<const RegistryHive*> WineMachine::currentHive() {
 }
 
 Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
-  const auto target = hostPath(windowsFile);
-  if (!target) {
-    return Result<bool>::failure("The path " + std::string(windowsFile) + " has no place on " + description() +
-                                 " (is its drive missing?).");
-  }
+  const auto target = hostPathOf(*this, windowsFile);
+  if (!target) return Result<bool>::failure(target.error());
   auto hive = currentHive();
   if (!hive) return Result<bool>::failure(hive.error());
 

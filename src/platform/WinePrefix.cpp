@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/WindowsPath.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -62,28 +63,11 @@ std::optional<fs::path> WinePrefix::driveFolder(char letter) const {
 }
 
 std::optional<fs::path> WinePrefix::hostPath(std::string_view windowsPath) const {
-  if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
-  auto drive = driveFolder(windowsPath[0]);
+  const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
+  if (!parts) return std::nullopt;
+  auto drive = driveFolder(parts->drive);
   if (!drive) return std::nullopt;
-
-  std::vector<std::string> components;
-  std::string current;
-  for (std::size_t i = 2; i <= windowsPath.size(); ++i) {
-    const char c = i < windowsPath.size() ? windowsPath[i] : '\\';
-    if (c == '\\' || c == '/') {
-      // "C:\a\" is a folder; "C:\a\\b" names nothing.
-      const bool leadingOrTrailing = i == 2 || i >= windowsPath.size() - 1;
-      if (current.empty() && !leadingOrTrailing) return std::nullopt;
-      if (!current.empty()) components.push_back(std::move(current));
-      current.clear();
-      continue;
-    }
-    if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-    current += c;
-  }
-  for (const auto& component : components) {
-    if (component == "." || component == "..") return std::nullopt;
-  }
+  const std::vector<std::string>& components = parts->components;
 
   // The common case: the path exists exactly as spelled.
   fs::path exact = *drive;

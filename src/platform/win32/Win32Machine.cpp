@@ -181,11 +181,8 @@ std::optional<fs::path> Win32Machine::hostPath(std::string_view windowsPath) con
 }
 
 Result<bool> Win32Machine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
-  const auto target = hostPath(windowsFile);
-  if (!target) {
-    return Result<bool>::failure("The path " + std::string(windowsFile) + " has no place on " + description() +
-                                 " (is its drive missing?).");
-  }
+  const auto target = hostPathOf(*this, windowsFile);
+  if (!target) return Result<bool>::failure(target.error());
   const auto tree = readMachineRegistryKey(key);
   if (!tree) return Result<bool>::failure(tree.error());
   const Status written = writeFileAtomically(*target, *tree ? registryExportText(key, **tree) : emptyRegistryExport());
