@@ -18,26 +18,12 @@ constexpr const char* kLibraryListFile = "L.List.csv";
 
 // The lines of a fresh export of the Courses key; nothing (and a note) when it fails.
 Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vector<std::string>& notes) {
-  const std::string windowsFile = workspace.workFile(kCourseExportFile);
-  auto path = hostPathOf(machine, windowsFile);
-  if (!path) {
-    notes.push_back(path.error());
-    return {};
-  }
-  if (auto removed = removeFileIfPresent(*path); !removed) {
-    notes.push_back(removed.error());
-    return {};
-  }
-  if (auto exported = machine.exportRegistryKey(kCoursesKey, windowsFile); !exported) {
+  auto exported = exportKeyLines(machine, kCoursesKey, workspace.workFile(kCourseExportFile));
+  if (!exported) {
     notes.push_back(exported.error());
     return {};
   }
-  auto lines = readTextLines(*path);
-  if (!lines) {
-    notes.push_back(lines.error());
-    return {};
-  }
-  return std::move(*lines);
+  return std::move(exported->lines);
 }
 
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<std::string>& notes) {

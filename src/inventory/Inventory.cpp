@@ -32,16 +32,10 @@ class Problems {
 // Exports `key` to the work file `exportName` and reads the export back; nothing on failure.
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
-  const std::string windowsFile = workspace.workFile(exportName);
-  auto path = hostPathOf(machine, windowsFile);
-  if (!problems.check(path)) return std::nullopt;
-  if (!problems.check(removeFileIfPresent(*path))) return std::nullopt;
-  auto exported = machine.exportRegistryKey(key, windowsFile);
+  auto exported = exportKeyLines(machine, key, workspace.workFile(exportName));
   if (!problems.check(exported)) return std::nullopt;
-  found = found || *exported;
-  auto lines = readTextLines(*path);
-  if (!problems.check(lines)) return std::nullopt;
-  return std::move(*lines);
+  found = found || exported->keyFound;
+  return std::move(exported->lines);
 }
 
 Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {

@@ -42,18 +42,10 @@ Result<const RegistryHive*> WineMachine::currentHive() {
   return &hive_;
 }
 
-Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
-  const auto target = hostPathOf(*this, windowsFile);
-  if (!target) return Result<bool>::failure(target.error());
+Result<std::optional<std::string>> WineMachine::registryKeyExport(std::string_view key) {
   auto hive = currentHive();
-  if (!hive) return Result<bool>::failure(hive.error());
-
-  const std::optional<std::string> exported = (*hive)->exportKey(key);
-  // An export is a work file, made afresh whenever it is needed.
-  const Status written =
-      writeFileAtomically(*target, exported ? *exported : emptyRegistryExport(), Durability::WorkFile);
-  if (!written) return Result<bool>::failure(written.error());
-  return exported.has_value();
+  if (!hive) return Result<std::optional<std::string>>::failure(hive.error());
+  return (*hive)->exportKey(key);
 }
 
 }  // namespace fwx
