@@ -1,6 +1,5 @@
 #include "appearance/ui/ApplicationIcon.h"
 
-#include <QColor>
 #include <QPainter>
 #include <QSize>
 #include <algorithm>
