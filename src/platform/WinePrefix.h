@@ -33,7 +33,4 @@ class WinePrefix {
   std::filesystem::path root_;
 };
 
-// Case-insensitive comparison of host file names (UTF-8), folding ASCII and Latin-1 letters.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace fwx
