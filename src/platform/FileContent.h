@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/Result.h"
@@ -16,6 +17,9 @@ class FileContent {
   virtual ~FileContent() = default;
   virtual std::string_view bytes() const = 0;
 };
+
+// Content held as a copy, where mapping is not possible or not worth it.
+std::shared_ptr<const FileContent> copiedContent(std::string bytes);
 
 // Fails with a message naming the file (missing, a folder, no permission, a read error).
 Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path);

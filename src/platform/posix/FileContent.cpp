@@ -25,15 +25,6 @@ class MappedContent : public FileContent {
   std::size_t size_;
 };
 
-class CopiedContent : public FileContent {
- public:
-  explicit CopiedContent(std::string bytes) : bytes_(std::move(bytes)) {}
-  std::string_view bytes() const override { return bytes_; }
-
- private:
-  std::string bytes_;
-};
-
 using Loaded = Result<std::shared_ptr<const FileContent>>;
 
 Loaded failure(const std::filesystem::path& path, int error) {
@@ -89,7 +80,7 @@ Loaded loadFileContent(const std::filesystem::path& path) {
     bytes.append(buffer, static_cast<std::size_t>(got));
   }
   close(fd);
-  return std::shared_ptr<const FileContent>(std::make_shared<CopiedContent>(std::move(bytes)));
+  return copiedContent(std::move(bytes));
 }
 
 }  // namespace fwx
