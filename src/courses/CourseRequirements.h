@@ -6,6 +6,7 @@
 
 #include "courses/CourseTable.h"
 #include "platform/Machine.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -22,7 +23,7 @@ struct CourseRequirements {
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
   CourseTable courseTable;
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
-  std::vector<std::string> notes;  // what the user must be told; the load still finished
+  std::vector<Note> notes;     // what the user must be told; the load still finished
 };
 
 // " 3 Missing Libraries": a blank, the count and its words.

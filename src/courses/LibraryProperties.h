@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -32,7 +33,7 @@ struct LibraryProperties {
   std::string dateText;     // the file's date text; empty for a stock library or an unreadable file
   std::string path;         // the file's Windows path; empty for a stock library
   Lines libraryList;        // the library list as read; emptied for a stock library
-  std::vector<std::string> notes;  // what the user must be told
+  std::vector<Note> notes;  // what the user must be told
 };
 
 LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace& workspace,

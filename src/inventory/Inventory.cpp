@@ -102,9 +102,8 @@ Inventory runInventory(Machine& machine, const Workspace& workspace, const std::
   inventory.libraries = inventoryLibraries(machine, workspace, problems, found);
   inventory.courses = inventoryCourses(machine, workspace, playerName, problems, found);
   if (!found && inventory.problems.empty()) {
-    inventory.problems.push_back(std::string("The game's registry key ") + kGameKey +
-                                 " was not found on " + machine.description() +
-                                 ", so no courses or libraries are listed.");
+    inventory.notices.push_back({std::string("The game's registry key ") + kGameKey + " was not found on " +
+                                 machine.description() + ", so no courses or libraries are listed."});
   }
   inventory.storedLists = storedListEntries(machine, workspace, problems);
   return inventory;

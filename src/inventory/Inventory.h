@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -15,6 +16,8 @@ struct Inventory {
   Lines courses;                         // installed course names, as in the own course list
   std::vector<std::string> storedLists;  // one entry per course list in the list folder
   std::vector<std::string> problems;     // what the user must be told; the run still finished
+  // What the user needs to hear once, not on every run: the game's key is missing.
+  std::vector<Note> notices;
 };
 
 // Rebuilds the inventory from the game's registry: the library list L.List.csv, the course

@@ -91,7 +91,7 @@ void coursedata::ResetForm() {
   Label2->setText(toQt(course.courseFileDate));
   Label3->setText(toQt(course.courseFilePath));
   Label4->setText(toQt(course.missingCaption));
-  session.messages.showAll(course.notes);
+  session.messages.showAll(shownNotes_.unseen(course.notes));
 }
 
 void coursedata::List1_DblClick() {
