@@ -8,11 +8,14 @@
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
 #include "platform/FileDates.h"
+#include "platform/FileSpellings.h"
 
 namespace fwx {
 
 namespace {
 
+// Written and read under this one spelling; an old export in another case ("C.crs.reg", as
+// other copies spell it) is removed first.
 constexpr const char* kCourseExportFile = "C.Crs.reg";
 constexpr const char* kLibraryListFile = "L.List.csv";
 
@@ -24,17 +27,18 @@ Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vec
                          ", so the course's library files are not listed.",
                      reason});
   };
-  auto path = hostPathOf(machine, windowsFile);
-  if (!path) {
-    notes.push_back({path.error()});
-    return {};
-  }
-  if (auto removed = removeFileIfPresent(*path); !removed) {
+  if (auto removed = removeFileInAnySpelling(machine, windowsFile); !removed) {
     cannotExport(removed.error());
     return {};
   }
   if (auto exported = machine.exportRegistryKey(kCoursesKey, windowsFile); !exported) {
     cannotExport(exported.error());
+    return {};
+  }
+  // Found once the export is written: no earlier spelling is left to be found instead.
+  auto path = hostPathOf(machine, windowsFile);
+  if (!path) {
+    notes.push_back({path.error()});
     return {};
   }
   auto lines = readTextLines(*path);

@@ -4,6 +4,7 @@
 #include "inventory/LibraryInventory.h"
 #include "inventory/StoredLists.h"
 #include "platform/FileDates.h"
+#include "platform/FileSpellings.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -30,15 +31,16 @@ class Problems {
 };
 
 // Exports `key` to the work file `exportName` and reads the export back; nothing on failure.
+// The file is found once the export has written it: an old one in another letter case is gone.
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
   const std::string windowsFile = workspace.workFile(exportName);
-  auto path = hostPathOf(machine, windowsFile);
-  if (!problems.check(path)) return std::nullopt;
-  if (!problems.check(removeFileIfPresent(*path))) return std::nullopt;
+  if (!problems.check(removeFileInAnySpelling(machine, windowsFile))) return std::nullopt;
   auto exported = machine.exportRegistryKey(key, windowsFile);
   if (!problems.check(exported)) return std::nullopt;
   found = found || *exported;
+  auto path = hostPathOf(machine, windowsFile);
+  if (!problems.check(path)) return std::nullopt;
   auto lines = readTextLines(*path);
   if (!problems.check(lines)) return std::nullopt;
   return std::move(*lines);
@@ -47,28 +49,24 @@ std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace,
 Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {
   auto exported = exportAndRead(machine, workspace, kLibrariesKey, "Liblist.txt", problems, found);
   // The export is only a step on the way to the library list: it does not stay.
-  if (auto path = hostPathOf(machine, workspace.workFile("Liblist.txt"))) (void)removeFileIfPresent(*path);
-  if (auto path = hostPathOf(machine, workspace.workFile("Lmod.txt"))) (void)removeFileIfPresent(*path);
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Liblist.txt"));
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Lmod.txt"));
   // Without an export nothing is known: the list of the last good run stays as it was.
   if (!exported) return {};
   const Lines list = libraryListFromExport(*exported);
-  if (auto path = hostPathOf(machine, workspace.workFile("L.List.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, list, Durability::WorkFile));
-  }
+  problems.check(replaceTextFile(machine, workspace.workFile("L.List.csv"), list, Durability::WorkFile));
   return installedLibraryNames(list);
 }
 
 Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::string& playerName,
                        Problems& problems, bool& found) {
   auto exported = exportAndRead(machine, workspace, kCoursesKey, "C.crs.txt", problems, found);
-  if (auto path = hostPathOf(machine, workspace.workFile("Crs.temp.txt"))) (void)removeFileIfPresent(*path);
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Crs.temp.txt"));
   // A failed export says nothing about the courses: the player's own list, which others have
   // received, is never replaced by an empty one because the registry could not be read.
   if (!exported) return {};
   const Lines courses = installedCoursesFromExport(*exported);
-  if (auto path = hostPathOf(machine, workspace.workFile("Crs.working.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses, Durability::WorkFile));
-  }
+  problems.check(replaceTextFile(machine, workspace.workFile("Crs.working.csv"), courses, Durability::WorkFile));
   // The list players exchange is the one file of the run that is kept: it goes to the disk.
   if (auto path = hostPathOf(machine, workspace.playerCourseList(playerName)); problems.check(path)) {
     problems.check(writeTextLines(*path, courses));

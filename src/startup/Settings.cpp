@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
 #include "startup/Palette.h"
 
@@ -62,7 +63,7 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
   if (!path) return kDefaultTextColour;
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) {
-    (void)writeTextLines(*path, {std::to_string(kDefaultTextColour)});
+    (void)replaceTextFile(machine, workspace.configFile, {std::to_string(kDefaultTextColour)});
     return kDefaultTextColour;
   }
   auto line = readFirstLine(*path, kSettingsLineLimit);
@@ -70,9 +71,8 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
 }
 
 Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber) {
-  auto path = hostPathOf(machine, workspace.configFile);
-  if (!path) return Status::failure(path.error());
-  return writeTextLines(*path, {colourLine(colourNumber)});
+  auto written = replaceTextFile(machine, workspace.configFile, {colourLine(colourNumber)});
+  return written ? Status() : Status::failure(written.error());
 }
 
 bool isValidPlayerName(std::string_view name) {
@@ -93,9 +93,8 @@ std::optional<std::string> readPlayerName(const Machine& machine, const Workspac
 }
 
 Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name) {
-  auto path = hostPathOf(machine, workspace.identityFile);
-  if (!path) return Status::failure(path.error());
-  return writeTextLines(*path, {name});
+  auto written = replaceTextFile(machine, workspace.identityFile, {name});
+  return written ? Status() : Status::failure(written.error());
 }
 
 }  // namespace fwx
