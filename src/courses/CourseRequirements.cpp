@@ -119,7 +119,7 @@ void listLibraries(const Machine& machine, const Lines& installedLibraries, cons
         ++course.missingCount;
         break;
       case LibraryClass::Kind::Unlisted:
-        course.entries.push_back(name);
+        course.entries.push_back(unmarkedEntry(name));
         break;
     }
   }

@@ -16,8 +16,8 @@ namespace fwx {
 struct CourseRequirements {
   std::string courseName;      // as chosen in the main window
   std::string courseFilePath;  // Windows path of the course file; empty when the registry has none
-  std::string courseFileDate;  // the course file's date text; empty when it cannot be read
-  Lines entries;               // one per library name of the course file, in file order
+  std::string courseFileDate;  // the course file's date text (UTF-8); empty when it cannot be read
+  Lines entries;               // one per library name of the course file, in file order (UTF-8)
   std::size_t missingCount = 0;
   bool librariesRead = false;  // false when the course file's library list could not be read
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read

@@ -36,6 +36,11 @@ Result<fs::path> hostPathSpelledAs(const Machine& machine, std::string_view wind
 }
 
 Status removeOtherSpellings(const fs::path& file) {
+#ifdef _WIN32
+  // The file system itself ignores case: a folder never holds two spellings of one name.
+  (void)file;
+  return {};
+#else
   const std::string name = file.filename().string();
   std::error_code ec;
   std::vector<fs::path> others;
@@ -52,6 +57,7 @@ Status removeOtherSpellings(const fs::path& file) {
     if (auto removed = removeFileIfPresent(other); !removed) return removed;
   }
   return {};
+#endif
 }
 
 Result<fs::path> replaceFile(const Machine& machine, std::string_view windowsPath, std::string_view bytes,
