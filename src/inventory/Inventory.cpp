@@ -12,21 +12,26 @@ namespace fs = std::filesystem;
 namespace {
 
 // Collects the first failure of a run's steps as a message and lets the run go on, so one
-// unwritable file never hides the rest of the inventory.
+// unwritable file never hides the rest of the inventory. A message names the file as the
+// player knows it (its Windows path, in `what`); the system's words with the host path follow.
 class Problems {
  public:
   explicit Problems(std::vector<std::string>& sink) : sink_(sink) {}
-  bool check(const Status& status) {
-    if (!status) sink_.push_back(status.error());
+  bool check(const Status& status, const std::string& what = {}) {
+    if (!status) add(what, status.error());
     return status.ok();
   }
   template <class T>
-  bool check(const Result<T>& result) {
-    if (!result) sink_.push_back(result.error());
+  bool check(const Result<T>& result, const std::string& what = {}) {
+    if (!result) add(what, result.error());
     return result.ok();
   }
 
  private:
+  void add(const std::string& what, const std::string& error) {
+    sink_.push_back(what.empty() ? error : what + "\r\n" + error);
+  }
+
   std::vector<std::string>& sink_;
 };
 
@@ -35,14 +40,15 @@ class Problems {
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
   const std::string windowsFile = workspace.workFile(exportName);
-  if (!problems.check(removeFileInAnySpelling(machine, windowsFile))) return std::nullopt;
+  const std::string cannotExport = "The game's registry cannot be exported to " + windowsFile + ".";
+  if (!problems.check(removeFileInAnySpelling(machine, windowsFile), cannotExport)) return std::nullopt;
   auto exported = machine.exportRegistryKey(key, windowsFile);
-  if (!problems.check(exported)) return std::nullopt;
+  if (!problems.check(exported, cannotExport)) return std::nullopt;
   found = found || *exported;
   auto path = hostPathOf(machine, windowsFile);
   if (!problems.check(path)) return std::nullopt;
   auto lines = readTextLines(*path);
-  if (!problems.check(lines)) return std::nullopt;
+  if (!problems.check(lines, "The registry export " + windowsFile + " cannot be read.")) return std::nullopt;
   return std::move(*lines);
 }
 
@@ -54,7 +60,9 @@ Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems&
   // Without an export nothing is known: the list of the last good run stays as it was.
   if (!exported) return {};
   const Lines list = libraryListFromExport(*exported);
-  problems.check(replaceTextFile(machine, workspace.workFile("L.List.csv"), list, Durability::WorkFile));
+  const std::string listFile = workspace.workFile("L.List.csv");
+  problems.check(replaceTextFile(machine, listFile, list, Durability::WorkFile),
+                 "The library list " + listFile + " cannot be written.");
   return installedLibraryNames(list);
 }
 
@@ -66,10 +74,13 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
   // received, is never replaced by an empty one because the registry could not be read.
   if (!exported) return {};
   const Lines courses = installedCoursesFromExport(*exported);
-  problems.check(replaceTextFile(machine, workspace.workFile("Crs.working.csv"), courses, Durability::WorkFile));
+  const std::string workingFile = workspace.workFile("Crs.working.csv");
+  problems.check(replaceTextFile(machine, workingFile, courses, Durability::WorkFile),
+                 "The work file " + workingFile + " cannot be written.");
   // The list players exchange is the one file of the run that is kept: it goes to the disk.
-  if (auto path = hostPathOf(machine, workspace.playerCourseList(playerName)); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses));
+  const std::string ownList = workspace.playerCourseList(playerName);
+  if (auto path = hostPathOf(machine, ownList); problems.check(path)) {
+    problems.check(writeTextLines(*path, courses), "Your course list " + ownList + " cannot be written.");
   }
   return courses;
 }
@@ -80,7 +91,7 @@ std::vector<std::string> storedListEntries(const Machine& machine, const Workspa
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!problems.check(folder)) return entries;
   auto names = courseListFileNames(*folder);
-  if (!problems.check(names)) return entries;
+  if (!problems.check(names, "The list folder " + workspace.listFolder + " cannot be read.")) return entries;
   entries.reserve(names->size());
   for (const auto& name : *names) {
     auto path = hostPathOf(machine, workspace.listFile(name));

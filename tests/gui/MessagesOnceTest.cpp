@@ -124,7 +124,8 @@ TEST_F(MessagesOnce, TheMissingGameKeyIsToldOncePerRun) {
   click(main().Command5);
   const std::vector<std::string> later = takeMessages();
   ASSERT_EQ(later.size(), 1u);
-  EXPECT_NE(later[0].find("Carl.Course.List.csv"), std::string::npos) << later[0];
+  EXPECT_TRUE(later[0].starts_with(R"(Your course list C:\Tarvesk PGA List\Carl.Course.List.csv cannot be written.)"))
+      << "named as the player knows it, the system's words after it: " << later[0];
   EXPECT_EQ(later[0].find("PGAGOLF"), std::string::npos) << later[0];
 }
 
