@@ -118,6 +118,13 @@ Inventory runInventory(Machine& machine, const Workspace& workspace, const std::
   return inventory;
 }
 
+std::vector<Note> messagesToTell(const Inventory& inventory, ShownNotes& toldThisRun) {
+  std::vector<Note> told;
+  for (const auto& problem : inventory.problems) told.push_back({problem});
+  for (auto& notice : toldThisRun.unseen(inventory.notices)) told.push_back(std::move(notice));
+  return told;
+}
+
 std::string countCaption(std::size_t count, const char* word) { return std::to_string(count) + word; }
 
 }  // namespace fwx

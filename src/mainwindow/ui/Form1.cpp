@@ -177,12 +177,7 @@ void Form1::LIBCRS() {
   Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Installed")));
   Label3->setText(toQt(countCaption(static_cast<std::size_t>(List2->count()), " Installed")));
   List4->setLines(inventory.storedLists);
-  // The missing game key is told once a run (the text names the prefix, so another prefix is
-  // told again); the empty lists show it meanwhile.
-  std::vector<Note> told;
-  for (const auto& problem : inventory.problems) told.push_back({problem});
-  for (auto& notice : session.notesShownThisRun.unseen(inventory.notices)) told.push_back(std::move(notice));
-  session.messages.showAll(told);
+  session.messages.showAll(messagesToTell(inventory, session.notesShownThisRun));
 }
 
 std::string Form1::selectedStoredPlayer() const {
