@@ -79,6 +79,13 @@ std::string utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
+std::string codePointsToUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t cp : codePoints) appendUtf8(out, cp);
+  return out;
+}
+
 std::string cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

@@ -13,6 +13,8 @@ char cp1252FromCodePoint(char32_t codePoint);
 char32_t cp1252ToCodePoint(unsigned char byte);
 
 std::string utf8ToCp1252(std::string_view utf8);
+// UTF-8 of Unicode code points (a wide text of the system).
+std::string codePointsToUtf8(std::u32string_view codePoints);
 std::string cp1252ToUtf8(std::string_view text);
 
 }  // namespace fwx

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/FileContent.h"
+#include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
 
 namespace fwx {
@@ -43,18 +44,14 @@ Result<const RegistryHive*> WineMachine::currentHive() {
 }
 
 Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
-  const auto target = hostPath(windowsFile);
-  if (!target) {
-    return Result<bool>::failure("The path " + std::string(windowsFile) + " has no place on " + description() +
-                                 " (is its drive missing?).");
-  }
   auto hive = currentHive();
   if (!hive) return Result<bool>::failure(hive.error());
 
   const std::optional<std::string> exported = (*hive)->exportKey(key);
-  // An export is a work file, made afresh whenever it is needed.
-  const Status written =
-      writeFileAtomically(*target, exported ? *exported : emptyRegistryExport(), Durability::WorkFile);
+  // An export is a work file, made afresh whenever it is needed, under the name it is asked
+  // for: an old export in another letter case does not stay beside it.
+  const auto written =
+      replaceFile(*this, windowsFile, exported ? *exported : emptyRegistryExport(), Durability::WorkFile);
   if (!written) return Result<bool>::failure(written.error());
   return exported.has_value();
 }

@@ -21,7 +21,7 @@ namespace {
 
 // Fills the date changer's three labels with what the double-clicked entry hands over.
 void fillDateChanger(newdate& dateChanger, const DateChangeRequest& request) {
-  dateChanger.Label9->setText(toQt(request.currentDateText));
+  dateChanger.Label9->setText(QString::fromStdString(request.currentDateText));
   dateChanger.Label8->setText(toQt(request.libraryFileName));
   dateChanger.pthstore->setText(toQt(request.path));
 }
@@ -37,7 +37,7 @@ coursedata::coursedata(Windows& windows, QWidget* parent)
       Frame3(named(new QGroupBox(QStringLiteral("Date / Time"), this), "Frame3")),
       Label2(named(new QLabel(Frame3), "Label2")),
       Frame1(named(new QGroupBox(QStringLiteral("Required Library Files"), this), "Frame1")),
-      List1(named(new ListBox(ListBox::Order::Sorted, Frame1), "List1")),
+      List1(named(new ListBox(ListBox::Order::Sorted, ListBox::Text::Utf8, Frame1), "List1")),
       Label4(named(new QLabel(Frame1), "Label4")),
       Command1(named(new QPushButton(QStringLiteral("OK"), this), "Command1")),
       windows_(windows) {
@@ -88,10 +88,10 @@ void coursedata::ResetForm() {
   for (const auto& entry : course.courseTable) List3.push_back(entry.text);
   List4 = course.libraryTable;
   Label1->setText(toQt(course.courseName));
-  Label2->setText(toQt(course.courseFileDate));
+  Label2->setText(QString::fromStdString(course.courseFileDate));
   Label3->setText(toQt(course.courseFilePath));
   Label4->setText(toQt(course.missingCaption));
-  session.messages.showAll(course.notes);
+  session.messages.showAll(shownNotes_.unseen(course.notes));
 }
 
 void coursedata::List1_DblClick() {

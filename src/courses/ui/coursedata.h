@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ShownNotes.h"
 #include "platform/ui/ListBox.h"
 
 namespace fwx {
@@ -56,6 +57,7 @@ class coursedata : public QWidget {
 
   Windows& windows_;
   bool handedBack_ = false;  // the main window has been enabled again
+  ShownNotes shownNotes_;    // what this window has told already: a reload does not repeat it
 };
 
 }  // namespace fwx

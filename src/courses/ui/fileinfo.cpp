@@ -50,7 +50,7 @@ void fileinfo::Form_Load() {
   const LibraryProperties properties = loadLibraryProperties(session.machine, session.workspace, library);
   List1 = properties.libraryList;
   Label1->setText(toQt(properties.nameCaption));
-  Label2->setText(toQt(properties.dateText));
+  Label2->setText(QString::fromStdString(properties.dateText));
   Label3->setText(toQt(properties.path));
   session.messages.showAll(properties.notes);
 }

@@ -51,7 +51,7 @@ Form1::Form1(Windows& windows, QWidget* parent)
       List3(named(new ListBox(ListBox::Order::Sorted, Frame3), "List3")),
       Command6(button("Command6", QStringLiteral("Clear List"), QStringLiteral("Clears the Players In Game List"), Frame3)),
       Frame4(named(new QGroupBox(QStringLiteral("Lists Stored"), this), "Frame4")),
-      List4(named(new ListBox(ListBox::Order::AsAdded, Frame4), "List4")),
+      List4(named(new ListBox(ListBox::Order::AsAdded, ListBox::Text::Utf8, Frame4), "List4")),
       Command1(button("Command1", QStringLiteral("View List"), QStringLiteral("View the highlighted players list"), Frame4)),
       Command2(button("Command2", QStringLiteral("<<ADD"), QStringLiteral("Add a player to the player in game list"), this)),
       Command3(button("Command3", QStringLiteral("DEL>>"), QStringLiteral("Remove a Player from the Player in game list."), this)),
@@ -177,7 +177,7 @@ void Form1::LIBCRS() {
   Label2->setText(toQt(countCaption(static_cast<std::size_t>(List1->count()), " Installed")));
   Label3->setText(toQt(countCaption(static_cast<std::size_t>(List2->count()), " Installed")));
   List4->setLines(inventory.storedLists);
-  session.messages.showAll(inventory.problems);
+  session.messages.showAll(messagesToTell(inventory, session.notesShownThisRun));
 }
 
 std::string Form1::selectedStoredPlayer() const {

@@ -78,10 +78,13 @@ void login::Command1_Click() {
     session.messages.show(written.error());
     return;
   }
+  // The main window is filled (and coloured) before it is shown, as at start-up: a message of
+  // its load never stands over an empty window. A load that finds no valid name after all
+  // shows this prompt again instead.
   Form1& main = windows_.mainWindow();
-  main.show();
   hide();
   main.Form_Load();
+  if (!isVisible()) main.show();
 }
 
 void login::Text1_Click() { Text1->clear(); }
