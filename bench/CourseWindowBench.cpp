@@ -25,7 +25,7 @@ void BM_CourseWindowLoad(benchmark::State& state) {
         loadCourseRequirements(*machine, prefix.workspace(), course, inventory.libraries);
     if (!loaded.librariesRead || !loaded.notes.empty()) {
       state.SkipWithError(loaded.notes.empty() ? "the course's libraries were not read"
-                                                : loaded.notes.front().c_str());
+                                                : loaded.notes.front().text.c_str());
       break;
     }
     entries += loaded.entries.size();

@@ -2,7 +2,9 @@
 // only a name of letters and digits is ever taken (it goes into paths that are written).
 #include <cstddef>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -13,17 +15,25 @@
 
 namespace {
 
-// The colour number by another road: the digits after leading blanks, leading zeros dropped.
+// The colour number by another road: the number after leading blanks (digits, a point and
+// more digits) read by strtod, rounded by lrint (halves to even in the default rounding mode).
 int expectedColour(std::string_view line) {
   std::size_t at = line.find_first_not_of(' ');
   if (at == std::string_view::npos) return fwx::kDefaultTextColour;
-  const std::size_t end = std::min(line.find_first_not_of("0123456789", at), line.size());
-  if (end == at) return fwx::kDefaultTextColour;
-  std::string_view digits = line.substr(at, end - at);
-  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-  if (digits.size() > 2) return fwx::kDefaultTextColour;
-  const int value = std::stoi(std::string(digits));
-  return value <= 15 ? value : fwx::kDefaultTextColour;
+  std::size_t end = std::min(line.find_first_not_of("0123456789", at), line.size());
+  bool digits = end > at;
+  if (end < line.size() && line[end] == '.') {
+    const std::size_t fractionEnd = std::min(line.find_first_not_of("0123456789", end + 1), line.size());
+    if (digits || fractionEnd > end + 1) {
+      digits = true;
+      end = fractionEnd;
+    }
+  }
+  if (!digits) return fwx::kDefaultTextColour;
+  const double value = std::strtod(std::string(line.substr(at, end - at)).c_str(), nullptr);
+  if (!(value < 16)) return fwx::kDefaultTextColour;
+  const long whole = std::lrint(value);
+  return whole <= 15 ? static_cast<int>(whole) : fwx::kDefaultTextColour;
 }
 
 bool expectedValidName(std::string_view name) {

@@ -8,29 +8,37 @@
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
 #include "platform/FileDates.h"
+#include "platform/FileSpellings.h"
 
 namespace fwx {
 
 namespace {
 
+// Written and read under this one spelling; an old export in another case ("C.crs.reg", as
+// other copies spell it) is removed first.
 constexpr const char* kCourseExportFile = "C.Crs.reg";
 constexpr const char* kLibraryListFile = "L.List.csv";
 
 // The lines of a fresh export of the Courses key; nothing (and a note) when it fails.
-Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vector<std::string>& notes) {
-  auto exported = exportKeyLines(machine, kCoursesKey, workspace.workFile(kCourseExportFile));
-  if (!exported) {
-    notes.push_back(exported.error());
+Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
+  const std::string windowsFile = workspace.workFile(kCourseExportFile);
+  KeyExportLines exported = exportKeyLines(machine, kCoursesKey, windowsFile);
+  if (exported.failure != KeyExportLines::Failure::None) {
+    notes.push_back({"The game's courses cannot be exported to " + windowsFile +
+                         ", so the course's library files are not listed.",
+                     exported.reason});
     return {};
   }
-  return std::move(exported->lines);
+  return std::move(exported.lines);
 }
 
-Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<std::string>& notes) {
-  auto path = hostPathOf(machine, workspace.workFile(kLibraryListFile));
+Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
+  const std::string windowsFile = workspace.workFile(kLibraryListFile);
+  auto path = hostPathOf(machine, windowsFile);
   auto lines = path ? readTextLines(*path) : Result<Lines>::failure(path.error());
   if (!lines) {
-    notes.push_back("The library list cannot be read, so no library is shown with its date. " + lines.error());
+    notes.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
+                     lines.error()});
     return {};
   }
   return std::move(*lines);
@@ -52,17 +60,18 @@ Result<std::string> fileDateText(const Machine& machine, const std::string& wind
 
 // The course file's first bytes, or nothing (and a note) when it cannot be read.
 std::optional<std::string> courseHeader(const Machine& machine, const CourseRequirements& course,
-                                        std::vector<std::string>& notes) {
+                                        std::vector<Note>& notes) {
   auto path = hostPathOf(machine, course.courseFilePath);
   auto bytes = path ? readFileBytes(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
-    notes.push_back("The course file of " + course.courseName +
-                    " cannot be read, so its library files are not listed. " + bytes.error());
+    notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
+                         "), so its library files are not listed.",
+                     bytes.error()});
     return std::nullopt;
   }
   if (bytes->size() < kCourseHeaderLength) {
-    notes.push_back("The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
-                    " bytes long; its library files are listed as far as it goes.");
+    notes.push_back({"The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
+                     " bytes long; its library files are listed as far as it goes."});
   }
   return std::move(*bytes);
 }
@@ -80,8 +89,9 @@ void listLibraries(const Machine& machine, const Lines& installedLibraries, cons
           // A registered file that is gone is as good as missing: there is nothing to play or date.
           course.entries.push_back(missingEntry(name));
           ++course.missingCount;
-          course.notes.push_back("The library " + name + " is registered with the file " + found.filePath +
-                                 ", which is missing or unreadable; it is listed as missing. " + date.error());
+          course.notes.push_back({"The library " + name + " is registered with the file " + found.filePath +
+                                      ", which is missing or unreadable; it is listed as missing.",
+                                  date.error()});
         }
         break;
       case LibraryClass::Kind::Stock:
@@ -92,7 +102,7 @@ void listLibraries(const Machine& machine, const Lines& installedLibraries, cons
         ++course.missingCount;
         break;
       case LibraryClass::Kind::Unlisted:
-        course.entries.push_back(name);
+        course.entries.push_back(unmarkedEntry(name));
         break;
     }
   }
@@ -119,12 +129,12 @@ CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& wor
   const CourseFileLookup lookup = findCourseFile(course.courseTable, chosenCourse);
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
-      course.notes.push_back("The game's registry has no entry for the course " + chosenCourse +
-                             ", so its library files are not listed.");
+      course.notes.push_back({"The game's registry has no entry for the course " + chosenCourse +
+                              ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::NoFileLine:
-      course.notes.push_back("The game's registry names no file for the course " + chosenCourse +
-                             ", so its library files are not listed.");
+      course.notes.push_back({"The game's registry names no file for the course " + chosenCourse +
+                              ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::Found:
       break;

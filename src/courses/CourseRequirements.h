@@ -6,6 +6,7 @@
 
 #include "courses/CourseTable.h"
 #include "platform/Machine.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -15,14 +16,14 @@ namespace fwx {
 struct CourseRequirements {
   std::string courseName;      // as chosen in the main window
   std::string courseFilePath;  // Windows path of the course file; empty when the registry has none
-  std::string courseFileDate;  // the course file's date text; empty when it cannot be read
-  Lines entries;               // one per library name of the course file, in file order
+  std::string courseFileDate;  // the course file's date text (UTF-8); empty when it cannot be read
+  Lines entries;               // one per library name of the course file, in file order (UTF-8)
   std::size_t missingCount = 0;
   bool librariesRead = false;  // false when the course file's library list could not be read
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
   CourseTable courseTable;
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
-  std::vector<std::string> notes;  // what the user must be told; the load still finished
+  std::vector<Note> notes;     // what the user must be told; the load still finished
 };
 
 // " 3 Missing Libraries": a blank, the count and its words.

@@ -1,6 +1,7 @@
 #include "courses/DateChangeRequest.h"
 
 #include "courses/LibraryClassifier.h"
+#include "platform/Cp1252.h"
 
 namespace fwx {
 
@@ -15,7 +16,7 @@ DateChangeDecision dateChangeFor(const std::string& entry, const Lines& libraryT
     decision.refusal = kStockLibraryMessage;
     return decision;
   }
-  const std::string name = entry.substr(0, mark);
+  const std::string name = utf8ToCp1252(std::string_view(entry).substr(0, mark));
   decision.request.libraryFileName = name + ".clb";
   decision.request.currentDateText = entry.substr(mark + kDateMark.size());
   for (std::size_t at = 0; at < libraryTable.size(); ++at) {

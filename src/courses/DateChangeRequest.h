@@ -12,7 +12,7 @@ inline constexpr const char* kStockLibraryMessage = "SORRY YOU CANT ALTER DATES 
 
 struct DateChangeRequest {
   std::string libraryFileName;  // the library name followed by ".clb"
-  std::string currentDateText;  // the entry's text after its first " - "
+  std::string currentDateText;  // the entry's text after its first " - " (UTF-8, a date text)
   std::string path;             // the library's file, from the library table ("" when not found)
   bool operator==(const DateChangeRequest&) const = default;
 };
@@ -26,6 +26,7 @@ struct DateChangeDecision {
 // does not hold) are refused: none of them has a file to date. A dated entry's name ends at
 // its first " - "; its path is the line after the last table line equal to that name, each
 // such following line being passed over in the search.
+// `entry` is a course-window entry (UTF-8, see datedEntry).
 DateChangeDecision dateChangeFor(const std::string& entry, const Lines& libraryTable);
 
 }  // namespace fwx

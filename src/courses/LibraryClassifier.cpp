@@ -1,6 +1,7 @@
 #include "courses/LibraryClassifier.h"
 
 #include "courses/LibraryTable.h"
+#include "platform/Cp1252.h"
 
 namespace fwx {
 
@@ -30,11 +31,13 @@ LibraryClass LibraryClassifier::classify(const std::string& name) const {
 }
 
 std::string datedEntry(const std::string& name, const std::string& dateText) {
-  return name + std::string(kDateMark) + dateText;
+  return cp1252ToUtf8(name) + std::string(kDateMark) + dateText;
 }
 
-std::string stockEntry(const std::string& name) { return name + std::string(kStockMark); }
+std::string stockEntry(const std::string& name) { return cp1252ToUtf8(name) + std::string(kStockMark); }
 
-std::string missingEntry(const std::string& name) { return name + std::string(kMissingMark); }
+std::string missingEntry(const std::string& name) { return cp1252ToUtf8(name) + std::string(kMissingMark); }
+
+std::string unmarkedEntry(const std::string& name) { return cp1252ToUtf8(name); }
 
 }  // namespace fwx

@@ -49,8 +49,11 @@ class LibraryClassifier {
   bool tableEmpty_;
 };
 
+// The course window's entries for a library name (8-bit). An entry is UTF-8, as the date text
+// a dated one holds, so that every entry of the list is in one encoding.
 std::string datedEntry(const std::string& name, const std::string& dateText);
 std::string stockEntry(const std::string& name);
 std::string missingEntry(const std::string& name);
+std::string unmarkedEntry(const std::string& name);
 
 }  // namespace fwx

@@ -38,7 +38,7 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   auto lines = listPath ? readTextLines(*listPath) : Result<Lines>::failure(listPath.error());
   if (!lines) {
     properties.nameCaption = library;
-    properties.notes.push_back("The library list cannot be read. " + lines.error());
+    properties.notes.push_back({"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error()});
     return properties;
   }
   properties.libraryList = std::move(*lines);
@@ -48,9 +48,9 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   if (!listed) {
     // The list changed after the main window read it; calling the library stock would be wrong.
     properties.nameCaption = library;
-    properties.notes.push_back("The library " + library +
-                               " is no longer in the library list; RESET in the main window reads the "
-                               "libraries again.");
+    properties.notes.push_back({"The library " + library +
+                                " is no longer in the library list; RESET in the main window reads the "
+                                "libraries again."});
     return properties;
   }
   if (!fileLine || !isLibraryFileLine(*fileLine)) {
@@ -66,8 +66,8 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   if (modified) {
     properties.dateText = dateTimeText(*modified);
   } else {
-    properties.notes.push_back("The file of the library " + library + " is missing or unreadable. " +
-                               modified.error());
+    properties.notes.push_back({"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
+                                modified.error()});
   }
   return properties;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/Messages.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -29,10 +30,10 @@ std::string libraryFilePathOfLine(std::string_view fileLine);
 
 struct LibraryProperties {
   std::string nameCaption;  // the library name, or "STOCK LIBRARY FILE"
-  std::string dateText;     // the file's date text; empty for a stock library or an unreadable file
+  std::string dateText;     // the file's date text (UTF-8); empty for a stock library or an unreadable file
   std::string path;         // the file's Windows path; empty for a stock library
   Lines libraryList;        // the library list as read; emptied for a stock library
-  std::vector<std::string> notes;  // what the user must be told
+  std::vector<Note> notes;  // what the user must be told
 };
 
 LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace& workspace,

@@ -4,6 +4,7 @@
 #include "inventory/LibraryInventory.h"
 #include "inventory/StoredLists.h"
 #include "platform/FileDates.h"
+#include "platform/FileSpellings.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -11,61 +12,78 @@ namespace fs = std::filesystem;
 namespace {
 
 // Collects the first failure of a run's steps as a message and lets the run go on, so one
-// unwritable file never hides the rest of the inventory.
+// unwritable file never hides the rest of the inventory. A message names the file as the
+// player knows it (its Windows path, in `what`); the system's words with the host path follow.
 class Problems {
  public:
   explicit Problems(std::vector<std::string>& sink) : sink_(sink) {}
-  bool check(const Status& status) {
-    if (!status) sink_.push_back(status.error());
+  bool check(const Status& status, const std::string& what = {}) {
+    if (!status) add(what, status.error());
     return status.ok();
   }
   template <class T>
-  bool check(const Result<T>& result) {
-    if (!result) sink_.push_back(result.error());
+  bool check(const Result<T>& result, const std::string& what = {}) {
+    if (!result) add(what, result.error());
     return result.ok();
   }
 
  private:
+  void add(const std::string& what, const std::string& error) {
+    sink_.push_back(what.empty() ? error : what + "\r\n" + error);
+  }
+
   std::vector<std::string>& sink_;
 };
 
 // Exports `key` to the work file `exportName` and reads the export back; nothing on failure.
+// The file is found once the export has written it: an old one in another letter case is gone.
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
-  auto exported = exportKeyLines(machine, key, workspace.workFile(exportName));
-  if (!problems.check(exported)) return std::nullopt;
-  found = found || exported->keyFound;
-  return std::move(exported->lines);
+  const std::string windowsFile = workspace.workFile(exportName);
+  KeyExportLines exported = exportKeyLines(machine, key, windowsFile);
+  switch (exported.failure) {
+    case KeyExportLines::Failure::Export:
+      problems.check(Status::failure(exported.reason), "The game's registry cannot be exported to " + windowsFile + ".");
+      return std::nullopt;
+    case KeyExportLines::Failure::Read:
+      problems.check(Status::failure(exported.reason), "The registry export " + windowsFile + " cannot be read.");
+      return std::nullopt;
+    case KeyExportLines::Failure::None:
+      break;
+  }
+  found = found || exported.keyFound;
+  return std::move(exported.lines);
 }
 
 Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {
   auto exported = exportAndRead(machine, workspace, kLibrariesKey, "Liblist.txt", problems, found);
   // The export is only a step on the way to the library list: it does not stay.
-  if (auto path = hostPathOf(machine, workspace.workFile("Liblist.txt"))) (void)removeFileIfPresent(*path);
-  if (auto path = hostPathOf(machine, workspace.workFile("Lmod.txt"))) (void)removeFileIfPresent(*path);
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Liblist.txt"));
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Lmod.txt"));
   // Without an export nothing is known: the list of the last good run stays as it was.
   if (!exported) return {};
   const Lines list = libraryListFromExport(*exported);
-  if (auto path = hostPathOf(machine, workspace.workFile("L.List.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, list, Durability::WorkFile));
-  }
+  const std::string listFile = workspace.workFile("L.List.csv");
+  problems.check(replaceTextFile(machine, listFile, list, Durability::WorkFile),
+                 "The library list " + listFile + " cannot be written.");
   return installedLibraryNames(list);
 }
 
 Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::string& playerName,
                        Problems& problems, bool& found) {
   auto exported = exportAndRead(machine, workspace, kCoursesKey, "C.crs.txt", problems, found);
-  if (auto path = hostPathOf(machine, workspace.workFile("Crs.temp.txt"))) (void)removeFileIfPresent(*path);
+  (void)removeFileInAnySpelling(machine, workspace.workFile("Crs.temp.txt"));
   // A failed export says nothing about the courses: the player's own list, which others have
   // received, is never replaced by an empty one because the registry could not be read.
   if (!exported) return {};
   const Lines courses = installedCoursesFromExport(*exported);
-  if (auto path = hostPathOf(machine, workspace.workFile("Crs.working.csv")); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses, Durability::WorkFile));
-  }
+  const std::string workingFile = workspace.workFile("Crs.working.csv");
+  problems.check(replaceTextFile(machine, workingFile, courses, Durability::WorkFile),
+                 "The work file " + workingFile + " cannot be written.");
   // The list players exchange is the one file of the run that is kept: it goes to the disk.
-  if (auto path = hostPathOf(machine, workspace.playerCourseList(playerName)); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses));
+  const std::string ownList = workspace.playerCourseList(playerName);
+  if (auto path = hostPathOf(machine, ownList); problems.check(path)) {
+    problems.check(writeTextLines(*path, courses), "Your course list " + ownList + " cannot be written.");
   }
   return courses;
 }
@@ -76,7 +94,7 @@ std::vector<std::string> storedListEntries(const Machine& machine, const Workspa
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!problems.check(folder)) return entries;
   auto names = courseListFileNames(*folder);
-  if (!problems.check(names)) return entries;
+  if (!problems.check(names, "The list folder " + workspace.listFolder + " cannot be read.")) return entries;
   entries.reserve(names->size());
   for (const auto& name : *names) {
     auto path = hostPathOf(machine, workspace.listFile(name));
@@ -96,12 +114,18 @@ Inventory runInventory(Machine& machine, const Workspace& workspace, const std::
   inventory.libraries = inventoryLibraries(machine, workspace, problems, found);
   inventory.courses = inventoryCourses(machine, workspace, playerName, problems, found);
   if (!found && inventory.problems.empty()) {
-    inventory.problems.push_back(std::string("The game's registry key ") + kGameKey +
-                                 " was not found on " + machine.description() +
-                                 ", so no courses or libraries are listed.");
+    inventory.notices.push_back({std::string("The game's registry key ") + kGameKey + " was not found on " +
+                                 machine.description() + ", so no courses or libraries are listed."});
   }
   inventory.storedLists = storedListEntries(machine, workspace, problems);
   return inventory;
+}
+
+std::vector<Note> messagesToTell(const Inventory& inventory, ShownNotes& toldThisRun) {
+  std::vector<Note> told;
+  for (const auto& problem : inventory.problems) told.push_back({problem});
+  for (auto& notice : toldThisRun.unseen(inventory.notices)) told.push_back(std::move(notice));
+  return told;
 }
 
 std::string countCaption(std::size_t count, const char* word) { return std::to_string(count) + word; }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/Machine.h"
+#include "platform/Messages.h"
+#include "platform/ShownNotes.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
@@ -15,6 +17,8 @@ struct Inventory {
   Lines courses;                         // installed course names, as in the own course list
   std::vector<std::string> storedLists;  // one entry per course list in the list folder
   std::vector<std::string> problems;     // what the user must be told; the run still finished
+  // What the user needs to hear once, not on every run: the game's key is missing.
+  std::vector<Note> notices;
 };
 
 // Rebuilds the inventory from the game's registry: the library list L.List.csv, the course
@@ -22,6 +26,11 @@ struct Inventory {
 // Leaves in the work folder L.List.csv, C.crs.txt (the courses export) and Crs.working.csv,
 // and nothing else of its own. Other players' lists are only read.
 Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName);
+
+// What a run has to tell: every problem, and each notice not told before in `toldThisRun`.
+// The missing game key is told once a run (its text names the prefix, so another prefix is
+// told again); the empty lists show it meanwhile.
+std::vector<Note> messagesToTell(const Inventory& inventory, ShownNotes& toldThisRun);
 
 // "12 Installed", "3 Courses", "0 Matching": a count and its word (the word begins with a blank).
 std::string countCaption(std::size_t count, const char* word);

@@ -11,16 +11,13 @@ namespace fwx {
 namespace fs = std::filesystem;
 
 std::string storedListEntry(std::string_view fileName, std::string_view dateText) {
-  const std::string_view player = fileName.substr(0, fileName.find('.'));
-  std::string entry;
-  entry.reserve(player.size() + 2 + dateText.size());
-  entry.append(player).append("  ").append(dateText);
+  std::string entry = cp1252ToUtf8(fileName.substr(0, fileName.find('.')));
+  entry.reserve(entry.size() + 2 + dateText.size());
+  entry.append("  ").append(dateText);
   return entry;
 }
 
-std::string playerOfStoredListEntry(std::string_view entry) {
-  return std::string(entry.substr(0, entry.find("  ")));
-}
+std::string playerOfStoredListEntry(std::string_view entry) { return utf8ToCp1252(entry.substr(0, entry.find("  "))); }
 
 namespace {
 

@@ -96,6 +96,13 @@ bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+std::string codePointsToUtf8(std::u32string_view codePoints) {
+  std::string out;
+  out.reserve(codePoints.size());
+  for (char32_t cp : codePoints) appendUtf8(out, cp);
+  return out;
+}
+
 std::string cp1252ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());

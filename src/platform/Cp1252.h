@@ -16,6 +16,8 @@ char32_t cp1252ToCodePoint(unsigned char byte);
 
 // Text the code page lacks becomes '?'.
 std::string utf8ToCp1252(std::string_view utf8);
+// UTF-8 of Unicode code points (a wide text of the system).
+std::string codePointsToUtf8(std::u32string_view codePoints);
 std::string cp1252ToUtf8(std::string_view text);
 
 // The character of the UTF-8 sequence at utf8[i], advancing i past it. An invalid or cut

@@ -1,8 +1,12 @@
 #include "platform/FileDates.h"
 
+#include <cwchar>
 #include <ctime>
+#include <iterator>
+#include <string>
 #include <system_error>
 
+#include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 
 #ifndef _WIN32
@@ -31,9 +35,20 @@ std::string dateTimeText(TimePoint moment) {
   for (std::size_t at = format.find("%y"); at != std::string::npos; at = format.find("%y", at)) {
     format[at + 1] = 'Y';
   }
-  char buffer[256];
-  const std::size_t length = std::strftime(buffer, sizeof buffer, format.c_str(), &local);
-  return std::string(buffer, length);
+  // Formatted as wide text, which the C library gives in Unicode for every locale, and then
+  // written as UTF-8; the locale's own multibyte form may be another character set.
+  std::mbstate_t state{};
+  const char* source = format.c_str();
+  std::wstring wideFormat(format.size() + 1, L'\0');
+  const std::size_t converted = std::mbsrtowcs(wideFormat.data(), &source, wideFormat.size(), &state);
+  if (converted == static_cast<std::size_t>(-1)) return {};
+  wideFormat.resize(converted);
+  wchar_t buffer[256];
+  const std::size_t length = std::wcsftime(buffer, std::size(buffer), wideFormat.c_str(), &local);
+  std::u32string text;
+  text.reserve(length);
+  for (std::size_t i = 0; i < length; ++i) text += static_cast<char32_t>(buffer[i]);
+  return codePointsToUtf8(text);
 }
 #endif
 

@@ -15,6 +15,9 @@ Result<TimePoint> lastModified(const std::filesystem::path& path);
 
 // The date-and-time text of a moment in local time, in the general form of the user's locale
 // (its short date, a blank, its time). Every date the utility shows uses this one form.
+// The text is UTF-8 whatever the locale's own character set: a locale's formats may hold
+// letters that Windows-1252 has not (Korean or Greek marks for morning and afternoon), so a
+// date, and every list entry or label that holds one, stays UTF-8 up to the window.
 std::string dateTimeText(TimePoint moment);
 
 }  // namespace fwx

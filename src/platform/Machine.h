@@ -33,15 +33,22 @@ class Machine {
   Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile);
 };
 
-// A key exported afresh into a work file and read back.
+// A key exported afresh into a work file and read back, or the step that failed.
 struct KeyExportLines {
+  enum class Failure {
+    None,
+    Export,  // the old file could not be removed or the export not made
+    Read,    // the export was made but cannot be read back
+  };
+  Failure failure = Failure::None;
+  std::string reason;     // the system's words for a failure
   Lines lines;
   bool keyFound = false;  // false: the key does not exist and the export has no value lines
 };
 
-// Removes the old work file `windowsFile`, exports `key` into it and reads its lines; the
-// first step that fails gives the error.
-Result<KeyExportLines> exportKeyLines(Machine& machine, std::string_view key, std::string_view windowsFile);
+// Removes the old work file `windowsFile` in every spelling of its name, exports `key` into it
+// and reads its lines back from the file the export wrote.
+KeyExportLines exportKeyLines(Machine& machine, std::string_view key, std::string_view windowsFile);
 
 // The host path of a Windows path, or an error naming the machine.
 Result<std::filesystem::path> hostPathOf(const Machine& machine, std::string_view windowsPath);

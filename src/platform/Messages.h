@@ -5,6 +5,14 @@
 
 namespace fwx {
 
+// One thing the user must be told: the text names things as the user knows them (a file by
+// its Windows path), the detail may add the system's own words (a host path, a reason).
+struct Note {
+  std::string text;
+  std::string detail{};
+  bool operator==(const Note&) const = default;
+};
+
 // Where the utility's messages go: a message box with one OK button and the application's
 // title in the program, a recorder in tests. Texts are 8-bit (Windows-1252) like all the
 // utility's text; `detail` is an optional second paragraph (the system's reason, say).
@@ -19,6 +27,16 @@ class Messages {
     std::string text;
     for (const auto& line : texts) text += (text.empty() ? "" : "\r\n") + line;
     show(text);
+  }
+  void showAll(const std::vector<Note>& notes) {
+    if (notes.empty()) return;
+    std::string text;
+    std::string detail;
+    for (const auto& note : notes) {
+      text += (text.empty() ? "" : "\r\n") + note.text;
+      if (!note.detail.empty()) detail += (detail.empty() ? "" : "\r\n") + note.detail;
+    }
+    show(text, detail);
   }
 };
 

@@ -5,6 +5,7 @@
 #include "platform/Machine.h"
 #include "platform/Messages.h"
 #include "platform/Palette.h"
+#include "platform/ShownNotes.h"
 #include "startup/Workspace.h"
 
 namespace fwx {
@@ -17,6 +18,8 @@ struct Session {
   Workspace workspace{};
   std::string playerName{};
   int textColourIndex = kDefaultTextColour;
+  // Notes told once per run of the program (the game's key is missing on this prefix).
+  ShownNotes notesShownThisRun{};
 };
 
 }  // namespace fwx

@@ -1,8 +1,12 @@
 #include "startup/Settings.h"
 
+#include <charconv>
+#include <cmath>
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
+#include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
 #include "platform/Palette.h"
 
@@ -19,14 +23,31 @@ constexpr std::size_t kSettingsLineLimit = 4096;
 int parseColourNumber(std::string_view line) {
   std::size_t i = 0;
   while (i < line.size() && line[i] == ' ') ++i;
-  long value = 0;
-  bool any = false;
-  for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
-    any = true;
-    if (value <= 15) value = value * 10 + (line[i] - '0');  // anything past 15 is out of range
+  // The longest leading decimal number, with a decimal part if it has one (" 7.6 ").
+  const std::size_t start = i;
+  bool anyDigit = false;
+  while (i < line.size() && line[i] >= '0' && line[i] <= '9') {
+    ++i;
+    anyDigit = true;
   }
-  if (!any || value > 15) return kDefaultTextColour;
-  return static_cast<int>(value);
+  if (i < line.size() && line[i] == '.') {
+    std::size_t fraction = i + 1;
+    while (fraction < line.size() && line[fraction] >= '0' && line[fraction] <= '9') ++fraction;
+    if (anyDigit || fraction > i + 1) {
+      anyDigit = true;
+      i = fraction;
+    }
+  }
+  if (!anyDigit) return kDefaultTextColour;
+  const std::string number(line.substr(start, i - start));
+  double value = 0;
+  const auto parsed = std::from_chars(number.data(), number.data() + number.size(), value);
+  if (parsed.ec == std::errc::result_out_of_range) return kDefaultTextColour;
+  // Rounded to a whole number as the platform converts one: halves go to the even neighbour
+  // (6.5 is 6, 7.5 is 8). The default rounding mode of the floating-point unit does just that.
+  const double whole = std::nearbyint(value);
+  if (!(whole >= 0 && whole <= 15)) return kDefaultTextColour;
+  return static_cast<int>(whole);
 }
 
 std::string colourLine(int colourNumber) {
@@ -42,7 +63,7 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
   if (!path) return kDefaultTextColour;
   std::error_code ec;
   if (!std::filesystem::exists(*path, ec)) {
-    (void)writeTextLines(*path, {std::to_string(kDefaultTextColour)});
+    (void)replaceTextFile(machine, workspace.configFile, {std::to_string(kDefaultTextColour)});
     return kDefaultTextColour;
   }
   auto line = readFirstLine(*path, kSettingsLineLimit);
@@ -50,9 +71,8 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
 }
 
 Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber) {
-  auto path = hostPathOf(machine, workspace.configFile);
-  if (!path) return Status::failure(path.error());
-  return writeTextLines(*path, {colourLine(colourNumber)});
+  auto written = replaceTextFile(machine, workspace.configFile, {colourLine(colourNumber)});
+  return written ? Status() : Status::failure(written.error());
 }
 
 bool isValidPlayerName(std::string_view name) {
@@ -73,9 +93,8 @@ std::optional<std::string> readPlayerName(const Machine& machine, const Workspac
 }
 
 Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name) {
-  auto path = hostPathOf(machine, workspace.identityFile);
-  if (!path) return Status::failure(path.error());
-  return writeTextLines(*path, {name});
+  auto written = replaceTextFile(machine, workspace.identityFile, {name});
+  return written ? Status() : Status::failure(written.error());
 }
 
 }  // namespace fwx

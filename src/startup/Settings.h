@@ -12,7 +12,9 @@
 namespace fwx {
 
 // The colour number of config.csv's first line: leading blanks skipped, the longest leading
-// decimal number taken, trailing text ignored. No number, or one outside 0 to 15, gives 7.
+// decimal number taken (a decimal part too) and rounded to a whole number, halves to the even
+// neighbour; trailing text ignored. No number, or one that rounds to outside 0 to 15, gives 7.
+// Every window reads its colour through this one reader.
 int parseColourNumber(std::string_view firstLine);
 
 // The line the colour chooser writes: a blank, the number, a blank.

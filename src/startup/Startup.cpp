@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
 #include "platform/Palette.h"
 #include "startup/Settings.h"
@@ -39,7 +40,8 @@ Result<StartupDecision> runStartup(const Machine& machine, const Workspace& work
   if (!config) return Result<StartupDecision>::failure(config.error());
   std::error_code ec;
   if (!fs::exists(*config, ec)) {
-    if (auto written = writeTextLines(*config, {std::to_string(kDefaultTextColour)}); !written) {
+    if (auto written = replaceTextFile(machine, workspace.configFile, {std::to_string(kDefaultTextColour)});
+        !written) {
       return Result<StartupDecision>::failure(written.error());
     }
   }

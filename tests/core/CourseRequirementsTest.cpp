@@ -77,7 +77,7 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
 
   const CourseRequirements course = load("Dune Links");
 
-  EXPECT_EQ(course.notes, std::vector<std::string>{});
+  EXPECT_EQ(course.notes, std::vector<Note>{});
   EXPECT_EQ(course.courseName, "Dune Links");
   EXPECT_EQ(course.courseFilePath, R"(C:\Crs\dune.crs)");
   EXPECT_EQ(course.courseFileDate, dateTimeText(courseTime));
@@ -101,7 +101,7 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
 
 TEST_F(CourseRequirementsTest, FindsACourseWhoseListedNameLostCharacters) {
   const CourseRequirements course = load("Rock n Roll");
-  EXPECT_EQ(course.notes, std::vector<std::string>{});
+  EXPECT_EQ(course.notes, std::vector<Note>{});
   EXPECT_EQ(course.courseName, "Rock n Roll");
   EXPECT_EQ(course.courseFilePath, R"(C:\Crs\rock.crs)");
   EXPECT_EQ(course.entries, Lines{"Oak Trees - " + dateTimeText(libraryTime)});
@@ -123,7 +123,7 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
     SCOPED_TRACE(c.course);
     const CourseRequirements course = load(c.course);
     ASSERT_EQ(course.notes.size(), 1u);
-    EXPECT_TRUE(course.notes[0].starts_with(c.note)) << course.notes[0];
+    EXPECT_TRUE(course.notes[0].text.starts_with(c.note)) << course.notes[0].text;
     EXPECT_EQ(course.courseName, c.course);
     EXPECT_EQ(course.courseFilePath, c.path);
     EXPECT_EQ(course.courseFileDate, "");
@@ -137,7 +137,7 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
 TEST_F(CourseRequirementsTest, ReadsAShortCourseFileAsFarAsItGoes) {
   const CourseRequirements course = load("Short");
   ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_EQ(course.notes[0], R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
+  EXPECT_EQ(course.notes[0].text, R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
                              "listed as far as it goes.");
   EXPECT_EQ(course.entries, Lines{"Cacti   (--> MISSING <--)"});
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
@@ -149,15 +149,15 @@ TEST_F(CourseRequirementsTest, ListsALibraryWhoseFileIsGoneAsMissingAndSaysSo) {
   EXPECT_EQ(course.entries, (Lines{"Gone Lib   (--> MISSING <--)", "Oak Trees - " + dateTimeText(libraryTime)}));
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
   ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_TRUE(course.notes[0].starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
-      << course.notes[0];
+  EXPECT_TRUE(course.notes[0].text.starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
+      << course.notes[0].text;
 }
 
 TEST_F(CourseRequirementsTest, ListsNamesWithoutDatesWhenTheLibraryListIsMissing) {
   fs::remove(work("L.List.csv"));
   const CourseRequirements course = load("Dune Links");
   ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_TRUE(course.notes[0].starts_with("The library list cannot be read")) << course.notes[0];
+  EXPECT_TRUE(course.notes[0].text.starts_with("The library list cannot be read")) << course.notes[0].text;
   // Known names are not in an empty table, Monterey included; Cacti is still missing.
   const Lines expected = {"Oak Trees",        "No File Lib", "Cacti   (--> MISSING <--)", "buildings", "Monterey",
                           "Whisperwood Golf", "Far Drive"};

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "courses/DateChangeRequest.h"
+#include "courses/LibraryClassifier.h"
 
 namespace fwx {
 namespace {
@@ -54,6 +55,16 @@ TEST(DateChangeRequest, HandsOverNameDateAndPath) {
     EXPECT_EQ(decision.refusal, "");
     EXPECT_EQ(decision.request, c.expected);
   }
+}
+
+TEST(DateChangeRequest, ADateBeyondWindows1252IsHandedOverWholeAndTheNameInEightBits) {
+  const std::string koreanDate = "2002\xEB\x85\x84 03\xEC\x9B\x94 14\xEC\x9D\xBC";
+  const Lines table = {"Caf\xe9 Trees", "C:\\Libs\\cafe.clb"};
+  const DateChangeDecision decision = dateChangeFor(datedEntry("Caf\xe9 Trees", koreanDate), table);
+  EXPECT_EQ(decision.refusal, "");
+  EXPECT_EQ(decision.request.currentDateText, koreanDate);
+  EXPECT_EQ(decision.request.libraryFileName, "Caf\xe9 Trees.clb");
+  EXPECT_EQ(decision.request.path, "C:\\Libs\\cafe.clb");
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(CourseFileFault, ALibraryFileThatIsAFolderIsListedAsMissingWithANote) {
   EXPECT_EQ(course.entries, Lines{missingEntry("Harbour Walls")});
   EXPECT_EQ(course.missingCount, 1u);
   ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_NE(course.notes[0].find("C:\\Golf\\harbour.clb"), std::string::npos) << course.notes[0];
+  EXPECT_NE(course.notes[0].text.find("C:\\Golf\\harbour.clb"), std::string::npos) << course.notes[0].text;
 }
 
 TEST_F(CourseFileFault, ACourseFileGoneOrAFolderListsNothingAndSaysWhy) {
@@ -62,7 +62,7 @@ TEST_F(CourseFileFault, ACourseFileGoneOrAFolderListsNothingAndSaysWhy) {
     EXPECT_TRUE(course.entries.empty());
     EXPECT_FALSE(course.librariesRead);
     ASSERT_EQ(course.notes.size(), 1u);
-    EXPECT_NE(course.notes[0].find("Dune Links"), std::string::npos) << course.notes[0];
+    EXPECT_NE(course.notes[0].text.find("Dune Links"), std::string::npos) << course.notes[0].text;
   }
 }
 

@@ -74,5 +74,12 @@ TEST(StoredLists, EntryIsTheNameBeforeTheFirstDotTwoBlanksAndTheDate) {
   EXPECT_EQ(playerOfStoredListEntry(storedListEntry(".csv", "x")), "");
 }
 
+TEST(StoredLists, AnEntryIsUtf8LikeItsDateAndGivesBackTheEightBitPlayerName) {
+  const std::string greekAfternoon = "14/03/2002 01:05:07 \xCE\xBC\xCE\xBC";
+  const std::string entry = storedListEntry("Am\xe9lie.Course.List.csv", greekAfternoon);
+  EXPECT_EQ(entry, "Am\xC3\xA9lie  " + greekAfternoon);
+  EXPECT_EQ(playerOfStoredListEntry(entry), "Am\xe9lie");
+}
+
 }  // namespace
 }  // namespace fwx

@@ -87,8 +87,9 @@ TEST_F(InventoryRun, NoGameGivesEmptyListsAnEmptyOwnListAndOneMessage) {
   EXPECT_TRUE(inventory.libraries.empty());
   EXPECT_TRUE(inventory.courses.empty());
   EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "");
-  ASSERT_EQ(inventory.problems.size(), 1u);
-  EXPECT_NE(inventory.problems[0].find("PGAGOLF"), std::string::npos);
+  EXPECT_TRUE(inventory.problems.empty());
+  ASSERT_EQ(inventory.notices.size(), 1u);
+  EXPECT_NE(inventory.notices[0].text.find("PGAGOLF"), std::string::npos);
   EXPECT_EQ(countCaption(inventory.courses.size(), " Installed"), "0 Installed");
 }
 

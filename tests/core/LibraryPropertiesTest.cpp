@@ -111,7 +111,7 @@ TEST_F(LibraryPropertiesLoad, ShowsNameDateAndPathOfAFileOnAnyDrive) {
     EXPECT_EQ(properties.dateText, dateTimeText(libraryTime));
     EXPECT_EQ(properties.path, path);
     EXPECT_EQ(properties.libraryList, list);
-    EXPECT_EQ(properties.notes, std::vector<std::string>{});
+    EXPECT_EQ(properties.notes, std::vector<Note>{});
   }
 }
 
@@ -123,7 +123,7 @@ TEST_F(LibraryPropertiesLoad, ShowsAStockLibraryWithoutDateOrPath) {
     EXPECT_EQ(properties.dateText, "");
     EXPECT_EQ(properties.path, "");
     EXPECT_EQ(properties.libraryList, Lines{});
-    EXPECT_EQ(properties.notes, std::vector<std::string>{});
+    EXPECT_EQ(properties.notes, std::vector<Note>{});
   }
 }
 
@@ -133,13 +133,13 @@ TEST_F(LibraryPropertiesLoad, SaysSoWhenTheFileIsGoneOrTheLibraryIsNoLongerListe
   EXPECT_EQ(gone.path, R"(C:\Libs\gone.clb)");
   EXPECT_EQ(gone.dateText, "");
   ASSERT_EQ(gone.notes.size(), 1u);
-  EXPECT_TRUE(gone.notes[0].starts_with("The file of the library Gone is missing or unreadable.")) << gone.notes[0];
+  EXPECT_TRUE(gone.notes[0].text.starts_with("The file of the library Gone is missing or unreadable.")) << gone.notes[0].text;
 
   const LibraryProperties absent = loadLibraryProperties(machine, workspace, "Absent");
   EXPECT_EQ(absent.nameCaption, "Absent");
   EXPECT_EQ(absent.path, "");
   ASSERT_EQ(absent.notes.size(), 1u);
-  EXPECT_TRUE(absent.notes[0].starts_with("The library Absent is no longer in the library list")) << absent.notes[0];
+  EXPECT_TRUE(absent.notes[0].text.starts_with("The library Absent is no longer in the library list")) << absent.notes[0].text;
 }
 
 }  // namespace

@@ -21,6 +21,21 @@ TEST(ColourNumber, TakesTheLeadingNumberOfTheFirstLine) {
   }
 }
 
+TEST(ColourNumber, ADecimalPartRoundsHalvesToTheEvenNeighbour) {
+  const struct {
+    const char* line;
+    int colour;
+  } cases[] = {
+      {" 7.6 ", 8}, {" 6.5 ", 6},  {"7.5", 8},   {"7.4", 7},   {"0.5", 0},    {"1.5", 2},   {"14.5", 14},
+      {"14.51", 15}, {"15.4", 15}, {"15.5", 7},  {"15.6", 7},  {"2.50000", 2}, {"2.500001", 3}, {".6", 1},
+      {"9.", 9},    {"3.7abc", 4}, {"4.2.9", 4}, {".", 7},     {" .x", 7},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    EXPECT_EQ(parseColourNumber(c.line), c.colour);
+  }
+}
+
 TEST(ColourNumber, ChooserLineHasABlankEachSide) {
   EXPECT_EQ(colourLine(0), " 0 ");
   EXPECT_EQ(colourLine(12), " 12 ");

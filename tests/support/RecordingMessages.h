@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ class RecordingMessages : public Messages {
   };
   void show(const std::string& text, const std::string& detail = {}) override {
     shown.push_back({text, detail});
+    if (onShow) onShow();
   }
   std::vector<std::string> texts() const {
     std::vector<std::string> out;
@@ -25,6 +27,8 @@ class RecordingMessages : public Messages {
   void clear() { shown.clear(); }
 
   std::vector<Shown> shown;
+  // Runs as each message is shown, to look at the windows at that moment.
+  std::function<void()> onShow;
 };
 
 }  // namespace fwx::test

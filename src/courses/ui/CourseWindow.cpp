@@ -29,7 +29,7 @@ CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std
       courseFileDate_(named(new QLabel(courseFileDateFrame_), "courseFileDate")),
       requiredLibrariesFrame_(
           named(new QGroupBox(QStringLiteral("Required Library Files"), this), "requiredLibrariesFrame")),
-      requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, requiredLibrariesFrame_), "requiredLibraries")),
+      requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, ListBox::Text::Utf8, requiredLibrariesFrame_), "requiredLibraries")),
       missingCount_(named(new QLabel(requiredLibrariesFrame_), "missingCount")),
       okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")) {
   setObjectName(QStringLiteral("courseWindow"));
@@ -72,10 +72,10 @@ void CourseWindow::load() {
   requiredLibraries_->setLines(course.entries);
   libraryTable_ = course.libraryTable;
   courseName_->setText(toQt(course.courseName));
-  courseFileDate_->setText(toQt(course.courseFileDate));
+  courseFileDate_->setText(QString::fromStdString(course.courseFileDate));
   courseFilePath_->setText(toQt(course.courseFilePath));
   missingCount_->setText(toQt(course.missingCaption));
-  session_.messages.showAll(course.notes);
+  session_.messages.showAll(shownNotes_.unseen(course.notes));
 }
 
 void CourseWindow::onLibraryDoubleClicked() {

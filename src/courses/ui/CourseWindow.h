@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "courses/DateChangeRequest.h"
+#include "platform/ShownNotes.h"
 
 namespace fwx {
 
@@ -39,6 +40,7 @@ class CourseWindow : public QWidget {
   const std::vector<std::string> installedLibraries_;
   // The library list with drive-C file lines as plain paths: where a dated entry's file is found.
   std::vector<std::string> libraryTable_;
+  ShownNotes shownNotes_;  // what this window has told already: a reload does not repeat it
 
   QGroupBox* courseNameFrame_;
   QLabel* courseName_;

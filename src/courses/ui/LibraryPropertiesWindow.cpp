@@ -47,7 +47,7 @@ void LibraryPropertiesWindow::load() {
 
   const LibraryProperties properties = loadLibraryProperties(session_.machine, session_.workspace, library_);
   libraryName_->setText(toQt(properties.nameCaption));
-  fileDate_->setText(toQt(properties.dateText));
+  fileDate_->setText(QString::fromStdString(properties.dateText));
   filePath_->setText(toQt(properties.path));
   session_.messages.showAll(properties.notes);
 }

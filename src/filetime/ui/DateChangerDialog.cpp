@@ -76,7 +76,7 @@ DateChangerDialog::DateChangerDialog(Session& session, DateChangeRequest request
   setObjectName(QStringLiteral("dateChanger"));
   setWindowTitle(QStringLiteral("Tarvesk's Date Changer."));
   libraryName_->setText(toQt(request_.libraryFileName));
-  currentDate_->setText(toQt(request_.currentDateText));
+  currentDate_->setText(QString::fromStdString(request_.currentDateText));  // a date text is UTF-8
   filePath_->setText(toQt(request_.path));
   buildLayout();
 

@@ -50,7 +50,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       clearListButton_(button("clearListButton", QStringLiteral("Clear List"),
                               QStringLiteral("Clears the Players In Game List"), playersInGameFrame_)),
       storedListsFrame_(named(new QGroupBox(QStringLiteral("Lists Stored"), this), "storedListsFrame")),
-      storedLists_(named(new ListBox(ListBox::Order::AsAdded, storedListsFrame_), "storedLists")),
+      storedLists_(named(new ListBox(ListBox::Order::AsAdded, ListBox::Text::Utf8, storedListsFrame_), "storedLists")),
       viewListButton_(button("viewListButton", QStringLiteral("View List"),
                              QStringLiteral("View the highlighted players list"), storedListsFrame_)),
       addButton_(button("addButton", QStringLiteral("<<ADD"), QStringLiteral("Add a player to the player in game list"),
@@ -184,7 +184,7 @@ void MainWindow::showInventory() {
   courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
   libraryCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
   storedLists_->setLines(inventory.storedLists);
-  session_.messages.showAll(inventory.problems);
+  session_.messages.showAll(messagesToTell(inventory, session_.notesShownThisRun));
 }
 
 std::string MainWindow::selectedStoredPlayer() const {

@@ -9,7 +9,7 @@
 
 namespace fwx {
 
-ListBox::ListBox(Order order, QWidget* parent) : QListWidget(parent), order_(order) {
+ListBox::ListBox(Order order, Text text, QWidget* parent) : QListWidget(parent), order_(order), text_(text) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);  // keeps long lists fast to lay out
 }
@@ -18,6 +18,10 @@ bool ListBox::sortsBefore(const QString& a, const QString& b) {
   const int folded = QString::compare(a, b, Qt::CaseInsensitive);
   if (folded != 0) return folded < 0;
   return QString::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
+QString ListBox::shown(const std::string& line) const {
+  return text_ == Text::Utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) : toQt(line);
 }
 
 namespace {
@@ -53,18 +57,18 @@ void ListBox::setLines(const std::vector<std::string>& lines) {
   if (order_ == Order::Sorted) {
     std::vector<SortItem> sorted;
     sorted.reserve(lines.size());
-    for (const auto& line : lines) sorted.emplace_back(toQt(line));
+    for (const auto& line : lines) sorted.emplace_back(shown(line));
     std::stable_sort(sorted.begin(), sorted.end(), &sortItemBefore);
     for (auto& item : sorted) items.append(std::move(item.text));
   } else {
-    for (const auto& line : lines) items.append(toQt(line));
+    for (const auto& line : lines) items.append(shown(line));
   }
   clear();
   addItems(items);
 }
 
 void ListBox::addLine(const std::string& line) {
-  const QString text = toQt(line);
+  const QString text = shown(line);
   if (order_ == Order::AsAdded) {
     addItem(text);
     return;
@@ -88,11 +92,14 @@ void ListBox::removeAt(int row) { delete takeItem(row); }
 std::vector<std::string> ListBox::lines() const {
   std::vector<std::string> out;
   out.reserve(static_cast<std::size_t>(count()));
-  for (int row = 0; row < count(); ++row) out.push_back(fromQt(item(row)->text()));
+  for (int row = 0; row < count(); ++row) out.push_back(lineAt(row));
   return out;
 }
 
-std::string ListBox::lineAt(int row) const { return fromQt(item(row)->text()); }
+std::string ListBox::lineAt(int row) const {
+  const QString text = item(row)->text();
+  return text_ == Text::Utf8 ? text.toStdString() : fromQt(text);
+}
 
 int ListBox::selectedRow() const {
   const QList<QListWidgetItem*> selected = selectedItems();

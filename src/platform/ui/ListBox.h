@@ -9,13 +9,16 @@ namespace fwx {
 
 // A list box as the utility's windows use it: either sorted (alphabetical order ignoring
 // letter case, as a classic sorted list box keeps it) or in the order items are added.
-// Items are 8-bit text on the way in and out; single selection.
+// Items are 8-bit text on the way in and out, or UTF-8 in a list whose entries hold a date
+// text (see dateTimeText); single selection.
 class ListBox : public QListWidget {
   Q_OBJECT
 
  public:
   enum class Order { Sorted, AsAdded };
-  explicit ListBox(Order order, QWidget* parent = nullptr);
+  enum class Text { EightBit, Utf8 };
+  explicit ListBox(Order order, QWidget* parent = nullptr) : ListBox(order, Text::EightBit, parent) {}
+  ListBox(Order order, Text text, QWidget* parent = nullptr);
 
   // Replaces every item at once: one sort, one fill, however long the list.
   void setLines(const std::vector<std::string>& lines);
@@ -32,7 +35,10 @@ class ListBox : public QListWidget {
   static bool sortsBefore(const QString& a, const QString& b);
 
  private:
+  QString shown(const std::string& line) const;
+
   Order order_;
+  Text text_;
 };
 
 }  // namespace fwx

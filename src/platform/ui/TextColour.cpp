@@ -1,5 +1,6 @@
 #include "platform/ui/TextColour.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QColor>
 #include <QLineEdit>
@@ -20,6 +21,14 @@ void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber) 
     // list boxes inside it.
     if (qobject_cast<QLineEdit*>(widget) != nullptr) palette.setColor(QPalette::Text, colour);
     widget->setPalette(palette);
+    // Nor its colour: list boxes inside a coloured frame keep their own, scroll bars included
+    // (their arrows are drawn in the text colour and would fade with light grey or white).
+    const QColor standard = QApplication::palette().color(QPalette::WindowText);
+    for (QAbstractScrollArea* area : widget->findChildren<QAbstractScrollArea*>()) {
+      QPalette own = area->palette();
+      own.setColor(QPalette::WindowText, standard);
+      area->setPalette(own);
+    }
   }
 }
 

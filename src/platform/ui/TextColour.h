@@ -7,7 +7,8 @@
 namespace fwx {
 
 // Gives the captions and texts of the listed frames, labels and text boxes the palette colour
-// of `colourNumber`. Only the foreground changes; backgrounds, list boxes and buttons keep theirs.
+// of `colourNumber`. Only the foreground changes; backgrounds, buttons and the list boxes inside
+// a coloured frame (with their scroll bars) keep theirs.
 void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber);
 
 // Keeps the default text colour on widgets that sit inside a coloured frame but are not

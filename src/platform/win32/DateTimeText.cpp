@@ -35,10 +35,19 @@ std::wstring shortDatePatternWithFullYear() {
   return widened;
 }
 
-std::string toCp1252(const wchar_t* text) {
-  std::string out;
-  for (; *text != L'\0'; ++text) out += cp1252FromCodePoint(static_cast<char32_t>(*text));
-  return out;
+// UTF-16 as the API gives it, surrogate pairs joined, as UTF-8.
+std::string toUtf8(const wchar_t* text) {
+  std::u32string codePoints;
+  for (; *text != L'\0'; ++text) {
+    char32_t unit = static_cast<char16_t>(*text);
+    const char32_t next = static_cast<char16_t>(text[1]);
+    if (unit >= 0xD800 && unit < 0xDC00 && next >= 0xDC00 && next < 0xE000) {
+      unit = 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+      ++text;
+    }
+    codePoints += unit;
+  }
+  return codePointsToUtf8(codePoints);
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ std::string dateTimeText(TimePoint moment) {
       GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &local, nullptr, time, 128) == 0) {
     return {};
   }
-  return toCp1252(date) + " " + toCp1252(time);
+  return toUtf8(date) + " " + toUtf8(time);
 }
 
 }  // namespace fwx

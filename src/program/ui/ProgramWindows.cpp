@@ -99,9 +99,12 @@ bool ProgramWindows::start() {
 }
 
 void ProgramWindows::showMainWindowForNewName() {
-  mainWindow_->show();
+  // The main window is filled (and coloured) before it is shown, as at start-up: a message of
+  // its load never stands over an empty window. A load that finds no valid name after all
+  // shows the prompt again instead.
   namePrompt_->hide();
   mainWindow_->load();
+  if (!namePrompt_->isVisible()) mainWindow_->show();
 }
 
 void ProgramWindows::askForName() {
