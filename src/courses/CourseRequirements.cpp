@@ -124,9 +124,7 @@ CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& wor
   course.courseName = chosenCourse;
   const Lines exportLines = exportedCourseLines(machine, workspace, course.notes);
   course.libraryTable = libraryTableFromList(libraryList(machine, workspace, course.notes));
-  course.courseTable = courseTableFromExport(exportLines);
-
-  const CourseFileLookup lookup = findCourseFile(course.courseTable, chosenCourse);
+  const CourseFileLookup lookup = findCourseFile(courseTableFromExport(exportLines), chosenCourse);
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
       course.notes.push_back({"The game's registry has no entry for the course " + chosenCourse +
