@@ -1,0 +1,71 @@
+#include "platform/SequentialFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "platform/TextFile.h"
+
+namespace fwx {
+namespace {
+
+class DescriptorFile : public SequentialFile {
+ public:
+  DescriptorFile(int fd, std::filesystem::path path) : fd_(fd), path_(std::move(path)) {}
+  ~DescriptorFile() override { close(fd_); }
+  DescriptorFile(const DescriptorFile&) = delete;
+  DescriptorFile& operator=(const DescriptorFile&) = delete;
+
+  Result<std::size_t> read(char* buffer, std::size_t size) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer, size);
+      if (got >= 0) return static_cast<std::size_t>(got);
+      if (errno != EINTR) return failure(errno);
+    }
+  }
+
+ private:
+  Result<std::size_t> failure(int error) const {
+    return Result<std::size_t>::failure(
+        describeFileError("Cannot read", path_, std::error_code(error, std::generic_category())));
+  }
+
+  int fd_;
+  std::filesystem::path path_;
+};
+
+using Opened = Result<std::unique_ptr<SequentialFile>>;
+
+Opened failure(const std::filesystem::path& path, int error) {
+  return Opened::failure(describeFileError("Cannot read", path, std::error_code(error, std::generic_category())));
+}
+
+}  // namespace
+
+Opened openRegularFile(const std::filesystem::path& path) {
+  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
+  // what was opened is then checked, which no rename between a check and the open can fool.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) return failure(path, errno);
+  struct stat opened {};
+  if (fstat(fd, &opened) != 0) {
+    const int error = errno;
+    close(fd);
+    return failure(path, error);
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    close(fd);
+    return failure(path, S_ISDIR(opened.st_mode) ? EISDIR : EINVAL);
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+#ifdef POSIX_FADV_SEQUENTIAL
+  posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+#endif
+  return std::unique_ptr<SequentialFile>(std::make_unique<DescriptorFile>(fd, path));
+}
+
+}  // namespace fwx
