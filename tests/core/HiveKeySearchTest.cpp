@@ -11,10 +11,15 @@
 namespace fwx {
 namespace {
 
-// A registry file held in memory, handed out in pieces of a chosen size; counts what was read.
+// A registry file held in memory, handed out in pieces of a chosen size (piece 0: all of it in
+// place, as a mapped file is); counts what was read.
 class PiecewiseFile : public SequentialFile {
  public:
   PiecewiseFile(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+  std::optional<std::string_view> wholeFile() const override {
+    if (piece_ != 0) return std::nullopt;
+    return std::string_view(text_);
+  }
   Result<std::size_t> read(char* buffer, std::size_t size) override {
     const std::size_t count = std::min({size, piece_, text_.size() - at_});
     std::memcpy(buffer, text_.data() + at_, count);
@@ -31,11 +36,18 @@ class PiecewiseFile : public SequentialFile {
 
 const std::string kHeader = "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n#arch=win64\n";
 
-bool holdsGame(const std::string& text, std::size_t piece = 1 << 20) {
+bool holdsGame(const std::string& text, std::size_t piece) {
   PiecewiseFile file(text, piece);
   const auto found = hiveFileHasKey(file, kGameKey);
   EXPECT_TRUE(found.ok()) << found.error();
   return found.ok() && *found;
+}
+
+// The same answer read in pieces and searched in place.
+bool holdsGame(const std::string& text) {
+  const bool read = holdsGame(text, 1 << 20);
+  EXPECT_EQ(holdsGame(text, 0), read);
+  return read;
 }
 
 TEST(HiveKeySearch, FindsTheGameKeyInEitherViewWhateverItsSpelling) {
@@ -77,7 +89,7 @@ TEST(HiveKeySearch, ATextThatIsNotAWineRegistryHoldsNoKey) {
 TEST(HiveKeySearch, FindsTheKeyWhereverThePiecesOfTheFileEnd) {
   const std::string key = "[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\n";
   const std::string value = "\"Blob\"=hex:" + std::string(300 << 10, 'a') + "\n";
-  for (std::size_t piece : {std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
+  for (std::size_t piece : {std::size_t{0}, std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
     for (std::size_t filler = 0; filler < 80; filler += 13) {
       SCOPED_TRACE(std::to_string(piece) + " " + std::to_string(filler));
       const std::string before = kHeader + "\n[Software\\\\Acme]\n\"A\"=\"" + std::string(filler, 'b') + "\"\n";
