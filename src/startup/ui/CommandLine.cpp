@@ -48,7 +48,10 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
     return kUsageError;
   }
   if (parser.isSet(help)) {
-    out << parser.helpText().replace(QStringLiteral("<executable_name>"), QStringLiteral("fairwaydex"));
+    // The first line names the program as the user calls it, whatever the executable is named.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: fairwaydex [options]"));
+    out << text;
     out.flush();
     return 0;
   }
