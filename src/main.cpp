@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QEventLoop>
+#include <QLoggingCategory>
 #include <QTextStream>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,10 @@
 #include "startup/Session.h"
 #include "startup/ui/CommandLine.h"
 #include "startup/ui/Windows.h"
+
+#ifndef _WIN32
+Q_DECLARE_LOGGING_CATEGORY(prefixLog)
+#endif
 
 namespace {
 
@@ -72,6 +77,7 @@ int runOnWinePrefixes(const fwx::CommandLineRequest& request) {
   }
 
   for (;;) {
+    qCInfo(prefixLog).noquote() << "opening" << fwx::prefixStatusText(*next);
     fwx::WineMachine machine(fwx::WinePrefix(next->root));
     fwx::Session session{machine, messages};
     fwx::Windows windows(session);

@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
 if [ "${1:-run}" = "test" ]; then
-  packages+=(libgtest-dev xvfb xauth python3-xlib)
+  packages+=(libgtest-dev xvfb xauth python3-xlib imagemagick)
 fi
 if [ "${1:-run}" = "run" ]; then
   packages+=(xvfb xauth)

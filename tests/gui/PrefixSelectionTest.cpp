@@ -115,7 +115,9 @@ TEST_F(PrefixSelectionTest, ChoosingOpensThatPrefixAndIsRememberedUntilTheUserAs
     auto selecting = selection();
     selecting->begin(true);
     ASSERT_NE(selecting->openWindow(), nullptr);
-    click(selecting->openWindow()->findChild<QPushButton*>(QStringLiteral("Cancel")));
+    auto* leave = selecting->openWindow()->findChild<QPushButton*>(QStringLiteral("Leave"));
+    EXPECT_EQ(leave->text(), QStringLiteral("Quit"));  // no prefix is open yet: leaving ends the program
+    click(leave);
     EXPECT_EQ(chosen->count(), 0);
     EXPECT_EQ(cancelled->count(), 1);
     EXPECT_EQ(RememberedPrefix(settings).load(), (PrefixChoice{bottlesPrefix(), QStringLiteral("Bottles")}));

@@ -22,7 +22,7 @@ QString count(const std::optional<AddOnCounts>& counts, std::size_t AddOnCounts:
 }  // namespace
 
 PrefixChooser::PrefixChooser(const std::vector<ChooserEntry>& entries, Messages& messages, FolderQuestion askFolder,
-                             QWidget* parent)
+                             const QString& leaveText, QWidget* parent)
     : QDialog(parent),
       entries_(entries),
       messages_(messages),
@@ -60,7 +60,7 @@ PrefixChooser::PrefixChooser(const std::vector<ChooserEntry>& entries, Messages&
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(open_, QDialogButtonBox::AcceptRole);
   auto* other = named(buttons->addButton(QStringLiteral("Other Folder..."), QDialogButtonBox::ActionRole), "OtherFolder");
-  auto* cancel = named(buttons->addButton(QDialogButtonBox::Cancel), "Cancel");
+  auto* cancel = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
   open_->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);

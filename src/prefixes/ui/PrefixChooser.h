@@ -30,8 +30,10 @@ class PrefixChooser : public QDialog {
  public:
   static inline const QString kTitle = QStringLiteral("Choose the Game's Wine Prefix");
 
+  // `leaveText` names the button that closes without a choice: "Quit" before the program has
+  // opened a prefix, "Cancel" afterwards.
   PrefixChooser(const std::vector<ChooserEntry>& entries, Messages& messages, FolderQuestion askFolder,
-                QWidget* parent = nullptr);
+                const QString& leaveText, QWidget* parent = nullptr);
 
  Q_SIGNALS:
   void prefixChosen(const fwx::PrefixChoice& prefix);

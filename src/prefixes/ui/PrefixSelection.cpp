@@ -1,10 +1,16 @@
 #include "prefixes/ui/PrefixSelection.h"
 
+#include <QLoggingCategory>
+
 #include "prefixes/AddOnCounts.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/RememberedPrefix.h"
+
+// What the selection found and decided, for a person or a test looking from outside:
+// QT_LOGGING_RULES="fairwaydex.prefixes.info=true".
+Q_LOGGING_CATEGORY(prefixLog, "fairwaydex.prefixes", QtWarningMsg)
 
 namespace fwx {
 
@@ -29,6 +35,7 @@ void PrefixSelection::begin(bool askAgain) {
     return;
   }
   if (found.empty()) {
+    qCInfo(prefixLog) << "no prefix with the game";
     show(new NoGameFound(messages_, askFolder_, dialogParent_));
     return;
   }
@@ -38,8 +45,13 @@ void PrefixSelection::begin(bool askAgain) {
     auto counts = countAddOns(prefix.root);
     entries.push_back({{prefix.root, QString::fromStdString(prefix.launcher)},
                        counts ? std::optional<AddOnCounts>(*counts) : std::nullopt});
+    qCInfo(prefixLog).noquote() << "chooser:" << QString::fromStdString(prefix.launcher) << "|"
+                                << (counts ? QString::number(counts->courses) : QStringLiteral("?")) << "courses |"
+                                << (counts ? QString::number(counts->libraries) : QStringLiteral("?")) << "libraries |"
+                                << QString::fromStdString(prefix.root.string());
   }
-  show(new PrefixChooser(entries, messages_, askFolder_, dialogParent_));
+  const QString leave = dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
+  show(new PrefixChooser(entries, messages_, askFolder_, leave, dialogParent_));
 }
 
 void PrefixSelection::show(QDialog* window) {

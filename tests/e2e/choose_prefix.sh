@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Starts the program as a new user would, with no prefix given, in a home that holds two
+# launcher prefixes with the game (one Lutris-like, one Bottles-like): the chooser must list
+# both with their courses and libraries; choosing the Bottles one must open it (its own course
+# list written there, nothing written in the other) and remember it for the next start.
+# Usage: choose_prefix.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT.png]
+set -euo pipefail
+program="$(realpath "$1")"
+make_prefix="$(realpath "$2")"
+screenshot="${3:--}"
+[ "$screenshot" = "-" ] || screenshot="$(realpath -m "$screenshot")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+home="$work/home"
+"$make_prefix" launcher "$home" lutris pga-golf --courses 7 --libraries 3 --player Tester >/dev/null
+"$make_prefix" launcher "$home" bottles Golf --courses 4 --libraries 2 --player Tester >/dev/null
+lutris="$home/Games/pga-golf"
+bottles="$home/.local/share/bottles/bottles/Golf"
+
+cat > "$work/session.sh" <<SESSION
+#!/usr/bin/env bash
+set -u
+export HOME="$home"
+unset WINEPREFIX XDG_CONFIG_HOME QT_QPA_PLATFORM
+export QT_LOGGING_RULES="fairwaydex.prefixes.info=true"
+cd "$here"
+
+# First start: the chooser, Bottles chosen (the second row) with the keyboard.
+"$program" 2>"$work/first.log" &
+pid=\$!
+/usr/bin/python3 choose_prefix.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return || { kill \$pid; exit 90; }
+own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 91; }
+wait \$pid || { echo "the program ended with status \$?" >&2; exit 92; }
+
+# Second start: the remembered prefix opens at once.
+"$program" 2>"$work/second.log" &
+pid=\$!
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 93; }
+wait \$pid || { echo "the program ended with status \$?" >&2; exit 94; }
+SESSION
+chmod +x "$work/session.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+
+fail() { echo "FAILED: $*" >&2; echo "--- first start:" >&2; cat "$work/first.log" >&2; exit 1; }
+grep -qxF "fairwaydex.prefixes: chooser: Lutris | 7 courses | 3 libraries | $lutris" "$work/first.log" ||
+  fail "the chooser did not list the Lutris prefix with 7 courses and 3 libraries"
+grep -qxF "fairwaydex.prefixes: chooser: Bottles | 4 courses | 2 libraries | $bottles" "$work/first.log" ||
+  fail "the chooser did not list the Bottles prefix with 4 courses and 2 libraries"
+[ "$(grep -c "chooser:" "$work/first.log")" -eq 2 ] || fail "the chooser listed other prefixes too"
+grep -qxF "fairwaydex.prefixes: opening Wine prefix: $bottles (Bottles)" "$work/first.log" ||
+  fail "the program did not open the chosen Bottles prefix"
+
+own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+expected="$(printf 'Golf Course %s\r\n' 1 2 3 4 | sort)"
+[ "$(sort "$own")" = "$expected" ] || fail "the Bottles prefix's own course list is not its 4 courses: $(cat -A "$own")"
+[ ! -e "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv" ] || fail "a course list was written in the Lutris prefix"
+grep -qF "$bottles" "$home/.config/fairwaydex/fairwaydex.conf" || fail "the choice was not remembered"
+grep -qxF "fairwaydex.prefixes: opening Wine prefix: $bottles (Bottles)" "$work/second.log" ||
+  { cat "$work/second.log" >&2; fail "the second start did not open the remembered prefix"; }
+! grep -q "chooser:" "$work/second.log" || fail "the second start asked again"
+echo "the chooser listed both prefixes with their counts; the chosen one was opened, written and remembered"
