@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Waits for a top-level window with the given caption on $DISPLAY, optionally saves a
 screenshot of the screen, then types keys into it as a person would (XTest key presses).
-Usage: choose_prefix.py CAPTION TIMEOUT SCREENSHOT|- KEY...   (keys by X keysym name: Down, Return)"""
+Usage: choose_prefix.py CAPTION TIMEOUT SCREENSHOT|- KEY...
+Keys by X keysym name (Down, Return); a chord joins them with + (Alt_L+f)."""
 import subprocess
 import sys
 import time
@@ -34,12 +35,14 @@ def main():
     window.set_input_focus(X.RevertToParent, X.CurrentTime)
     screen.sync()
     time.sleep(0.3)
-    for name in keys:
-        code = screen.keysym_to_keycode(XK.string_to_keysym(name))
-        xtest.fake_input(screen, X.KeyPress, code)
-        xtest.fake_input(screen, X.KeyRelease, code)
+    for chord in keys:
+        codes = [screen.keysym_to_keycode(XK.string_to_keysym(name)) for name in chord.split("+")]
+        for code in codes:
+            xtest.fake_input(screen, X.KeyPress, code)
+        for code in reversed(codes):
+            xtest.fake_input(screen, X.KeyRelease, code)
         screen.sync()
-        time.sleep(0.2)
+        time.sleep(0.3)
     return 0
 
 
