@@ -87,6 +87,7 @@ int runOnWinePrefixes(const fwx::CommandLineRequest& request) {
     std::optional<fwx::PrefixChoice> other;
     QObject::connect(mainWindow.choosePrefix, &QAction::triggered, &mainWindow, [&] {
       auto* selection = new fwx::PrefixSelection(home, *settings, messages, fwx::folderDialog(home), &mainWindow);
+      selection->setParent(&mainWindow);
       QObject::connect(selection, &fwx::PrefixSelection::prefixChosen, &mainWindow, [&](const fwx::PrefixChoice& prefix) {
         other = prefix;
         QCoreApplication::exit(kReopenOnOtherPrefix);

@@ -181,9 +181,18 @@ TEST_F(PrefixSelectionTest, NoGameFoundSaysSoAndTakesACheckedFolderOrQuits) {
 
   auto quitting = selection();
   quitting->begin(true);
-  click(quitting->openWindow()->findChild<QPushButton*>(QStringLiteral("Quit")));
+  auto* leave = quitting->openWindow()->findChild<QPushButton*>(QStringLiteral("Leave"));
+  EXPECT_EQ(leave->text(), QStringLiteral("Quit"));
+  click(leave);
   EXPECT_EQ(cancelled->count(), 1);
   EXPECT_EQ(chosen->count(), 0);
+
+  // Asked from the main window, leaving only closes the window.
+  QWidget mainWindow;
+  PrefixSelection fromMenu(home(), settings, messages, [](QWidget*) { return QString(); }, &mainWindow);
+  fromMenu.begin(true);
+  EXPECT_EQ(fromMenu.openWindow()->findChild<QPushButton*>(QStringLiteral("Leave"))->text(), QStringLiteral("Cancel"));
+  EXPECT_EQ(fromMenu.openWindow()->parentWidget(), &mainWindow);
 }
 
 }  // namespace

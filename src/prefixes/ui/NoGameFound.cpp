@@ -9,7 +9,7 @@
 
 namespace fwx {
 
-NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, QWidget* parent)
+NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText, QWidget* parent)
     : QDialog(parent), messages_(messages), askFolder_(std::move(askFolder)) {
   setObjectName(QStringLiteral("NoGameFound"));
   setWindowTitle(kTitle);
@@ -24,7 +24,7 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, QWidget* 
 
   auto* buttons = new QDialogButtonBox(this);
   auto* choose = named(buttons->addButton(QStringLiteral("Choose Folder..."), QDialogButtonBox::AcceptRole), "ChooseFolder");
-  auto* quit = named(buttons->addButton(QStringLiteral("Quit"), QDialogButtonBox::RejectRole), "Quit");
+  auto* leave = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
   choose->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -33,7 +33,7 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, QWidget* 
   resize(520, 200);
 
   connect(choose, &QPushButton::clicked, this, &NoGameFound::pickFolder);
-  connect(quit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(leave, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void NoGameFound::pickFolder() {

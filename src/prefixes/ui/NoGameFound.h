@@ -9,7 +9,7 @@ namespace fwx {
 class Messages;
 
 // Says that the game was found in no Wine prefix and offers to pick the prefix folder by hand
-// (checked as --prefix is checked) or to quit. Emits prefixChosen and closes, or closes
+// (checked as --prefix is checked) or to leave. Emits prefixChosen and closes, or closes
 // rejected.
 class NoGameFound : public QDialog {
   Q_OBJECT
@@ -17,7 +17,9 @@ class NoGameFound : public QDialog {
  public:
   static inline const QString kTitle = QStringLiteral("Game Not Found");
 
-  NoGameFound(Messages& messages, FolderQuestion askFolder, QWidget* parent = nullptr);
+  // `leaveText` names the button that closes without a choice: "Quit" before the program has
+  // opened a prefix, "Cancel" afterwards.
+  NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText, QWidget* parent = nullptr);
 
  Q_SIGNALS:
   void prefixChosen(const fwx::PrefixChoice& prefix);

@@ -30,13 +30,14 @@ void PrefixSelection::begin(bool askAgain) {
     }
   }
   const std::vector<PrefixCandidate> found = findGamePrefixes(home_);
+  const QString leave = dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
   if (found.size() == 1 && !askAgain) {
     Q_EMIT prefixChosen({found.front().root, QString::fromStdString(found.front().launcher)});
     return;
   }
   if (found.empty()) {
     qCInfo(prefixLog) << "no prefix with the game";
-    show(new NoGameFound(messages_, askFolder_, dialogParent_));
+    show(new NoGameFound(messages_, askFolder_, leave, dialogParent_));
     return;
   }
   // The counts cost a whole read of each registry: only the chooser shows them.
@@ -50,7 +51,6 @@ void PrefixSelection::begin(bool askAgain) {
                                 << (counts ? QString::number(counts->libraries) : QStringLiteral("?")) << "libraries |"
                                 << QString::fromStdString(prefix.root.string());
   }
-  const QString leave = dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
   show(new PrefixChooser(entries, messages_, askFolder_, leave, dialogParent_));
 }
 
