@@ -1,10 +1,7 @@
 #include <QApplication>
 #include <QEventLoop>
-#include <QLoggingCategory>
 #include <QTextStream>
-#include <cstdio>
 #include <cstdlib>
-#include <memory>
 #include <optional>
 
 #ifdef _WIN32
@@ -21,10 +18,6 @@
 #include "startup/Session.h"
 #include "startup/ui/CommandLine.h"
 #include "startup/ui/Windows.h"
-
-#ifndef _WIN32
-Q_DECLARE_LOGGING_CATEGORY(prefixLog)
-#endif
 
 namespace {
 
@@ -77,7 +70,7 @@ int runOnWinePrefixes(const fwx::CommandLineRequest& request) {
   }
 
   for (;;) {
-    qCInfo(prefixLog).noquote() << "opening" << fwx::prefixStatusText(*next);
+    qCInfo(fwx::prefixLog).noquote() << "opening" << fwx::prefixStatusText(*next);
     fwx::WineMachine machine(fwx::WinePrefix(next->root));
     fwx::Session session{machine, messages};
     fwx::Windows windows(session);

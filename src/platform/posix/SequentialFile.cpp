@@ -65,10 +65,6 @@ class MappedFile : public SequentialFile {
 
 using Opened = Result<std::unique_ptr<SequentialFile>>;
 
-}  // namespace
-
-namespace {
-
 // The descriptor of a regular file, opened without waiting on anything else, or an error.
 Result<int> openRegular(const std::filesystem::path& path, struct stat& opened) {
   // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;

@@ -1,18 +1,14 @@
 #include "prefixes/ui/PrefixSelection.h"
 
-#include <QLoggingCategory>
-
 #include "prefixes/AddOnCounts.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/RememberedPrefix.h"
 
-// What the selection found and decided, for a person or a test looking from outside:
-// QT_LOGGING_RULES="fairwaydex.prefixes.info=true".
-Q_LOGGING_CATEGORY(prefixLog, "fairwaydex.prefixes", QtWarningMsg)
-
 namespace fwx {
+
+Q_LOGGING_CATEGORY(prefixLog, "fairwaydex.prefixes", QtWarningMsg)
 
 PrefixSelection::PrefixSelection(std::filesystem::path home, QSettings& settings, Messages& messages,
                                  FolderQuestion askFolder, QWidget* dialogParent)

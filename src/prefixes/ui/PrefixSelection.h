@@ -8,10 +8,15 @@
 #include "prefixes/ui/PrefixChoice.h"
 
 #include <QDialog>
+#include <QLoggingCategory>
 
 namespace fwx {
 
 class Messages;
+
+// What the selection found and what the program opened, for a person or a test looking from
+// outside: QT_LOGGING_RULES="fairwaydex.prefixes.info=true".
+Q_DECLARE_LOGGING_CATEGORY(prefixLog)
 
 // Decides which Wine prefix the program opens when none is given: the remembered choice while
 // it is still a prefix, else the one prefix the game was found in; with several, the chooser,
