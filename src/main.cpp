@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QTextStream>
 #include <cstdlib>
 #include <optional>
@@ -117,7 +118,9 @@ int main(int argc, char* argv[]) {
   fwx::MessageBoxes messages;
   fwx::Session session{machine, messages};
   fwx::Windows windows(session);
+  // No Wine prefix to choose: the menu entry, and the menu bar it alone fills, stay hidden.
   windows.mainWindow().choosePrefix->setVisible(false);
+  if (auto* menuBar = windows.mainWindow().findChild<QMenuBar*>(QStringLiteral("MenuBar"))) menuBar->hide();
   if (!windows.start()) return EXIT_FAILURE;
   return QApplication::exec();
 #else
