@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the utility needs ("run") or its tests need too ("test"), and
-# only when one is missing. Needs root (or sudo) the first time.
+# Installs the Debian packages the utility needs ("run"), what building its Debian package needs
+# too ("package") or what its tests need ("test", the package and its checks included), and only
+# when one is missing. Needs root (or sudo) the first time.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libgl-dev)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev)
+if [ "${1:-run}" = "package" ] || [ "${1:-run}" = "test" ]; then
+  packages+=(dpkg-dev file)
+fi
 if [ "${1:-run}" = "test" ]; then
-  packages+=(libgtest-dev xvfb xauth python3-xlib imagemagick)
+  packages+=(libgtest-dev xvfb xauth python3-xlib imagemagick desktop-file-utils appstream lintian)
 fi
 if [ "${1:-run}" = "run" ]; then
   packages+=(xvfb xauth)

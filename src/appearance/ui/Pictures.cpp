@@ -30,17 +30,17 @@ constexpr int kHeight = 64;
 
 // A rounded card: sky above, grass along the bottom, a thin green edge.
 void drawBackdrop(QPainter& painter, qreal grassTop) {
+  // Filled shapes rather than a clip, so vector devices (the icon's SVG) draw the same card.
   const QRectF card(0.5, 0.5, kWidth - 1.0, kHeight - 1.0);
   QPainterPath outline;
   outline.addRoundedRect(card, 8, 8);
-  painter.save();
-  painter.setClipPath(outline);
   QLinearGradient sky(0, 0, 0, grassTop);
   sky.setColorAt(0, kSky.lighter(104));
   sky.setColorAt(1, kSky);
-  painter.fillRect(card, sky);
-  painter.fillRect(QRectF(0, grassTop, kWidth, kHeight - grassTop), kGrass);
-  painter.restore();
+  painter.fillPath(outline, sky);
+  QPainterPath grass;
+  grass.addRect(QRectF(0, grassTop, kWidth, kHeight - grassTop));
+  painter.fillPath(outline.intersected(grass), kGrass);
   painter.setPen(QPen(kOutline, 1));
   painter.setBrush(Qt::NoBrush);
   painter.drawPath(outline);
@@ -164,10 +164,10 @@ void drawGolfBag(QPainter& painter) {
 
 }  // namespace
 
-QPixmap decorativePicture(Picture which) {
-  QPixmap pixmap(kWidth, kHeight);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
+QSize decorativePictureSize() { return {kWidth, kHeight}; }
+
+void paintDecorativePicture(QPainter& painter, Picture which) {
+  painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   switch (which) {
     case Picture::PromptBadge: drawBallOnTee(painter); break;
@@ -177,6 +177,14 @@ QPixmap decorativePicture(Picture which) {
     case Picture::CreditsLeft: drawHoleInOne(painter); break;
     case Picture::CreditsRight: drawGolfBag(painter); break;
   }
+  painter.restore();
+}
+
+QPixmap decorativePicture(Picture which) {
+  QPixmap pixmap(decorativePictureSize());
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  paintDecorativePicture(painter, which);
   return pixmap;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QPixmap>
+#include <QSize>
+
+class QPainter;
 
 namespace fwx {
 
@@ -16,5 +19,10 @@ enum class Picture {
 };
 
 QPixmap decorativePicture(Picture which);
+
+// The pictures are drawn in units of this size; paintDecorativePicture() draws one on any paint
+// device (an image, an SVG file) in those units, so a scaled painter gives it any size.
+QSize decorativePictureSize();
+void paintDecorativePicture(QPainter& painter, Picture which);
 
 }  // namespace fwx

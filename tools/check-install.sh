@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Builds the Debian package (tools/make-package.sh) and checks it as a player gets it: its
+# metadata, exactly the files it holds, the desktop entry and the AppStream metainfo through
+# their validators, lintian, and the program unpacked with `dpkg -x` starting on a prefix.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(realpath -m "${1:-$here/build-test-package}")"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "check-install: $*" >&2; exit 1; }
+
+package="$("$here/tools/make-package.sh" "$build")"
+echo "check-install: checking $package"
+id=io.github.tarvesk.Fairwaydex
+version="$(sed -n 's/^project(fairwaydex VERSION \([0-9.]*\) .*/\1/p' "$here/CMakeLists.txt")"
+
+# The metadata: the Qt 6 libraries the program links come from dpkg-shlibdeps.
+[ "$(dpkg-deb -f "$package" Package)" = fairwaydex ] || fail "package name"
+[ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "version is not $version"
+[ "$(dpkg-deb -f "$package" Section)" = games ] || fail "section"
+[ -n "$(dpkg-deb -f "$package" Maintainer)" ] || fail "no maintainer"
+[ -n "$(dpkg-deb -f "$package" Description)" ] || fail "no description"
+depends="$(dpkg-deb -f "$package" Depends)"
+for library in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6; do
+  [[ ", $depends," == *", $library "* ]] || fail "Depends does not name $library: $depends"
+done
+
+# The program and its desktop files, and nothing else: no tests, no fixture builder, no
+# static libraries, no headers.
+expected=(
+  usr/games/fairwaydex
+  "usr/share/applications/$id.desktop"
+  "usr/share/metainfo/$id.metainfo.xml"
+  "usr/share/icons/hicolor/scalable/apps/$id.svg"
+  usr/share/man/man6/fairwaydex.6.gz
+  usr/share/doc/fairwaydex/copyright
+  usr/share/doc/fairwaydex/changelog.gz
+)
+for side in 16 24 32 48 64 128 256; do
+  expected+=("usr/share/icons/hicolor/${side}x${side}/apps/$id.png")
+done
+dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort > "$work/files"
+printf '%s\n' "${expected[@]}" | sort > "$work/expected"
+diff -u "$work/expected" "$work/files" || fail "the package holds other files than the program's"
+
+root="$work/root"
+dpkg -x "$package" "$root"
+for side in 16 24 32 48 64 128 256; do
+  file -b "$root/usr/share/icons/hicolor/${side}x${side}/apps/$id.png" | grep -q "^PNG image data, $side x $side," ||
+    fail "the ${side}x${side} icon is not a $side x $side PNG"
+done
+file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' || fail "the scalable icon is not SVG"
+
+echo "check-install: desktop-file-validate"
+desktop-file-validate "$root/usr/share/applications/$id.desktop"
+echo "check-install: appstreamcli validate --no-net"
+appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml"
+appstreamcli validate-tree --no-net --strict "$root"
+echo "check-install: manual page"
+warnings="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/usr/share/man/man6/fairwaydex.6.gz" 2>&1 >/dev/null)"
+[ -z "$warnings" ] || fail "the manual page has faults: $warnings"
+
+echo "check-install: lintian"
+lintian --fail-on error "$package"
+
+# The unpacked program finds every library it needs and starts: on a prefix with a player it
+# writes the player's own course list.
+program="$root/usr/games/fairwaydex"
+! ldd "$program" | grep 'not found' || fail "the unpacked program misses libraries"
+home="$work/home"
+mkdir -p "$home"
+prefix="$home/prefix"
+"$build/tools/fwx-make-prefix" demo "$prefix" --player Tester >/dev/null
+list="$prefix/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+HOME="$home" XDG_CONFIG_HOME="$home/.config" WINEPREFIX="$prefix" QT_QPA_PLATFORM=offscreen \
+  "$program" > "$work/program.log" 2>&1 &
+pid=$!
+for _ in $(seq 1 300); do
+  [ -s "$list" ] && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if ! kill -0 "$pid" 2>/dev/null; then
+  cat "$work/program.log" >&2
+  fail "the unpacked program ended on its own"
+fi
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+[ -s "$list" ] || { cat "$work/program.log" >&2; fail "the unpacked program wrote no course list at $list"; }
+echo "check-install: the unpacked program started and wrote $list"
