@@ -111,6 +111,8 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(fwx::kApplicationTitle);
+  // The desktop entry the package installs: desktops show its name and icon for the windows.
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvesk.Fairwaydex"));
 
 #ifdef _WIN32
   // On Windows the machine is the computer itself.
