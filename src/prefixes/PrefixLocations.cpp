@@ -59,6 +59,7 @@ std::optional<std::string> smallFile(const fs::path& path) {
 
 std::vector<PrefixCandidate> candidatePrefixes(const fs::path& home) {
   std::vector<PrefixCandidate> candidates;
+  if (!home.is_absolute()) return candidates;  // no $HOME: not the current folder instead
   const auto addFolder = [&](const fs::path& folder, const std::string& launcher) {
     std::error_code ec;
     if (fs::is_directory(folder, ec)) candidates.push_back({folder, launcher});

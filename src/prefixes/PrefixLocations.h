@@ -16,7 +16,7 @@ struct PrefixCandidate {
 
 // Every folder that may be a prefix, in a fixed order (the order above; folders of one place
 // sorted by name). Nothing here is checked beyond being a folder, and a folder may appear
-// twice under different names.
+// twice under different names. A home that is not an absolute path has none.
 std::vector<PrefixCandidate> candidatePrefixes(const std::filesystem::path& home);
 
 }  // namespace fwx

@@ -108,6 +108,17 @@ TEST_F(GamePrefixScanTest, AnEmptyHomeHasNoPrefix) {
   fs::create_directories(home);
   EXPECT_TRUE(found(home).empty());
   EXPECT_TRUE(found(folder.path() / "missing").empty());
+
+  // Without $HOME nothing is looked for, not even relative to the current folder.
+  makeGamePrefix(home / ".wine");
+  const fs::path previous = fs::current_path();
+  fs::current_path(home);
+  const auto withoutHome = found(fs::path());
+  const auto relativeHome = found(fs::path("."));
+  fs::current_path(previous);
+  EXPECT_TRUE(withoutHome.empty());
+  EXPECT_TRUE(relativeHome.empty());
+  EXPECT_EQ(found(home).size(), 1u);
 }
 
 TEST(WinePrefixCheck, AFolderNeedsARegistryAndADriveC) {
