@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMenuBar>
 #include <QVBoxLayout>
 
 #include "appearance/ui/Pictures.h"
@@ -66,6 +67,8 @@ Form1::Form1(Windows& windows, QWidget* parent)
       Picture2(named(new QLabel(this), "Picture2")),
       Picture3(named(new QLabel(this), "Picture3")),
       Label1(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this), "Label1")),
+      choosePrefix(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "ChoosePrefix")),
+      prefixStatus(named(new QLabel(this), "PrefixStatus")),
       windows_(windows) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4.0"));
@@ -126,7 +129,21 @@ void Form1::buildLayout() {
   layout->addLayout(lists, 1);
   layout->addLayout(actions);
   layout->addWidget(Label1, 0, Qt::AlignHCenter);
+
+  auto* menuBar = named(new QMenuBar(this), "MenuBar");
+  QMenu* file = menuBar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("FileMenu"));
+  file->addAction(choosePrefix);
+  layout->setMenuBar(menuBar);
+  prefixStatus->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  prefixStatus->setVisible(false);
+  layout->addWidget(prefixStatus);
   resize(1100, 560);
+}
+
+void Form1::showPrefixStatus(const QString& text) {
+  prefixStatus->setText(text);
+  prefixStatus->setVisible(!text.isEmpty());
 }
 
 void Form1::connectHandlers() {

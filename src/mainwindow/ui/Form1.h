@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -63,6 +64,12 @@ class Form1 : public QWidget {
   QLabel* Picture2;
   QLabel* Picture3;
   QLabel* Label1;
+
+  // Beyond the described window: a menu bar whose File menu asks for the game's Wine prefix
+  // again, and a status line under the controls that names the prefix open.
+  QAction* choosePrefix;
+  QLabel* prefixStatus;
+  void showPrefixStatus(const QString& text);
 
   // The comparison's working lists; never shown.
   std::vector<std::string> compare1;
