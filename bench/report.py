@@ -19,6 +19,8 @@ ROWS = [
     ("BM_CourseWindow_Open", "Course window made, loaded and painted, offscreen", None),
     ("BM_ExportCourseKey", "Export of the Courses key", None),
     ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
+    ("BM_PrefixScan_50x20MB", "Prefix scan, 50 x 20 MB prefixes with the game", 300),
+    ("BM_PrefixScan_50x20MB_NoGame", "Prefix scan, 50 x 20 MB prefixes, none has it", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
 ]

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package (tools/make-package.sh) and checks it as a player gets it: its
 # metadata, exactly the files it holds, the desktop entry and the AppStream metainfo through
-# their validators, lintian, and the program unpacked with `dpkg -x` starting on a prefix.
+# their validators, lintian, and the program unpacked with `dpkg -x` starting on a prefix and
+# finding the game by itself in a home with two launchers' prefixes.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath -m "${1:-$here/build-test-package}")"
@@ -88,3 +89,11 @@ kill "$pid"
 wait "$pid" 2>/dev/null || true
 [ -s "$list" ] || { cat "$work/program.log" >&2; fail "the unpacked program wrote no course list at $list"; }
 echo "check-install: the unpacked program started and wrote $list"
+
+# A new player's home with the game in two launchers' prefixes (one Lutris-like, one
+# Bottles-like) and no prefix given: the unpacked program finds both by itself, its chooser
+# lists them with their numbers of courses and libraries, and the one chosen gets its own
+# course list. Under Xvfb, driven by key presses; a screenshot of the chooser is left in the
+# build folder.
+echo "check-install: the unpacked program finds the game by itself"
+"$here/tests/e2e/choose_prefix.sh" "$program" "$build/tools/fwx-make-prefix" "$build/prefix-chooser.png"

@@ -9,7 +9,7 @@ if [ "${1:-run}" = "package" ] || [ "${1:-run}" = "test" ]; then
 fi
 if [ "${1:-run}" = "test" ]; then
   # locales: the date texts are tested in Korean, Greek, American and German locales.
-  packages+=(libgtest-dev xvfb xauth python3-xlib locales desktop-file-utils appstream lintian)
+  packages+=(libgtest-dev xvfb xauth python3-xlib imagemagick locales desktop-file-utils appstream lintian)
 fi
 if [ "${1:-run}" = "run" ]; then
   packages+=(xvfb xauth)

@@ -69,7 +69,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       centrePicture_(named(new QLabel(this), "centrePicture")),
       rightPicture_(named(new QLabel(this), "rightPicture")),
       freeNotice_(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this),
-                        "freeNotice")) {
+                        "freeNotice")),
+      menuBar_(named(new QMenuBar(this), "menuBar")),
+      choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      prefixStatus_(named(new QLabel(this), "prefixStatus")) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4.0"));
   playerName_->setAlignment(Qt::AlignCenter);
@@ -132,7 +135,24 @@ void MainWindow::buildLayout() {
   layout->addLayout(lists, 1);
   layout->addLayout(actions);
   layout->addWidget(freeNotice_, 0, Qt::AlignHCenter);
+
+  QMenu* file = named(menuBar_->addMenu(QStringLiteral("&File")), "fileMenu");
+  file->addAction(choosePrefixAction_);
+  layout->setMenuBar(menuBar_);
+  prefixStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  prefixStatus_->setVisible(false);
+  layout->addWidget(prefixStatus_);
   resize(1100, 560);
+}
+
+void MainWindow::showPrefixStatus(const QString& text) {
+  prefixStatus_->setText(text);
+  prefixStatus_->setVisible(!text.isEmpty());
+}
+
+void MainWindow::offerPrefixChoice(bool offered) {
+  choosePrefixAction_->setVisible(offered);
+  menuBar_->setVisible(offered);
 }
 
 void MainWindow::connectHandlers() {
@@ -145,6 +165,7 @@ void MainWindow::connectHandlers() {
   connect(creditsButton_, &QPushButton::clicked, this, &MainWindow::creditsRequested);
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitRequested);
   connect(coloursButton_, &QPushButton::clicked, this, &MainWindow::coloursRequested);
+  connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
   connect(installedLibraries_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledLibraryDoubleClicked);
   playerName_->installEventFilter(this);

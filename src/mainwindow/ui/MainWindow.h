@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QWidget>
 #include <string>
@@ -24,6 +26,12 @@ class MainWindow : public QWidget {
   // Rebuilds everything the window shows: colour, name, inventory, stored lists.
   void load();
 
+  // Beyond the classic window: a status line under the controls that names the prefix open
+  // (hidden while the text is empty), and a File menu that asks for the game's prefix again,
+  // offered only where there is a prefix to choose (the menu bar goes with it).
+  void showPrefixStatus(const QString& text);
+  void offerPrefixChoice(bool offered);
+
  Q_SIGNALS:
   // A double-click on an installed course: its name and the libraries installed here.
   void courseChosen(const std::string& course, const std::vector<std::string>& installedLibraries);
@@ -37,6 +45,8 @@ class MainWindow : public QWidget {
   void nameNeeded();
   // The player double-clicked his name: it has been forgotten and a new one is to be asked for.
   void nameForgotten();
+  // File > Choose Game Prefix...
+  void prefixChoiceRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +93,9 @@ class MainWindow : public QWidget {
   QLabel* centrePicture_;
   QLabel* rightPicture_;
   QLabel* freeNotice_;
+  QMenuBar* menuBar_;
+  QAction* choosePrefixAction_;
+  QLabel* prefixStatus_;
 };
 
 }  // namespace fwx

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "platform/Result.h"
+
+// A regular file read front to back in pieces, for readers that may stop early. Anything that
+// is not a regular file (a FIFO, a device, a folder) is refused without waiting on it: the
+// prefix scan opens files in folders that other programs own.
+namespace fwx {
+
+class SequentialFile {
+ public:
+  virtual ~SequentialFile() = default;
+  // The next bytes into `buffer`; 0 at the end of the file.
+  virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
+  // The whole file in place when it is mapped into memory, which costs no copy: pages are
+  // read from the file as they are first touched. Nothing when it must be read.
+  virtual std::optional<std::string_view> wholeFile() const { return std::nullopt; }
+};
+
+// As openRegularFile, mapping the file into memory where that is safe (see wholeFile).
+Result<std::unique_ptr<SequentialFile>> openRegularFileMapped(const std::filesystem::path& path);
+
+// Fails with a message naming the file (missing, not a regular file, no permission).
+Result<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path);
+
+}  // namespace fwx

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/Result.h"
+
+// Whether the game is installed in a Wine prefix: its registry file holds the game's key in
+// either registry view. Only as much of system.reg is read as it takes to see the key.
+namespace fwx {
+
+// An error when system.reg is missing, not a regular file or unreadable.
+Result<bool> prefixHasGame(const std::filesystem::path& prefixRoot);
+
+}  // namespace fwx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Lutris keeps one YAML file per installed game; the Wine prefix a game runs in is the
+// `prefix` entry of its `game` section:
+//
+//   game:
+//     exe: /home/x/Games/golf/drive_c/.../golf.exe
+//     prefix: /home/x/Games/golf
+//
+// Only that entry is read, so a small reader serves instead of a YAML library.
+namespace fwx {
+
+// The prefix path as written (quotes removed, a leading ~/ made absolute with `home`), or
+// nothing when the file names none.
+std::optional<std::string> lutrisGamePrefix(std::string_view yamlText, std::string_view home);
+
+}  // namespace fwx

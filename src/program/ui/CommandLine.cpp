@@ -1,0 +1,85 @@
+#include "program/ui/CommandLine.h"
+
+#include <QCommandLineParser>
+
+#include "prefixes/WinePrefixCheck.h"
+
+namespace fwx {
+
+namespace {
+constexpr int kUsageError = 2;
+}
+
+QString versionText() {
+  return QStringLiteral("fairwaydex (Tarvesk's Fairwaydex) ") + QStringLiteral(FWX_VERSION);
+}
+
+std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
+                                                       QTextStream& err) {
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Lists the golf game's installed courses and libraries, writes your course list and compares "
+                     "it with other players' lists."));
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
+  const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the program's version."));
+  parser.addOption(help);
+  parser.addOption(version);
+#ifndef _WIN32
+  const QCommandLineOption prefix(
+      QStringLiteral("prefix"),
+      QStringLiteral("Opens the Wine prefix in <dir> (before $WINEPREFIX and the prefixes found by looking)."),
+      QStringLiteral("dir"));
+  const QCommandLineOption choosePrefix(
+      QStringLiteral("choose-prefix"),
+      QStringLiteral("Looks for the game's Wine prefixes and asks which to open, even when one was chosen before."));
+  parser.addOption(prefix);
+  parser.addOption(choosePrefix);
+#endif
+
+  if (!parser.parse(arguments)) {
+    err << "fairwaydex: " << parser.errorText() << "\n" << "Try 'fairwaydex --help' for more information.\n";
+    err.flush();
+    return kUsageError;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    err << "fairwaydex: unexpected argument '" << parser.positionalArguments().front() << "'\n"
+        << "Try 'fairwaydex --help' for more information.\n";
+    err.flush();
+    return kUsageError;
+  }
+  if (parser.isSet(help)) {
+    // The first line names the program as the user calls it, whatever the executable is named.
+    QString text = parser.helpText();
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: fairwaydex [options]"));
+    out << text;
+    out.flush();
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    out << versionText() << "\n";
+    out.flush();
+    return 0;
+  }
+
+  CommandLineRequest request;
+#ifndef _WIN32
+  request.choosePrefix = parser.isSet(choosePrefix);
+  if (parser.isSet(prefix)) {
+    const std::filesystem::path given(parser.value(prefix).toStdString());
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    if (ec) absolute = given;
+    absolute = absolute.lexically_normal();
+    if (!absolute.has_filename() && absolute != absolute.root_path()) absolute = absolute.parent_path();  // "dir/"
+    if (const Status checked = checkWinePrefix(absolute); !checked) {
+      err << "fairwaydex: " << QString::fromStdString(checked.error()) << "\n";
+      err.flush();
+      return kUsageError;
+    }
+    request.prefix = absolute;
+  }
+#endif
+  return request;
+}
+
+}  // namespace fwx

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+#include <QTextStream>
+#include <filesystem>
+#include <optional>
+#include <variant>
+
+// fairwaydex [--prefix DIR] [--choose-prefix] [--version] [--help]
+namespace fwx {
+
+struct CommandLineRequest {
+  std::optional<std::filesystem::path> prefix;  // absolute; checked to be a Wine prefix
+  bool choosePrefix = false;
+};
+
+// "fairwaydex (Tarvesk's Fairwaydex) 4.0": the program's name and version.
+QString versionText();
+
+// The request, or the exit status when the program ends here: 0 after --help or --version
+// (written to `out`), 2 after a usage error or a --prefix that is not a Wine prefix (the reason
+// written to `err`).
+std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
+                                                       QTextStream& err);
+
+}  // namespace fwx

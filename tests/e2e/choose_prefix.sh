@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Starts the program as a new user would, with no prefix given, in a home that holds two
+# launcher prefixes with the game (one Lutris-like, one Bottles-like): the chooser must list
+# both with their courses and libraries; choosing the Bottles one must open it (its own course
+# list written there, nothing written in the other) and remember it for the next start. At
+# that start the File menu's entry asks again, and the Lutris prefix chosen there is opened.
+# Usage: choose_prefix.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT.png]
+set -euo pipefail
+program="$(realpath "$1")"
+make_prefix="$(realpath "$2")"
+screenshot="${3:--}"
+[ "$screenshot" = "-" ] || screenshot="$(realpath -m "$screenshot")"
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+home="$work/home"
+"$make_prefix" launcher "$home" lutris pga-golf --courses 7 --libraries 3 --player Tester >/dev/null
+"$make_prefix" launcher "$home" bottles Golf --courses 4 --libraries 2 --player Tester >/dev/null
+lutris="$home/Games/pga-golf"
+bottles="$home/.local/share/bottles/bottles/Golf"
+
+cat > "$work/session.sh" <<SESSION
+#!/usr/bin/env bash
+set -u
+export HOME="$home"
+unset WINEPREFIX XDG_CONFIG_HOME QT_QPA_PLATFORM
+export QT_LOGGING_RULES="fairwaydex.prefixes.info=true"
+cd "$here"
+
+# First start: the chooser, Bottles chosen (the second row) with the keyboard.
+"$program" 2>"$work/first.log" &
+pid=\$!
+/usr/bin/python3 choose_prefix.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return || { kill \$pid; exit 90; }
+own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 91; }
+wait \$pid || { echo "the program ended with status \$?" >&2; exit 92; }
+[ -e "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv" ] && echo present >"$work/lutris-list-after-first-start" ||
+  echo absent >"$work/lutris-list-after-first-start"
+
+# Second start: the remembered prefix opens at once; File, Choose Game Prefix asks again and
+# the first row (Lutris) is opened in its place.
+"$program" 2>"$work/second.log" &
+pid=\$!
+/usr/bin/python3 choose_prefix.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p || { kill \$pid; exit 93; }
+/usr/bin/python3 choose_prefix.py "Choose the Game's Wine Prefix" 30 - Return || { kill \$pid; exit 94; }
+own="$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 95; }
+wait \$pid || { echo "the program ended with status \$?" >&2; exit 96; }
+SESSION
+chmod +x "$work/session.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+
+fail() { echo "FAILED: $*" >&2; echo "--- first start:" >&2; cat "$work/first.log" >&2; exit 1; }
+grep -qxF "fairwaydex.prefixes: chooser: Lutris | 7 courses | 3 libraries | $lutris" "$work/first.log" ||
+  fail "the chooser did not list the Lutris prefix with 7 courses and 3 libraries"
+grep -qxF "fairwaydex.prefixes: chooser: Bottles | 4 courses | 2 libraries | $bottles" "$work/first.log" ||
+  fail "the chooser did not list the Bottles prefix with 4 courses and 2 libraries"
+[ "$(grep -c "chooser:" "$work/first.log")" -eq 2 ] || fail "the chooser listed other prefixes too"
+grep -qxF "fairwaydex.prefixes: opening Wine prefix: $bottles (Bottles)" "$work/first.log" ||
+  fail "the program did not open the chosen Bottles prefix"
+
+own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
+expected="$(printf 'Golf Course %s\r\n' 1 2 3 4 | sort)"
+[ "$(sort "$own")" = "$expected" ] || fail "the Bottles prefix's own course list is not its 4 courses: $(cat -A "$own")"
+[ "$(sed -n 1p "$work/lutris-list-after-first-start")" = "absent" ] || fail "a course list was written in the Lutris prefix"
+[ "$(grep -m1 "opening" "$work/second.log")" = "fairwaydex.prefixes: opening Wine prefix: $bottles (Bottles)" ] ||
+  { cat "$work/second.log" >&2; fail "the second start did not open the remembered prefix"; }
+[ "$(grep -c "opening" "$work/second.log")" -eq 2 ] && [ "$(grep -c "chooser:" "$work/second.log")" -eq 2 ] ||
+  { cat "$work/second.log" >&2; fail "the second start did not open once at start and ask once from the menu"; }
+grep -qxF "fairwaydex.prefixes: opening Wine prefix: $lutris (Lutris)" "$work/second.log" ||
+  { cat "$work/second.log" >&2; fail "the prefix chosen from the menu was not opened"; }
+expected="$(printf 'pga-golf Course %s\r\n' 1 2 3 4 5 6 7 | sort)"
+[ "$(sort "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv")" = "$expected" ] ||
+  fail "the Lutris prefix's own course list is not its 7 courses"
+grep -qxF "path=$lutris" "$home/.config/fairwaydex/fairwaydex.conf" || fail "the menu's choice was not remembered"
+echo "the chooser listed both prefixes with their counts; the chosen one was opened, written and remembered;"
+echo "the File menu asked again and opened the other"

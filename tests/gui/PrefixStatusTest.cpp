@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextStream>
+#include <filesystem>
+
+#include "fixture/LauncherHome.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "prefixes/ui/PrefixChoice.h"
+#include "program/ui/CommandLine.h"
+#include "support/TempFolder.h"
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
+
+namespace fwx {
+namespace {
+
+using test::part;
+
+namespace fs = std::filesystem;
+
+TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToChooseAgain) {
+  test::GuiSession gui;
+  fixture::buildCollectionPrefix(gui.prefixRoot(), "Links", 3, 2, fixture::Arch::Win64, "Bob");
+  ASSERT_TRUE(gui.start());
+  MainWindow& main = gui.windows().mainWindow();
+  QLabel* status = part<QLabel>(main, "prefixStatus");
+  ASSERT_TRUE(main.isVisible());
+  EXPECT_FALSE(status->isVisible());  // nothing to say until the program says it
+
+  main.showPrefixStatus(prefixStatusText({gui.prefixRoot(), QStringLiteral("Lutris")}));
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text().toStdString(), "Wine prefix: " + gui.prefixRoot().string() + " (Lutris)");
+  EXPECT_EQ(main.windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4.0"));
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{part<QPushButton>(main, "quitButton"), part<QLabel>(main, "freeNotice"),
+                                       part<QGroupBox>(main, "installedCoursesFrame"),
+                                       part<QGroupBox>(main, "storedListsFrame")}) {
+    EXPECT_GE(status->geometry().top(), control->geometry().bottom());
+  }
+
+  auto* menuBar = main.findChild<QMenuBar*>(QStringLiteral("menuBar"));
+  ASSERT_NE(menuBar, nullptr);
+  auto* file = main.findChild<QMenu*>(QStringLiteral("fileMenu"));
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->title(), QStringLiteral("&File"));
+  ASSERT_EQ(file->actions().size(), 1);
+  EXPECT_EQ(file->actions().front(), part<QAction>(main, "choosePrefixAction"));
+  EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
+  EXPECT_GE(part<QLabel>(main, "leftPicture")->geometry().top(), menuBar->geometry().bottom());
+
+  EXPECT_EQ(prefixStatusText({"/p/x", {}}), QStringLiteral("Wine prefix: /p/x"));
+}
+
+struct Outcome {
+  std::variant<CommandLineRequest, int> result;
+  QString out;
+  QString err;
+};
+
+Outcome run(const QStringList& arguments) {
+  Outcome outcome;
+  QTextStream out(&outcome.out);
+  QTextStream err(&outcome.err);
+  outcome.result = parseCommandLine(QStringList{QStringLiteral("fairwaydex")} + arguments, out, err);
+  return outcome;
+}
+
+TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
+  test::TempFolder folder;
+  fs::create_directories(folder.path() / "empty");
+  fixture::buildCollectionPrefix(folder.path() / "good", "G", 1, 1);
+  const QString empty = QString::fromStdString((folder.path() / "empty").string());
+
+  const Outcome bad = run({QStringLiteral("--prefix"), empty});
+  ASSERT_TRUE(std::holds_alternative<int>(bad.result));
+  EXPECT_EQ(std::get<int>(bad.result), 2);
+  EXPECT_EQ(bad.err, QStringLiteral("fairwaydex: ") + empty + QStringLiteral(" is not a Wine prefix: it has no system.reg.\n"));
+  EXPECT_TRUE(bad.out.isEmpty());
+
+  for (const QStringList& wrong : {QStringList{QStringLiteral("--prefix")}, QStringList{QStringLiteral("--colour")},
+                                   QStringList{QStringLiteral("extra")}}) {
+    SCOPED_TRACE(wrong.join(QLatin1Char(' ')).toStdString());
+    const Outcome outcome = run(wrong);
+    ASSERT_TRUE(std::holds_alternative<int>(outcome.result));
+    EXPECT_EQ(std::get<int>(outcome.result), 2);
+    EXPECT_TRUE(outcome.err.endsWith(QStringLiteral("Try 'fairwaydex --help' for more information.\n")));
+  }
+
+  // A good prefix, given relative to the current folder and with a trailing slash.
+  const fs::path previous = fs::current_path();
+  fs::current_path(folder.path());
+  const Outcome good = run({QStringLiteral("--prefix=good/"), QStringLiteral("--choose-prefix")});
+  fs::current_path(previous);
+  ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(good.result)) << good.err.toStdString();
+  EXPECT_EQ(std::get<CommandLineRequest>(good.result).prefix, fs::canonical(folder.path() / "good"));
+  EXPECT_TRUE(std::get<CommandLineRequest>(good.result).choosePrefix);
+
+  const Outcome none = run({});
+  ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(none.result));
+  EXPECT_FALSE(std::get<CommandLineRequest>(none.result).prefix);
+  EXPECT_FALSE(std::get<CommandLineRequest>(none.result).choosePrefix);
+}
+
+TEST(CommandLine, VersionAndHelpAreWrittenAndEndTheProgram) {
+  const Outcome version = run({QStringLiteral("--version")});
+  EXPECT_EQ(std::get<int>(version.result), 0);
+  EXPECT_EQ(version.out, QStringLiteral("fairwaydex (Tarvesk's Fairwaydex) ") + QStringLiteral(FWX_TEST_VERSION) +
+                             QStringLiteral("\n"));
+  const Outcome help = run({QStringLiteral("--help")});
+  EXPECT_EQ(std::get<int>(help.result), 0);
+  for (const char* option : {"Usage: fairwaydex [options]", "--prefix <dir>", "--choose-prefix", "--version"}) {
+    EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+  }
+}
+
+}  // namespace
+}  // namespace fwx
