@@ -32,7 +32,7 @@ Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vec
     notes.push_back(exported.error());
     return {};
   }
-  auto lines = readTextLines(*path);
+  auto lines = readTextLines(*path, kRegistryFileLimit);
   if (!lines) {
     notes.push_back(lines.error());
     return {};
@@ -42,7 +42,7 @@ Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vec
 
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<std::string>& notes) {
   auto path = hostPathOf(machine, workspace.workFile(kLibraryListFile));
-  auto lines = path ? readTextLines(*path) : Result<Lines>::failure(path.error());
+  auto lines = path ? readTextLines(*path, kRegistryFileLimit) : Result<Lines>::failure(path.error());
   if (!lines) {
     notes.push_back("The library list cannot be read, so no library is shown with its date. " + lines.error());
     return {};
@@ -68,7 +68,7 @@ Result<std::string> fileDateText(const Machine& machine, const std::string& wind
 std::optional<std::string> courseHeader(const Machine& machine, const CourseRequirements& course,
                                         std::vector<std::string>& notes) {
   auto path = hostPathOf(machine, course.courseFilePath);
-  auto bytes = path ? readFileBytes(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
+  auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
     notes.push_back("The course file of " + course.courseName +
                     " cannot be read, so its library files are not listed. " + bytes.error());

@@ -39,7 +39,7 @@ std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace,
   auto exported = machine.exportRegistryKey(key, windowsFile);
   if (!problems.check(exported)) return std::nullopt;
   found = found || *exported;
-  auto lines = readTextLines(*path);
+  auto lines = readTextLines(*path, kRegistryFileLimit);
   if (!problems.check(lines)) return std::nullopt;
   return std::move(*lines);
 }

@@ -1,0 +1,56 @@
+#include <algorithm>
+#include <fstream>
+#include <system_error>
+
+#include "platform/FileContent.h"
+#include "platform/TextFile.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec) return Result<std::string>::failure(describeFileError("Cannot read", path, ec));
+  if (status.type() == fs::file_type::directory) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::is_a_directory)));
+  }
+  if (status.type() != fs::file_type::regular) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
+  }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && beyond == BeyondLimit::Fail && size > limit) {
+    return Result<std::string>::failure(describeOversizedFile(path, size, limit));
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::error_code(errno, std::generic_category())));
+  }
+  const std::size_t most = beyond == BeyondLimit::Fail ? limit + 1 : limit;
+  std::string bytes;
+  constexpr std::size_t kChunk = 1 << 16;
+  // The first read asks for the whole file as it stands; the loop reads on should it have grown.
+  std::size_t chunk = ec ? kChunk : std::max<std::size_t>(kChunk, static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, most)));
+  while (bytes.size() < most) {
+    const std::size_t want = std::min(chunk, most - bytes.size());
+    chunk = kChunk;
+    const std::size_t old = bytes.size();
+    bytes.resize(old + want);
+    in.read(bytes.data() + old, static_cast<std::streamsize>(want));
+    bytes.resize(old + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
+  }
+  if (beyond == BeyondLimit::Fail && bytes.size() > limit) {
+    return Result<std::string>::failure(describeOversizedFile(path, std::max<std::uintmax_t>(size, bytes.size()), limit));
+  }
+  return bytes;
+}
+
+}  // namespace fwx
