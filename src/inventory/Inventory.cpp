@@ -19,6 +19,7 @@ class Problems {
     if (!status) sink_.push_back(status.error());
     return status.ok();
   }
+  void note(std::string text) { sink_.push_back(std::move(text)); }
   template <class T>
   bool check(const Result<T>& result) {
     if (!result) sink_.push_back(result.error());
@@ -81,10 +82,11 @@ std::vector<std::string> storedListEntries(const Machine& machine, const Workspa
   std::vector<std::string> entries;
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!problems.check(folder)) return entries;
-  auto names = courseListFileNames(*folder);
-  if (!problems.check(names)) return entries;
-  entries.reserve(names->size());
-  for (const auto& name : *names) {
+  auto files = listCourseListFiles(*folder);
+  if (!problems.check(files)) return entries;
+  for (const auto& name : files->unusable) problems.note(unusableListNote(name));
+  entries.reserve(files->names.size());
+  for (const auto& name : files->names) {
     auto path = hostPathOf(machine, workspace.listFile(name));
     if (!path) continue;
     auto modified = lastModified(*path);

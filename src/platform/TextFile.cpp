@@ -148,6 +148,12 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
   if (created) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
+  } else if (std::error_code probe; fs::exists(fs::symlink_status(temporary, probe))) {
+    // Something left where the temporary file goes (a folder, say) is what stops the write:
+    // the message names it rather than only the file it was to replace.
+    return Status::failure(describeFileError("Cannot write", path,
+                                             "\"" + temporary.string() + "\" is in the way and cannot be removed (" +
+                                                 error.message() + ")"));
   }
   return Status::failure(describeFileError("Cannot write", path, error));
 }
@@ -159,10 +165,12 @@ Status writeTextLines(const fs::path& path, const Lines& lines, Durability durab
 Status removeFileIfPresent(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) {
-    return Status::failure(describeFileError("Cannot delete", path, ec));
-  }
-  return {};
+  if (!ec) return {};
+  // A read-only folder refuses even to remove what is not there: a file that is not there
+  // is removed all the same.
+  std::error_code probe;
+  if (fs::symlink_status(path, probe).type() == fs::file_type::not_found) return {};
+  return Status::failure(describeFileError("Cannot delete", path, ec));
 }
 
 }  // namespace fwx
