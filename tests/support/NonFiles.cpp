@@ -30,6 +30,7 @@ const char* describe(NonFile kind) {
 bool makeNonFile(NonFile kind, const fs::path& at, std::optional<fs::path>& pipe) {
   std::error_code ec;
   fs::remove_all(at, ec);
+  fs::create_directories(at.parent_path(), ec);
   pipe.reset();
   switch (kind) {
     case NonFile::Pipe:
