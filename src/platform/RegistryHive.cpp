@@ -438,7 +438,7 @@ struct RegistryHive::Impl {
     std::map<Units, Node> children;  // by folded name: Wine's order
   };
 
-  std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a mapped file
+  std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a file read into memory
   std::string_view text;
   // A deque grows without copying what it holds: a hive of bare key lines needs no more than
   // the index itself at any moment.
