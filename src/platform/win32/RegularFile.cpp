@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <system_error>
 
@@ -33,7 +35,8 @@ Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, Bey
   std::string bytes;
   constexpr std::size_t kChunk = 1 << 16;
   // The first read asks for the whole file as it stands; the loop reads on should it have grown.
-  std::size_t chunk = ec ? kChunk : std::max<std::size_t>(kChunk, static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, most)));
+  std::size_t chunk = kChunk;
+  if (!ec) chunk = std::max(kChunk, static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, most)));
   while (bytes.size() < most) {
     const std::size_t want = std::min(chunk, most - bytes.size());
     chunk = kChunk;
@@ -48,7 +51,8 @@ Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, Bey
         describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
   }
   if (beyond == BeyondLimit::Fail && bytes.size() > limit) {
-    return Result<std::string>::failure(describeOversizedFile(path, std::max<std::uintmax_t>(size, bytes.size()), limit));
+    const std::uintmax_t seen = std::max<std::uintmax_t>(ec ? 0 : size, bytes.size());
+    return Result<std::string>::failure(describeOversizedFile(path, seen, limit));
   }
   return bytes;
 }
