@@ -19,6 +19,7 @@ ROWS = [
     ("BM_CourseWindow_Open", "Course window made, loaded and painted, offscreen", None),
     ("BM_ExportCourseKey", "Export of the Courses key", None),
     ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
+    ("BM_ExportKeyOfManyValues", "Export of one key of 100,000 values", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
 ]
