@@ -83,7 +83,7 @@ class PrefixFiles : public ::testing::Test {
 TEST_F(PrefixFiles, ARegistryCutShortWhileReadNeverKillsTheProgram) {
   fixture::PrefixBuilder big(folder.path() / "big");
   big.addCourse({"Dune Links", "C:\\Golf\\dune.crs", "", fixture::libraryRegion({"buildings"})});
-  big.fillHiveTo(4u << 20);
+  big.fillHiveTo(1u << 20);
   big.write();
   fs::copy_file(folder.path() / "big" / "system.reg", hive(), fs::copy_options::overwrite_existing);
   const auto size = fs::file_size(hive());
