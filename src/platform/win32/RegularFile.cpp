@@ -2,6 +2,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <memory>
+#include <string>
 #include <system_error>
 
 #include "platform/FileContent.h"
@@ -9,6 +11,19 @@
 
 namespace fwx {
 namespace fs = std::filesystem;
+
+namespace {
+
+class CopiedContent : public FileContent {
+ public:
+  explicit CopiedContent(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string_view bytes() const override { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace
 
 Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
   std::error_code ec;
@@ -55,6 +70,12 @@ Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, Bey
     return Result<std::string>::failure(describeOversizedFile(path, seen, limit));
   }
   return bytes;
+}
+
+Result<std::shared_ptr<const FileContent>> loadFileContent(const fs::path& path, std::size_t limit) {
+  auto bytes = readRegularFile(path, limit, BeyondLimit::Fail);
+  if (!bytes) return Result<std::shared_ptr<const FileContent>>::failure(bytes.error());
+  return std::shared_ptr<const FileContent>(std::make_shared<CopiedContent>(std::move(*bytes)));
 }
 
 }  // namespace fwx
