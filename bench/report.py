@@ -21,6 +21,7 @@ ROWS = [
     ("BM_ExportCourseKey_ReadingHive", "Export of the Courses key, reading system.reg", None),
     ("BM_PrefixScan_50x20MB", "Prefix scan, 50 x 20 MB prefixes with the game", 300),
     ("BM_PrefixScan_50x20MB_NoGame", "Prefix scan, 50 x 20 MB prefixes, none has it", None),
+    ("BM_ExportKeyOfManyValues", "Export of one key of 100,000 values", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
 ]

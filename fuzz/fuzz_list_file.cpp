@@ -8,10 +8,11 @@
 
 #include "FuzzCheck.h"
 #include "mainwindow/Comparison.h"
+#include "platform/FileContent.h"
 #include "platform/TextFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  if (size == 0) return 0;
+  if (size == 0 || size > fwx::kTextFileLimit) return 0;  // the program never reads a larger list
   const std::size_t players = 1 + data[0] % 8;
   const fwx::Lines lines = fwx::splitLines(std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
 

@@ -7,13 +7,22 @@
 #include "FuzzCheck.h"
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
+#include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
 #include "platform/TextFile.h"
 #include "startup/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size > fwx::kRegistryFileLimit) return 0;  // the program never reads a larger registry
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const fwx::RegistryHive hive = fwx::RegistryHive::parse(text);
+
+  // A Wine registry is known by its first line (a CR before its LF is dropped, a NUL ends it).
+  std::string_view first = text.substr(0, text.find('\n'));
+  if (first.ends_with('\r')) first.remove_suffix(1);
+  first = first.substr(0, first.find('\0'));
+  FWX_FUZZ_CHECK(hive.isWineRegistry() == (first == fwx::RegistryHive::kVersionLine));
+  if (!hive.isWineRegistry()) FWX_FUZZ_CHECK(!hive.exportKey(fwx::kCoursesKey));
 
   for (const char* key : {fwx::kLibrariesKey, fwx::kCoursesKey, fwx::kGameKey, "HKEY_LOCAL_MACHINE\\Software"}) {
     const auto exported = hive.exportKey(key);

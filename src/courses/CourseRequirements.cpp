@@ -35,7 +35,7 @@ Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vec
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
   const std::string windowsFile = workspace.workFile(kLibraryListFile);
   auto path = hostPathOf(machine, windowsFile);
-  auto lines = path ? readTextLines(*path) : Result<Lines>::failure(path.error());
+  auto lines = path ? readTextLines(*path, kRegistryFileLimit) : Result<Lines>::failure(path.error());
   if (!lines) {
     notes.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
                      lines.error()});
@@ -62,7 +62,7 @@ Result<std::string> fileDateText(const Machine& machine, const std::string& wind
 std::optional<std::string> courseHeader(const Machine& machine, const CourseRequirements& course,
                                         std::vector<Note>& notes) {
   auto path = hostPathOf(machine, course.courseFilePath);
-  auto bytes = path ? readFileBytes(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
+  auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
     notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
                          "), so its library files are not listed.",

@@ -35,7 +35,7 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
                                         const std::string& library) {
   LibraryProperties properties;
   auto listPath = hostPathOf(machine, workspace.workFile("L.List.csv"));
-  auto lines = listPath ? readTextLines(*listPath) : Result<Lines>::failure(listPath.error());
+  auto lines = listPath ? readTextLines(*listPath, kRegistryFileLimit) : Result<Lines>::failure(listPath.error());
   if (!lines) {
     properties.nameCaption = library;
     properties.notes.push_back({"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error()});

@@ -21,6 +21,7 @@ class Problems {
     if (!status) add(what, status.error());
     return status.ok();
   }
+  void note(std::string text) { sink_.push_back(std::move(text)); }
   template <class T>
   bool check(const Result<T>& result, const std::string& what = {}) {
     if (!result) add(what, result.error());
@@ -93,10 +94,11 @@ std::vector<std::string> storedListEntries(const Machine& machine, const Workspa
   std::vector<std::string> entries;
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!problems.check(folder)) return entries;
-  auto names = courseListFileNames(*folder);
-  if (!problems.check(names, "The list folder " + workspace.listFolder + " cannot be read.")) return entries;
-  entries.reserve(names->size());
-  for (const auto& name : *names) {
+  auto files = listCourseListFiles(*folder);
+  if (!problems.check(files, "The list folder " + workspace.listFolder + " cannot be read.")) return entries;
+  for (const auto& name : files->unusable) problems.note(unusableListNote(name));
+  entries.reserve(files->names.size());
+  for (const auto& name : files->names) {
     auto path = hostPathOf(machine, workspace.listFile(name));
     if (!path) continue;
     auto modified = lastModified(*path);

@@ -33,27 +33,61 @@ std::string folded(std::string_view name) {
   return out;
 }
 
+// Whether the file's name comes back as itself from its entry: the entry holds the name in
+// Windows-1252, and View List, <<ADD and COMPARE find the file again from the entry's player.
+bool entryFindsFile(const std::string& hostName, const std::string& name) {
+  if (cp1252ToUtf8(name) != hostName) return false;
+  if (std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+    return false;
+  }
+  const std::string_view player = std::string_view(name).substr(0, name.find('.'));
+  return player.find("  ") == std::string_view::npos;
+}
+
+// The name as a message can show it: characters Windows-1252 lacks and control characters as '?'.
+std::string shownName(const std::string& hostName) {
+  std::string shown = utf8ToCp1252(hostName);
+  for (auto& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return shown;
+}
+
 }  // namespace
 
-Result<std::vector<std::string>> courseListFileNames(const fs::path& listFolder) {
-  std::vector<std::string> names;
+std::string unusableListNote(std::string_view shownName) {
+  return "The file " + std::string(shownName) +
+         " in the list folder is not listed: its name cannot be written in the list, so no entry could open it.";
+}
+
+Result<CourseListFiles> listCourseListFiles(const fs::path& listFolder) {
+  CourseListFiles files;
   std::error_code ec;
   for (fs::directory_iterator it(listFolder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string hostName = it->path().filename().string();
     std::error_code typeError;
     if (!endsWithCsv(hostName) || !it->is_regular_file(typeError)) continue;
-    names.push_back(utf8ToCp1252(hostName));
+    std::string name = utf8ToCp1252(hostName);
+    if (entryFindsFile(hostName, name)) {
+      files.names.push_back(std::move(name));
+    } else {
+      files.unusable.push_back(shownName(hostName));
+    }
   }
-  if (ec) {
-    return Result<std::vector<std::string>>::failure(
-        describeFileError("Cannot list the folder", listFolder, ec));
-  }
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+  if (ec) return Result<CourseListFiles>::failure(describeFileError("Cannot list the folder", listFolder, ec));
+  std::sort(files.names.begin(), files.names.end(), [](const std::string& a, const std::string& b) {
     const std::string fa = folded(a);
     const std::string fb = folded(b);
     return fa != fb ? fa < fb : a < b;
   });
-  return names;
+  std::sort(files.unusable.begin(), files.unusable.end());
+  return files;
+}
+
+Result<std::vector<std::string>> courseListFileNames(const fs::path& listFolder) {
+  auto files = listCourseListFiles(listFolder);
+  if (!files) return Result<std::vector<std::string>>::failure(files.error());
+  return std::move(files->names);
 }
 
 }  // namespace fwx

@@ -17,8 +17,20 @@ std::string storedListEntry(std::string_view fileName, std::string_view dateText
 // The player name (8-bit) of a stored-list entry (UTF-8): the text before its first two blanks.
 std::string playerOfStoredListEntry(std::string_view entry);
 
-// The "*.csv" file names of the folder (8-bit text, the pattern ignoring case), in the order a
-// file list shows them: alphabetical, ignoring case.
+struct CourseListFiles {
+  // The "*.csv" file names of the folder (8-bit text, the pattern ignoring case), in the order a
+  // file list shows them: alphabetical, ignoring case.
+  std::vector<std::string> names;
+  // Files no entry can stand for, as a player can read their names: a name that is not
+  // Windows-1252 text (an emoji, bytes that are no UTF-8) or that holds a control character or
+  // two blanks in a row would become an entry that opens no file.
+  std::vector<std::string> unusable;
+};
+Result<CourseListFiles> listCourseListFiles(const std::filesystem::path& listFolder);
+// The usable names alone.
 Result<std::vector<std::string>> courseListFileNames(const std::filesystem::path& listFolder);
+
+// The note for a list file left out of the stored lists.
+std::string unusableListNote(std::string_view shownName);
 
 }  // namespace fwx

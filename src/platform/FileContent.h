@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -7,21 +9,39 @@
 
 #include "platform/Result.h"
 
-// The whole of a large file, read-only (the registry runs to tens of megabytes). Where that is
-// safe the file is mapped rather than copied: filling tens of megabytes of fresh memory costs
-// more than everything done with the text afterwards.
+// Reading files the utility does not own. The game, Wine, other tools and the player can leave
+// anything in their place: a file another program cuts short or rewrites while it is read, a
+// pipe, a device, a socket, a link to one of those, a file of gigabytes. A read never blocks,
+// never dies with the file changing under it, and never takes more than its limit.
 namespace fwx {
 
+// The most a whole-file read takes, far above any real file: a keen player's system.reg is
+// about 20 MB with 200,000 keys, and a course list of 100,000 courses about 4 MB.
+inline constexpr std::size_t kRegistryFileLimit = std::size_t{128} << 20;  // system.reg and its exports
+inline constexpr std::size_t kTextFileLimit = std::size_t{32} << 20;       // course lists, work files
+
+// What a read does with a file longer than its limit.
+enum class BeyondLimit {
+  Fail,  // the file is refused, with a message naming it, its size and the limit
+  Stop,  // the first `limit` bytes are what is wanted (a file's first line, a course's header)
+};
+
+// The bytes of a regular file (a link to one is followed), read into memory. Anything else
+// (a folder, a pipe, a device, a socket) is refused without waiting for it. Fails with a
+// message that names the file.
+Result<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond);
+
+// The whole of a large file, read-only (the registry runs to tens of megabytes).
 class FileContent {
  public:
   virtual ~FileContent() = default;
   virtual std::string_view bytes() const = 0;
 };
 
-// Content held as a copy, where mapping is not possible or not worth it.
-std::shared_ptr<const FileContent> copiedContent(std::string bytes);
+Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path,
+                                                           std::size_t limit = kRegistryFileLimit);
 
-// Fails with a message naming the file (missing, a folder, no permission, a read error).
-Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path);
+// The message for a file over its limit: the file, its size and the limit.
+std::string describeOversizedFile(const std::filesystem::path& path, std::uintmax_t size, std::size_t limit);
 
 }  // namespace fwx

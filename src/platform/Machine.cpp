@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/FileContent.h"
 #include "platform/FileSpellings.h"
 #include "platform/RegistryExport.h"
 #include "platform/TextFile.h"
@@ -44,7 +45,7 @@ KeyExportLines exportKeyLines(Machine& machine, std::string_view key, std::strin
   if (!found) return fail(KeyExportLines::Failure::Export, found.error());
   // Found once the export is written: no earlier spelling is left to be found instead.
   auto path = hostPathOf(machine, windowsFile);
-  auto lines = path ? readTextLines(*path) : Result<Lines>::failure(path.error());
+  auto lines = path ? readTextLines(*path, kRegistryFileLimit) : Result<Lines>::failure(path.error());
   if (!lines) return fail(KeyExportLines::Failure::Read, lines.error());
   exported.lines = std::move(*lines);
   exported.keyFound = *found;

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Cp1252.h"
@@ -20,7 +22,6 @@ namespace {
 using Units = std::u16string;
 using UnitsView = std::u16string_view;
 
-constexpr std::string_view kVersionLine = "WINE REGISTRY Version 2";
 constexpr std::string_view kMachineRoot = "HKEY_LOCAL_MACHINE\\";
 constexpr char16_t kSeparator = u'\\';
 
@@ -375,12 +376,28 @@ PathDigest digestOfPath(UnitsView wanted) {
   return digest;
 }
 
+// What the index keeps of a key line's digest, in four bytes: the hash of its deepest digested
+// element, with the element count and `whole` in the three low bits. A hive of bare key lines
+// has a key every few bytes, so the index must stay small beside the text.
+using PackedDigest = std::uint32_t;
+constexpr PackedDigest kDigestFlags = 7;
+constexpr PackedDigest kWholeFlag = 4;
+
+PackedDigest packDigest(const PathDigest& digest) {
+  const PackedDigest deepest = digest.elements > 0 ? digest.hashes[digest.elements - 1] : 0;
+  return (deepest & ~kDigestFlags) | (digest.whole ? kWholeFlag : 0) | digest.elements;
+}
+
 // Whether a key with digest `key` can be the wanted key or below it: false rules it out,
 // true leaves it to the full comparison.
-bool mayBeAtOrBelow(const PathDigest& key, const PathDigest& wanted) {
+bool mayBeAtOrBelow(PackedDigest key, const PathDigest& wanted) {
   if (wanted.elements == 0) return true;
-  if (key.elements >= wanted.elements) return key.hashes[wanted.elements - 1] == wanted.hashes[wanted.elements - 1];
-  return !key.whole;  // a path with fewer elements is above the wanted key
+  const std::size_t keyElements = key & 3;
+  if (keyElements == wanted.elements) {
+    return (key & ~kDigestFlags) == (wanted.hashes[wanted.elements - 1] & ~kDigestFlags);
+  }
+  if (keyElements > wanted.elements) return true;  // the hash of that depth is not kept
+  return (key & kWholeFlag) == 0;                   // a path with fewer elements is above the wanted key
 }
 
 // The paths under which a HKEY_LOCAL_MACHINE key given as typed may be stored, folded, in the
@@ -420,28 +437,31 @@ std::vector<Units> storedKeyCandidates(std::string_view keyAsTyped) {
 // one pass over its text to load.
 struct RegistryHive::Impl {
   struct KeyBlock {
-    std::uint32_t header;   // just after the '[' of the key's line; its value lines follow
-    std::uint32_t bodyEnd;  // the start of the next key line
-    PathDigest digest;
+    std::uint32_t header;  // just after the '[' of the key's line; its value lines follow
+    PackedDigest digest;
   };
 
   struct Node {
     Units storedName;
-    std::vector<const KeyBlock*> blocks;
+    std::vector<std::size_t> blocks;  // places in `blocks` of the hive
     std::map<Units, Node> children;  // by folded name: Wine's order
   };
 
-  std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a mapped file
+  std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a file read into memory
   std::string_view text;
-  std::vector<KeyBlock> blocks;
+  // A deque grows without copying what it holds: a hive of bare key lines needs no more than
+  // the index itself at any moment.
+  std::deque<KeyBlock> blocks;
+  bool isWineRegistry = false;
   // Exports already made: the hive never changes, and the course window asks for the same key
   // as the inventory before it. (One thread at a time, as everything in the utility.)
   mutable std::map<std::string, std::optional<std::string>, std::less<>> exports;
 
   void index();
   std::optional<std::string> exportKey(std::string_view keyAsTyped) const;
-  std::string_view header(const KeyBlock& block) const;
-  std::optional<std::vector<Units>> storedPath(const KeyBlock& block) const;
+  std::size_t bodyEnd(std::size_t block) const;
+  std::string_view header(std::size_t block) const;
+  std::optional<std::vector<Units>> storedPath(std::size_t block) const;
   std::vector<Value> values(const Node& node) const;
   RegistryKeyTree tree(const Node& node) const;
 };
@@ -452,12 +472,12 @@ void RegistryHive::Impl::index() {
   std::string_view line;
   if (!first.next(line) || line != kVersionLine) return;
   if (all.size() >= std::numeric_limits<std::uint32_t>::max()) return;  // no registry is that large
+  isWineRegistry = true;
 
   // A key line is a line whose first character after any blanks is '[': find the brackets and
   // keep those that open a line.
   const char* const data = all.data();
   const auto offset = [data](const void* at) { return static_cast<std::size_t>(static_cast<const char*>(at) - data); };
-  blocks.reserve(all.size() / 128);  // a key takes 200 bytes or more in a real hive
   const void* found = std::memchr(data, '\n', all.size());
   std::size_t at = found != nullptr ? offset(found) : all.size();
   while (at < all.size()) {
@@ -467,23 +487,31 @@ void RegistryHive::Impl::index() {
     std::size_t lineStart = bracket;
     while (isBlank(data[lineStart - 1])) --lineStart;  // stops at the first line's '\n' at the latest
     if (data[lineStart - 1] == '\n') {
-      if (!blocks.empty()) blocks.back().bodyEnd = static_cast<std::uint32_t>(lineStart);
-      blocks.push_back({static_cast<std::uint32_t>(bracket + 1), static_cast<std::uint32_t>(all.size()),
-                        digestOfLine(all.substr(bracket + 1))});  // the digest stops at the line's end
+      // The digest stops at the line's end.
+      blocks.push_back({static_cast<std::uint32_t>(bracket + 1), packDigest(digestOfLine(all.substr(bracket + 1)))});
     }
     at = bracket + 1;
   }
 }
 
-std::string_view RegistryHive::Impl::header(const KeyBlock& block) const {
-  std::string_view line = text.substr(block.header, block.bodyEnd - block.header);
+// Where a key's value lines end: at the start of the next key line (its blanks included).
+std::size_t RegistryHive::Impl::bodyEnd(std::size_t block) const {
+  if (block + 1 == blocks.size()) return text.size();
+  std::size_t lineStart = blocks[block + 1].header - 1;
+  while (isBlank(text[lineStart - 1])) --lineStart;
+  return lineStart;
+}
+
+std::string_view RegistryHive::Impl::header(std::size_t block) const {
+  const std::size_t start = blocks[block].header;
+  std::string_view line = text.substr(start, bodyEnd(block) - start);
   line = line.substr(0, line.find('\n'));
   return line.substr(0, line.find('\0'));  // Wine reads a line as a C string
 }
 
 // The key's path as stored, or nothing for a key line that Wine would not load: no closing
 // bracket, or a path beyond what the registry can hold.
-std::optional<std::vector<Units>> RegistryHive::Impl::storedPath(const KeyBlock& block) const {
+std::optional<std::vector<Units>> RegistryHive::Impl::storedPath(std::size_t block) const {
   Units path;
   if (unescape(header(block), 0, ']', path) == std::string_view::npos) return std::nullopt;
   std::vector<Units> elements = splitPath(path);
@@ -497,24 +525,37 @@ std::optional<std::vector<Units>> RegistryHive::Impl::storedPath(const KeyBlock&
 std::vector<Value> RegistryHive::Impl::values(const Node& node) const {
   std::vector<Value> values;
   Value value;
-  for (const KeyBlock* block : node.blocks) {
-    LineReader lines(text, block->header, block->bodyEnd);
+  // A name given twice (a key block repeated) keeps its place and takes the later data. Past a
+  // few values the places are found by folded name, so a key of 100,000 values stays linear.
+  constexpr std::size_t kFewValues = 8;
+  std::unordered_map<Units, std::size_t> places;
+  const auto earlierPlace = [&](const Units& name) -> std::optional<std::size_t> {
+    if (values.size() <= kFewValues) {
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        if (sameRegistryName(values[k].name, name)) return k;
+      }
+      return std::nullopt;
+    }
+    if (places.empty()) {
+      for (std::size_t k = 0; k < values.size(); ++k) places.emplace(foldUnits(values[k].name), k);
+    }
+    const auto found = places.find(foldUnits(name));
+    return found != places.end() ? std::optional<std::size_t>(found->second) : std::nullopt;
+  };
+  for (const std::size_t block : node.blocks) {
+    LineReader lines(text, blocks[block].header, bodyEnd(block));
     std::string_view line;
     lines.next(line);  // the key line itself
     while (lines.next(line)) {
       const std::size_t i = skipBlanks(line, 0);
       if (i >= line.size() || (line[i] != '"' && line[i] != '@')) continue;
       if (!parseValue(line, i, lines, value)) continue;
-      // A name given twice (a key block repeated) keeps its place and takes the later data.
-      bool replaced = false;
-      for (auto& earlier : values) {
-        if (sameRegistryName(earlier.name, value.name)) {
-          earlier = value;
-          replaced = true;
-          break;
-        }
+      if (const auto earlier = earlierPlace(value.name)) {
+        values[*earlier] = value;
+        continue;
       }
-      if (!replaced) values.push_back(value);
+      if (!places.empty()) places.emplace(foldUnits(value.name), values.size());
+      values.push_back(value);
     }
   }
   return values;
@@ -553,6 +594,8 @@ RegistryHive RegistryHive::parse(std::shared_ptr<const FileContent> content) {
   return hive;
 }
 
+bool RegistryHive::isWineRegistry() const { return impl_->isWineRegistry; }
+
 std::optional<std::string> RegistryHive::exportKey(std::string_view keyAsTyped) const {
   auto made = impl_->exports.find(keyAsTyped);
   if (made == impl_->exports.end()) made = impl_->exports.emplace(keyAsTyped, impl_->exportKey(keyAsTyped)).first;
@@ -566,9 +609,10 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
     const PathDigest wantedDigest = digestOfPath(wanted);
     Impl::Node root;
     bool found = false;
-    for (const auto& block : blocks) {
-      if (!mayBeAtOrBelow(block.digest, wantedDigest)) continue;
-      if (!isAtOrBelow(text.substr(block.header, block.bodyEnd - block.header), wanted)) continue;
+    for (std::size_t block = 0; block < blocks.size(); ++block) {
+      if (!mayBeAtOrBelow(blocks[block].digest, wantedDigest)) continue;
+      const std::size_t start = blocks[block].header;
+      if (!isAtOrBelow(text.substr(start, bodyEnd(block) - start), wanted)) continue;
       const auto stored = storedPath(block);
       if (!stored) continue;
       found = true;
@@ -579,7 +623,7 @@ std::optional<std::string> RegistryHive::Impl::exportKey(std::string_view keyAsT
         if (created) it->second.storedName = (*stored)[k];
         node = &it->second;
       }
-      node->blocks.push_back(&block);
+      node->blocks.push_back(block);
     }
     if (!found) continue;
     return registryExportText(keyAsTyped, tree(root));
@@ -658,7 +702,7 @@ class KeyLineFinder {
 bool startsWithVersionLine(std::string_view text) {
   std::string_view first = text.substr(0, text.find('\n'));
   if (!first.empty() && first.back() == '\r') first.remove_suffix(1);
-  return first == kVersionLine;
+  return first == RegistryHive::kVersionLine;
 }
 
 }  // namespace

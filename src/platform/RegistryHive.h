@@ -16,13 +16,16 @@ namespace fwx {
 
 class RegistryHive {
  public:
+  static constexpr std::string_view kVersionLine = "WINE REGISTRY Version 2";
+
   RegistryHive();
   ~RegistryHive();
   RegistryHive(RegistryHive&&) noexcept;
   RegistryHive& operator=(RegistryHive&&) noexcept;
 
   // Never fails: malformed lines are skipped, as Wine's loader does. A text whose first line
-  // is not "WINE REGISTRY Version 2" holds no keys (Wine refuses such a file).
+  // is not "WINE REGISTRY Version 2" holds no keys (Wine refuses such a file; see
+  // isWineRegistry).
   static RegistryHive parse(std::string_view hiveText);
   // The same, keeping the text itself instead of a copy (a real hive is tens of megabytes).
   static RegistryHive parseOwned(std::string hiveText);
@@ -33,6 +36,9 @@ class RegistryHive {
   // Software\a\b; names compare case-insensitively. Each key's "Name" value is written first,
   // then its other values in stored order. Nothing when the key is absent.
   std::optional<std::string> exportKey(std::string_view keyAsTyped) const;
+
+  // Whether the text was a Wine registry at all: its first line is "WINE REGISTRY Version 2".
+  bool isWineRegistry() const;
 
  private:
   struct Impl;

@@ -64,49 +64,28 @@ std::string joinLines(const Lines& lines) {
 }
 
 std::string describeFileError(std::string_view what, const fs::path& path, const std::error_code& error) {
+  return describeFileError(what, path, error.message());
+}
+
+std::string describeFileError(std::string_view what, const fs::path& path, std::string_view reason) {
   std::string text(what);
   text += " \"";
   text += path.string();
   text += "\": ";
-  text += error.message();
+  text += reason;
   return text;
 }
 
-Result<std::string> readFileBytes(const fs::path& path, std::size_t maxBytes) {
-  std::error_code ec;
-  if (fs::is_directory(path, ec)) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::make_error_code(std::errc::is_a_directory)));
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::error_code(errno, std::generic_category())));
-  }
-  std::string bytes;
-  constexpr std::size_t kChunk = 1 << 16;
-  // The first read asks for the whole file as it stands (one allocation, no copying as the
-  // text grows); the loop reads on should the file have grown since.
-  const std::uintmax_t expected = fs::file_size(path, ec);
-  std::size_t chunk = ec ? kChunk : std::max<std::size_t>(kChunk, static_cast<std::size_t>(expected) + 1);
-  while (bytes.size() < maxBytes) {
-    const std::size_t want = std::min(chunk, maxBytes - bytes.size());
-    chunk = kChunk;
-    const std::size_t old = bytes.size();
-    bytes.resize(old + want);
-    in.read(bytes.data() + old, static_cast<std::streamsize>(want));
-    bytes.resize(old + static_cast<std::size_t>(in.gcount()));
-    if (!in) break;
-  }
-  if (in.bad()) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
-  }
-  return bytes;
+Result<std::string> readFileBytes(const fs::path& path, std::size_t limit) {
+  return readRegularFile(path, limit, BeyondLimit::Fail);
 }
 
-Result<Lines> readTextLines(const fs::path& path) {
-  auto bytes = readFileBytes(path);
+Result<std::string> readFileStart(const fs::path& path, std::size_t count) {
+  return readRegularFile(path, count, BeyondLimit::Stop);
+}
+
+Result<Lines> readTextLines(const fs::path& path, std::size_t limit) {
+  auto bytes = readFileBytes(path, limit);
   if (!bytes) return Result<Lines>::failure(bytes.error());
   return splitLines(*bytes);
 }
@@ -127,7 +106,7 @@ void setWriteFaultForTesting(std::optional<WriteStep> step, std::error_code erro
 }
 
 Result<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes) {
-  auto bytes = readFileBytes(path, maxLineBytes + 1);
+  auto bytes = readFileStart(path, maxLineBytes + 1);
   if (!bytes) return bytes;
   const std::size_t end = bytes->find_first_of("\r\n");
   if (end == std::string::npos && bytes->size() > maxLineBytes) {
@@ -169,6 +148,12 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
   if (created) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
+  } else if (std::error_code probe; fs::exists(fs::symlink_status(temporary, probe))) {
+    // Something left where the temporary file goes (a folder, say) is what stops the write:
+    // the message names it rather than only the file it was to replace.
+    return Status::failure(describeFileError("Cannot write", path,
+                                             "\"" + temporary.string() + "\" is in the way and cannot be removed (" +
+                                                 error.message() + ")"));
   }
   return Status::failure(describeFileError("Cannot write", path, error));
 }
@@ -180,10 +165,12 @@ Status writeTextLines(const fs::path& path, const Lines& lines, Durability durab
 Status removeFileIfPresent(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) {
-    return Status::failure(describeFileError("Cannot delete", path, ec));
-  }
-  return {};
+  if (!ec) return {};
+  // A read-only folder refuses even to remove what is not there: a file that is not there
+  // is removed all the same.
+  std::error_code probe;
+  if (fs::symlink_status(path, probe).type() == fs::file_type::not_found) return {};
+  return Status::failure(describeFileError("Cannot delete", path, ec));
 }
 
 }  // namespace fwx

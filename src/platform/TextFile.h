@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/FileContent.h"
 #include "platform/Result.h"
 
 // The utility's files are lines of 8-bit text. Lines are written with CR LF; a reader ends a
@@ -23,9 +24,12 @@ Lines splitLines(std::string_view bytes);
 LineViews splitLineViews(std::string_view bytes);
 std::string joinLines(const Lines& lines);  // each line followed by CR LF
 
-Result<std::string> readFileBytes(const std::filesystem::path& path,
-                                  std::size_t maxBytes = static_cast<std::size_t>(-1));
-Result<Lines> readTextLines(const std::filesystem::path& path);
+// The whole file; a file longer than `limit` is an error naming it, its size and the limit.
+// Only a regular file is read (see platform/FileContent.h).
+Result<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
+// The first `count` bytes of a file (fewer when it is shorter).
+Result<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
+Result<Lines> readTextLines(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
 // The first line of a file (empty for an empty file), reading no more of the file than that.
 // A first line longer than `maxLineBytes` is an error: a settings file of one short line that
 // grew to megabytes is not read whole.
@@ -57,5 +61,6 @@ Status removeFileIfPresent(const std::filesystem::path& path);
 // A readable text for a failed file operation, naming the file.
 std::string describeFileError(std::string_view what, const std::filesystem::path& path,
                               const std::error_code& error);
+std::string describeFileError(std::string_view what, const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace fwx

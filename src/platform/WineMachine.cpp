@@ -17,27 +17,25 @@ std::optional<fs::path> WineMachine::hostPath(std::string_view windowsPath) cons
 }
 
 Result<const RegistryHive*> WineMachine::currentHive() {
+  using Answer = Result<const RegistryHive*>;
   const fs::path file = prefix_.systemRegistry();
   std::error_code ec;
-  const fs::file_status status = fs::status(file, ec);
-  if (status.type() == fs::file_type::not_found) {
-    // A prefix without a registry yet has no keys at all.
-    hive_ = RegistryHive();
-    hiveStamp_.reset();
-    return &hive_;
-  }
-  if (ec) return Result<const RegistryHive*>::failure(describeFileError("Cannot read", file, ec));
-
   FileStamp stamp;
   stamp.size = fs::file_size(file, ec);
   if (!ec) stamp.written = fs::last_write_time(file, ec);
-  if (!ec && hiveStamp_ == stamp) return &hive_;
+  if (!ec && hiveStamp_ == stamp && hive_.isWineRegistry()) return &hive_;
 
   hive_ = RegistryHive();  // free the old copy before the new one is read
   hiveStamp_.reset();
+  // A registry that cannot be read, or is no registry, says nothing about the game: the
+  // callers keep what they hold (the player's own list above all) instead of emptying it.
   auto content = loadFileContent(file);
-  if (!content) return Result<const RegistryHive*>::failure(content.error());
+  if (!content) return Answer::failure(content.error());
   hive_ = RegistryHive::parse(std::move(*content));
+  if (!hive_.isWineRegistry()) {
+    return Answer::failure("The file " + file.string() + " is not a Wine registry (its first line is not \"" +
+                           std::string(RegistryHive::kVersionLine) + "\"), so nothing can be read from it.");
+  }
   if (!ec) hiveStamp_ = stamp;
   return &hive_;
 }

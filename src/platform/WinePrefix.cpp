@@ -6,10 +6,33 @@
 #include "platform/Cp1252.h"
 #include "platform/WindowsPath.h"
 
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
+
 namespace fwx {
 namespace fs = std::filesystem;
 
 WinePrefix::WinePrefix(fs::path root) : root_(std::move(root)) {}
+
+std::optional<fs::path> accountHomeFolder() {
+#ifdef _WIN32
+  return std::nullopt;
+#else
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(static_cast<std::size_t>(size > 0 ? size : 16384));
+  passwd entry{};
+  passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE) {
+    buffer.resize(buffer.size() * 2);
+  }
+  if (found == nullptr || found->pw_dir == nullptr || found->pw_dir[0] != '/') return std::nullopt;
+  return fs::path(found->pw_dir);
+#endif
+}
 
 fs::path WinePrefix::defaultLocation(const char* winePrefixVariable, const char* home) {
   if (winePrefixVariable != nullptr && *winePrefixVariable != '\0') {
@@ -17,10 +40,15 @@ fs::path WinePrefix::defaultLocation(const char* winePrefixVariable, const char*
     while (value.size() > 1 && value.back() == '/') value.pop_back();
     return fs::path(value);
   }
-  return fs::path(home != nullptr ? home : "") / ".wine";
+  if (home != nullptr && *home == '/') return fs::path(home) / ".wine";
+  // No usable HOME: the account's home folder, as Wine itself finds it. Never a folder
+  // relative to wherever the program was started.
+  if (auto account = accountHomeFolder()) return *account / ".wine";
+  return {};
 }
 
 std::optional<fs::path> WinePrefix::driveFolder(char letter) const {
+  if (!root_.is_absolute()) return std::nullopt;  // a prefix is never relative to the current folder
   if (!((letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z'))) return std::nullopt;
   const char lower = static_cast<char>(letter | 0x20);
   const fs::path drive = root_ / "dosdevices" / std::string{lower, ':'};

@@ -13,7 +13,9 @@ class WinePrefix {
  public:
   explicit WinePrefix(std::filesystem::path root);
 
-  // $WINEPREFIX when set (trailing slashes dropped), else $HOME/.wine.
+  // $WINEPREFIX when set (trailing slashes dropped), else $HOME/.wine; without a HOME that
+  // names a folder, .wine in the account's home folder from the password database. Empty when
+  // there is none at all: a prefix with no place, whose drives map nothing.
   static std::filesystem::path defaultLocation(const char* winePrefixVariable, const char* home);
 
   const std::filesystem::path& root() const { return root_; }
@@ -32,5 +34,8 @@ class WinePrefix {
  private:
   std::filesystem::path root_;
 };
+
+// The home folder of the account the program runs as (the password database), if it has one.
+std::optional<std::filesystem::path> accountHomeFolder();
 
 }  // namespace fwx

@@ -66,7 +66,7 @@ TEST(TextFiles, ReadingAMissingFileOrAFolderIsAnError) {
   EXPECT_FALSE(readTextLines(folder.path() / "none.csv"));
   EXPECT_FALSE(readTextLines(folder.path()));
   ASSERT_TRUE(writeFileAtomically(folder.path() / "f", "0123456789"));
-  EXPECT_EQ(*readFileBytes(folder.path() / "f", 4), "0123");
+  EXPECT_EQ(*readFileStart(folder.path() / "f", 4), "0123");
 }
 
 TEST(Cp1252, RoundTripsThroughUtf8) {

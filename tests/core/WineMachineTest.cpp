@@ -67,19 +67,24 @@ TEST_F(WineMachineTest, WritesTheWholeExportBeforeReturning) {
             "\r\n");
 }
 
-TEST_F(WineMachineTest, AMissingKeyOrRegistryGivesTheHeaderAlone) {
+TEST_F(WineMachineTest, AMissingKeyGivesTheHeaderAlone) {
   WineMachine machine{WinePrefix(root())};
   auto found = machine.exportRegistryKey(kLibrariesKey, kExportFile);
   ASSERT_TRUE(found) << found.error();
   EXPECT_FALSE(*found);
   EXPECT_EQ(exported(), "REGEDIT4\r\n\r\n");
+}
 
+// A registry that is gone says nothing about the game's keys: a failed read, not an empty game.
+TEST_F(WineMachineTest, AMissingRegistryIsAnErrorNamingTheFile) {
+  WineMachine machine{WinePrefix(root())};
+  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, kExportFile));
   fs::remove(root() / "system.reg");
   ASSERT_TRUE(writeFileAtomically(exportPath(), "old export"));
-  found = machine.exportRegistryKey(kCoursesKey, kExportFile);
-  ASSERT_TRUE(found) << found.error();
-  EXPECT_FALSE(*found);
-  EXPECT_EQ(exported(), "REGEDIT4\r\n\r\n");
+  auto found = machine.exportRegistryKey(kCoursesKey, kExportFile);
+  ASSERT_FALSE(found);
+  EXPECT_NE(found.error().find((root() / "system.reg").string()), std::string::npos) << found.error();
+  EXPECT_EQ(exported(), "old export");
 }
 
 TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {

@@ -51,7 +51,7 @@ for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
 wait \$pid || { echo "the program ended with status \$?" >&2; exit 96; }
 SESSION
 chmod +x "$work/session.sh"
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+"$here/under_xvfb.sh" "$work/session.sh"
 
 fail() { echo "FAILED: $*" >&2; echo "--- first start:" >&2; cat "$work/first.log" >&2; exit 1; }
 grep -qxF "fairwaydex.prefixes: chooser: Lutris | 7 courses | 3 libraries | $lutris" "$work/first.log" ||

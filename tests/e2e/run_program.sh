@@ -26,5 +26,5 @@ wait \$pid
 SESSION
 chmod +x "$work/session.sh"
 unset QT_QPA_PLATFORM
-xvfb-run -a -s "-screen 0 1280x1024x24" "$work/session.sh"
+"$here/under_xvfb.sh" "$work/session.sh"
 echo "the program ended with status 0 after its main window was closed"

@@ -1,0 +1,81 @@
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <system_error>
+
+#include "platform/FileContent.h"
+#include "platform/TextFile.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+namespace {
+
+class CopiedContent : public FileContent {
+ public:
+  explicit CopiedContent(std::string bytes) : bytes_(std::move(bytes)) {}
+  std::string_view bytes() const override { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace
+
+Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec) return Result<std::string>::failure(describeFileError("Cannot read", path, ec));
+  if (status.type() == fs::file_type::directory) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::is_a_directory)));
+  }
+  if (status.type() != fs::file_type::regular) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
+  }
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (!ec && beyond == BeyondLimit::Fail && size > limit) {
+    return Result<std::string>::failure(describeOversizedFile(path, size, limit));
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::error_code(errno, std::generic_category())));
+  }
+  const std::size_t most = beyond == BeyondLimit::Fail ? limit + 1 : limit;
+  std::string bytes;
+  constexpr std::size_t kChunk = 1 << 16;
+  // The first read asks for the whole file as it stands; the loop reads on should it have grown.
+  std::size_t chunk = kChunk;
+  if (!ec) chunk = std::max(kChunk, static_cast<std::size_t>(std::min<std::uintmax_t>(size + 1, most)));
+  while (bytes.size() < most) {
+    const std::size_t want = std::min(chunk, most - bytes.size());
+    chunk = kChunk;
+    const std::size_t old = bytes.size();
+    bytes.resize(old + want);
+    in.read(bytes.data() + old, static_cast<std::streamsize>(want));
+    bytes.resize(old + static_cast<std::size_t>(in.gcount()));
+    if (!in) break;
+  }
+  if (in.bad()) {
+    return Result<std::string>::failure(
+        describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
+  }
+  if (beyond == BeyondLimit::Fail && bytes.size() > limit) {
+    const std::uintmax_t seen = std::max<std::uintmax_t>(ec ? 0 : size, bytes.size());
+    return Result<std::string>::failure(describeOversizedFile(path, seen, limit));
+  }
+  return bytes;
+}
+
+Result<std::shared_ptr<const FileContent>> loadFileContent(const fs::path& path, std::size_t limit) {
+  auto bytes = readRegularFile(path, limit, BeyondLimit::Fail);
+  if (!bytes) return Result<std::shared_ptr<const FileContent>>::failure(bytes.error());
+  return std::shared_ptr<const FileContent>(std::make_shared<CopiedContent>(std::move(*bytes)));
+}
+
+}  // namespace fwx

@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Runs a command on a virtual X display of its own and ends the display afterwards.
+# Usage: under_xvfb.sh COMMAND [ARG...]
+# Xvfb writes its display number to -displayfd once it takes connections, so nothing is left
+# to a race: xvfb-run's start-up signal can arrive before it waits for it on a busy machine,
+# and it then waits for ever.
+set -euo pipefail
+work="$(mktemp -d)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$work"' EXIT
+for _ in $(seq 1 300); do
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+  kill -0 "$server" 2>/dev/null || { cat "$work/xvfb.log" >&2; echo "under_xvfb: Xvfb did not start" >&2; exit 1; }
+  sleep 0.1
+done
+grep -q '^[0-9][0-9]*$' "$work/display" || { echo "under_xvfb: Xvfb gave no display in 30 s" >&2; exit 1; }
+status=0
+DISPLAY=":$(cat "$work/display")" "$@" || status=$?
+exit "$status"
