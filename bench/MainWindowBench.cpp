@@ -4,15 +4,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchPrefix.h"
-#include "courses/ui/coursedata.h"
-#include "mainwindow/ui/Form1.h"
+#include "courses/ui/CourseWindow.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "startup/Session.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -20,6 +21,13 @@
 
 namespace fwx::bench {
 namespace {
+
+// A list of a window, found by its object name as the tests find it.
+QListWidget* list(QWidget& window, const char* name) {
+  auto* found = window.findChild<QListWidget*>(QString::fromLatin1(name));
+  if (found == nullptr) fail(std::string("no list ") + name);
+  return found;
+}
 
 // A message would mean the load went wrong: keep it to stop the benchmark.
 class KeptMessages : public Messages {
@@ -35,7 +43,7 @@ struct Program {
   std::unique_ptr<WineMachine> machine = BenchPrefix::instance().freshMachine();
   KeptMessages messages;
   Session session{*machine, messages};
-  Windows windows{session};
+  ProgramWindows windows{session};
 };
 
 void checkLoaded(benchmark::State& state, Program& program) {
@@ -43,14 +51,14 @@ void checkLoaded(benchmark::State& state, Program& program) {
     state.SkipWithError(program.messages.shown.front().c_str());
     return;
   }
-  const Form1& form = program.windows.mainWindow();
-  if (form.List1->count() == 0 || form.List2->count() == 0) {
+  MainWindow& form = program.windows.mainWindow();
+  if (list(form, "installedCourses")->count() == 0 || list(form, "installedLibraries")->count() == 0) {
     state.SkipWithError("the main window lists no courses or libraries");
     return;
   }
-  state.counters["courses"] = form.List1->count();
-  state.counters["libraries"] = form.List2->count();
-  state.counters["stored_lists"] = form.List4->count();
+  state.counters["courses"] = list(form, "installedCourses")->count();
+  state.counters["libraries"] = list(form, "installedLibraries")->count();
+  state.counters["stored_lists"] = list(form, "storedLists")->count();
 #ifndef _WIN32
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -58,15 +66,15 @@ void checkLoaded(benchmark::State& state, Program& program) {
 #endif
 }
 
-// Form_Load again on the open window (RESET, a colour change, a new name).
+// The load again on the open window (RESET, a colour change, a new name).
 void BM_MainWindow_FormLoad(benchmark::State& state) {
   Program program;
   if (!program.windows.start()) fail("the program did not start");
-  Form1& form = program.windows.mainWindow();
+  MainWindow& form = program.windows.mainWindow();
   form.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    form.Form_Load();
+    form.load();
     QApplication::processEvents();  // the lists laid out and painted
   }
   checkLoaded(state, program);
@@ -94,22 +102,24 @@ BENCHMARK(BM_MainWindow_Start)->Unit(benchmark::kMillisecond);
 void BM_CourseWindow_Open(benchmark::State& state) {
   Program program;
   if (!program.windows.start()) fail("the program did not start");
-  Form1& form = program.windows.mainWindow();
+  MainWindow& form = program.windows.mainWindow();
   QApplication::processEvents();
   int next = 0;
   int entries = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    form.List1->setCurrentRow((next++ * 997) % form.List1->count());
+    list(form, "installedCourses")->setCurrentRow((next++ * 997) % list(form, "installedCourses")->count());
     state.ResumeTiming();
 
-    coursedata& window = program.windows.courseWindow();
-    window.show();
+    QListWidget* courses = list(form, "installedCourses");
+    Q_EMIT courses->itemDoubleClicked(courses->currentItem());
+    CourseWindow* window = program.windows.courseWindow();
+    if (window == nullptr) fail("the course window did not open");
     QApplication::processEvents();
 
     state.PauseTiming();
-    entries += window.List1->count();
-    window.Command1_Click();
+    entries += list(*window, "requiredLibraries")->count();
+    window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     state.ResumeTiming();
   }

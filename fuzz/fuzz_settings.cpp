@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Settings.h"
 
 namespace {

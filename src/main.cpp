@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QEventLoop>
-#include <QMenuBar>
 #include <QTextStream>
 #include <cstdlib>
 #include <optional>
@@ -14,11 +13,11 @@
 #include "prefixes/ui/PrefixSelection.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #endif
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/MessageBoxes.h"
 #include "startup/Session.h"
-#include "startup/ui/CommandLine.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
+#include "program/ui/CommandLine.h"
 
 namespace {
 
@@ -74,12 +73,12 @@ int runOnWinePrefixes(const fwx::CommandLineRequest& request) {
     qCInfo(fwx::prefixLog).noquote() << "opening" << fwx::prefixStatusText(*next);
     fwx::WineMachine machine(fwx::WinePrefix(next->root));
     fwx::Session session{machine, messages};
-    fwx::Windows windows(session);
-    fwx::Form1& mainWindow = windows.mainWindow();
+    fwx::ProgramWindows windows(session);
+    fwx::MainWindow& mainWindow = windows.mainWindow();
     mainWindow.showPrefixStatus(fwx::prefixStatusText(*next));
 
     std::optional<fwx::PrefixChoice> other;
-    QObject::connect(mainWindow.choosePrefix, &QAction::triggered, &mainWindow, [&] {
+    QObject::connect(&mainWindow, &fwx::MainWindow::prefixChoiceRequested, &mainWindow, [&] {
       auto* selection = new fwx::PrefixSelection(home, *settings, messages, fwx::folderDialog(home), &mainWindow);
       selection->setParent(&mainWindow);
       QObject::connect(selection, &fwx::PrefixSelection::prefixChosen, &mainWindow, [&](const fwx::PrefixChoice& prefix) {
@@ -119,10 +118,9 @@ int main(int argc, char* argv[]) {
   fwx::Win32Machine machine;
   fwx::MessageBoxes messages;
   fwx::Session session{machine, messages};
-  fwx::Windows windows(session);
+  fwx::ProgramWindows windows(session);
   // No Wine prefix to choose: the menu entry, and the menu bar it alone fills, stay hidden.
-  windows.mainWindow().choosePrefix->setVisible(false);
-  if (auto* menuBar = windows.mainWindow().findChild<QMenuBar*>(QStringLiteral("MenuBar"))) menuBar->hide();
+  windows.mainWindow().offerPrefixChoice(false);
   if (!windows.start()) return EXIT_FAILURE;
   return QApplication::exec();
 #else

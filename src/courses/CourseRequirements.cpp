@@ -22,31 +22,14 @@ constexpr const char* kLibraryListFile = "L.List.csv";
 // The lines of a fresh export of the Courses key; nothing (and a note) when it fails.
 Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
   const std::string windowsFile = workspace.workFile(kCourseExportFile);
-  const auto cannotExport = [&](const std::string& reason) {
+  KeyExportLines exported = exportKeyLines(machine, kCoursesKey, windowsFile);
+  if (exported.failure != KeyExportLines::Failure::None) {
     notes.push_back({"The game's courses cannot be exported to " + windowsFile +
                          ", so the course's library files are not listed.",
-                     reason});
-  };
-  if (auto removed = removeFileInAnySpelling(machine, windowsFile); !removed) {
-    cannotExport(removed.error());
+                     exported.reason});
     return {};
   }
-  if (auto exported = machine.exportRegistryKey(kCoursesKey, windowsFile); !exported) {
-    cannotExport(exported.error());
-    return {};
-  }
-  // Found once the export is written: no earlier spelling is left to be found instead.
-  auto path = hostPathOf(machine, windowsFile);
-  if (!path) {
-    notes.push_back({path.error()});
-    return {};
-  }
-  auto lines = readTextLines(*path, kRegistryFileLimit);
-  if (!lines) {
-    cannotExport(lines.error());
-    return {};
-  }
-  return std::move(*lines);
+  return std::move(exported.lines);
 }
 
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
@@ -141,9 +124,7 @@ CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& wor
   course.courseName = chosenCourse;
   const Lines exportLines = exportedCourseLines(machine, workspace, course.notes);
   course.libraryTable = libraryTableFromList(libraryList(machine, workspace, course.notes));
-  course.courseTable = courseTableFromExport(exportLines);
-
-  const CourseFileLookup lookup = findCourseFile(course.courseTable, chosenCourse);
+  const CourseFileLookup lookup = findCourseFile(courseTableFromExport(exportLines), chosenCourse);
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
       course.notes.push_back({"The game's registry has no entry for the course " + chosenCourse +

@@ -21,7 +21,6 @@ struct CourseRequirements {
   std::size_t missingCount = 0;
   bool librariesRead = false;  // false when the course file's library list could not be read
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
-  CourseTable courseTable;
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
   std::vector<Note> notes;     // what the user must be told; the load still finished
 };

@@ -41,10 +41,9 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
     properties.notes.push_back({"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error()});
     return properties;
   }
-  properties.libraryList = std::move(*lines);
-
-  const auto fileLine = libraryFileLine(properties.libraryList, library);
-  const bool listed = fileLine || (!properties.libraryList.empty() && properties.libraryList.back() == library);
+  const Lines& libraryList = *lines;
+  const auto fileLine = libraryFileLine(libraryList, library);
+  const bool listed = fileLine || (!libraryList.empty() && libraryList.back() == library);
   if (!listed) {
     // The list changed after the main window read it; calling the library stock would be wrong.
     properties.nameCaption = library;
@@ -55,7 +54,6 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   }
   if (!fileLine || !isLibraryFileLine(*fileLine)) {
     properties.nameCaption = kStockLibraryFileText;
-    properties.libraryList.clear();
     return properties;
   }
 

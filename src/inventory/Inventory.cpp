@@ -41,16 +41,19 @@ class Problems {
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
   const std::string windowsFile = workspace.workFile(exportName);
-  const std::string cannotExport = "The game's registry cannot be exported to " + windowsFile + ".";
-  if (!problems.check(removeFileInAnySpelling(machine, windowsFile), cannotExport)) return std::nullopt;
-  auto exported = machine.exportRegistryKey(key, windowsFile);
-  if (!problems.check(exported, cannotExport)) return std::nullopt;
-  found = found || *exported;
-  auto path = hostPathOf(machine, windowsFile);
-  if (!problems.check(path)) return std::nullopt;
-  auto lines = readTextLines(*path, kRegistryFileLimit);
-  if (!problems.check(lines, "The registry export " + windowsFile + " cannot be read.")) return std::nullopt;
-  return std::move(*lines);
+  KeyExportLines exported = exportKeyLines(machine, key, windowsFile);
+  switch (exported.failure) {
+    case KeyExportLines::Failure::Export:
+      problems.check(Status::failure(exported.reason), "The game's registry cannot be exported to " + windowsFile + ".");
+      return std::nullopt;
+    case KeyExportLines::Failure::Read:
+      problems.check(Status::failure(exported.reason), "The registry export " + windowsFile + " cannot be read.");
+      return std::nullopt;
+    case KeyExportLines::Failure::None:
+      break;
+  }
+  found = found || exported.keyFound;
+  return std::move(exported.lines);
 }
 
 Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {

@@ -5,7 +5,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
-#include "platform/WinePrefix.h"
+#include "platform/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

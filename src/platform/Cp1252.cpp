@@ -46,37 +46,54 @@ char32_t cp1252ToCodePoint(unsigned char byte) {
   return byte;
 }
 
+char32_t decodeUtf8(std::string_view utf8, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(utf8[i]);
+  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
+  if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
+    ++i;
+    return kReplacementCharacter;
+  }
+  char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+  for (int k = 1; k <= extra; ++k) {
+    const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+    if ((next & 0xC0) != 0x80) {
+      ++i;
+      return kReplacementCharacter;
+    }
+    cp = (cp << 6) | (next & 0x3F);
+  }
+  i += static_cast<std::size_t>(extra) + 1;
+  return cp;
+}
+
 std::string utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  std::size_t i = 0;
-  while (i < utf8.size()) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-    if (extra < 0 || i + static_cast<std::size_t>(extra) >= utf8.size()) {
-      out += '?';  // a stray or truncated byte: keep the text's length honest, not its bytes
-      ++i;
-      continue;
-    }
-    char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
-    bool valid = true;
-    for (int k = 1; k <= extra; ++k) {
-      const auto next = static_cast<unsigned char>(utf8[i + k]);
-      if ((next & 0xC0) != 0x80) {
-        valid = false;
-        break;
-      }
-      cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out += '?';
-      ++i;
-      continue;
-    }
-    out += cp1252FromCodePoint(cp);
-    i += extra + 1;
-  }
+  // A stray or cut byte decodes to the replacement character, which the code page lacks: the
+  // text keeps its length honest, not its bytes.
+  for (std::size_t i = 0; i < utf8.size();) out += cp1252FromCodePoint(decodeUtf8(utf8, i));
   return out;
+}
+
+char32_t foldNameCase(char32_t c) {
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? c + 32 : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c < 0x100 || c > 0x17E) return c;
+  if (c == 0x130) return U'i';
+  if (c == 0x178) return 0xFF;
+  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  const bool evenUpper = (c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  if ((oddUpper && (c & 1) == 1) || (evenUpper && (c & 1) == 0)) return c + 1;
+  return c;
+}
+
+bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < a.size() && j < b.size()) {
+    if (foldNameCase(decodeUtf8(a, i)) != foldNameCase(decodeUtf8(b, j))) return false;
+  }
+  return i == a.size() && j == b.size();
 }
 
 std::string codePointsToUtf8(std::u32string_view codePoints) {

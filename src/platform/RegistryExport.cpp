@@ -139,17 +139,7 @@ std::size_t estimatedSize(const RegistryKeyTree& key, std::size_t headerLength) 
 
 }  // namespace
 
-char16_t foldRegistryUnit(char16_t u) {
-  if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + 32) : u;
-  if (u >= 0xC0 && u <= 0xDE && u != 0xD7) return static_cast<char16_t>(u + 32);
-  if (u < 0x100 || u > 0x17E) return u;
-  if (u == 0x130) return u'i';
-  if (u == 0x178) return 0xFF;
-  const bool oddUpper = (u >= 0x139 && u <= 0x148) || (u >= 0x179 && u <= 0x17E);
-  const bool evenUpper = (u <= 0x12F) || (u >= 0x132 && u <= 0x137) || (u >= 0x14A && u <= 0x177);
-  if ((oddUpper && (u & 1) == 1) || (evenUpper && (u & 1) == 0)) return static_cast<char16_t>(u + 1);
-  return u;
-}
+char16_t foldRegistryUnit(char16_t u) { return static_cast<char16_t>(foldNameCase(u)); }
 
 bool sameRegistryName(UnitsView a, UnitsView b) {
   if (a.size() != b.size()) return false;

@@ -40,8 +40,8 @@ std::string registryExportText(std::string_view keyAsTyped, const RegistryKeyTre
 // The export of a key that does not exist: the header and nothing else.
 std::string emptyRegistryExport();
 
-// Registry names compare case-insensitively: Wine folds each UTF-16 unit to lower case.
-// Covers ASCII, Latin-1 and Latin Extended-A, which is every letter of Windows-1252.
+// Registry names compare case-insensitively: Wine folds each UTF-16 unit to lower case, as
+// file names fold (foldNameCase).
 char16_t foldRegistryUnit(char16_t unit);
 bool sameRegistryName(std::u16string_view a, std::u16string_view b);
 // The order of names that the export uses: unit by unit after folding, a shorter name first.

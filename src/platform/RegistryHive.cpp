@@ -59,28 +59,6 @@ void appendCodePoint(Units& out, char32_t cp) {
   }
 }
 
-// One UTF-8 sequence starting at s[i] (raw bytes of 0x80 and above in the hive are UTF-8);
-// an invalid or cut sequence is one replacement character for its first byte.
-char32_t decodeUtf8(std::string_view s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  const int extra = (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : -1;
-  if (extra < 0 || i + static_cast<std::size_t>(extra) >= s.size()) {
-    ++i;
-    return 0xFFFD;
-  }
-  char32_t cp = lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) {
-    const auto next = static_cast<unsigned char>(s[i + k]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return 0xFFFD;
-    }
-    cp = (cp << 6) | (next & 0x3F);
-  }
-  i += static_cast<std::size_t>(extra) + 1;
-  return cp;
-}
-
 // Decodes one character of an escaped name or string at line[i], advancing i, as Wine reads
 // them: C escapes, \x with one to four hex digits, octal, any other escaped character as
 // itself, raw bytes as UTF-8. Appends one unit (two for a character beyond U+FFFF).

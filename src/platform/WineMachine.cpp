@@ -3,7 +3,6 @@
 #include <system_error>
 
 #include "platform/FileContent.h"
-#include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
 
 namespace fwx {
@@ -41,17 +40,10 @@ Result<const RegistryHive*> WineMachine::currentHive() {
   return &hive_;
 }
 
-Result<bool> WineMachine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
+Result<std::optional<std::string>> WineMachine::registryKeyExport(std::string_view key) {
   auto hive = currentHive();
-  if (!hive) return Result<bool>::failure(hive.error());
-
-  const std::optional<std::string> exported = (*hive)->exportKey(key);
-  // An export is a work file, made afresh whenever it is needed, under the name it is asked
-  // for: an old export in another letter case does not stay beside it.
-  const auto written =
-      replaceFile(*this, windowsFile, exported ? *exported : emptyRegistryExport(), Durability::WorkFile);
-  if (!written) return Result<bool>::failure(written.error());
-  return exported.has_value();
+  if (!hive) return Result<std::optional<std::string>>::failure(hive.error());
+  return (*hive)->exportKey(key);
 }
 
 }  // namespace fwx

@@ -22,7 +22,7 @@ class WineMachine : public Machine {
 
   std::string description() const override;
   std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const override;
-  Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) override;
+  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override;
 
  private:
   // The hive as system.reg stands now. Wine rewrites the file (by rename) some seconds after

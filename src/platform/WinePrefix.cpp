@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/WindowsPath.h"
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -14,39 +15,6 @@
 
 namespace fwx {
 namespace fs = std::filesystem;
-
-namespace {
-
-// Decodes one UTF-8 code point at i (advancing i); a stray byte stands for itself.
-char32_t nextCodePoint(std::string_view s, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(s[i]);
-  const int extra = lead < 0x80 ? 0 : (lead >> 5) == 0x6 ? 1 : (lead >> 4) == 0xE ? 2 : (lead >> 3) == 0x1E ? 3 : 0;
-  if (extra == 0 || i + extra >= s.size()) {
-    ++i;
-    return lead;
-  }
-  char32_t cp = lead & (0x3F >> extra);
-  for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-  i += extra + 1;
-  return cp;
-}
-
-char32_t foldCase(char32_t cp) {
-  if (cp >= U'A' && cp <= U'Z') return cp + 32;
-  if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7) return cp + 32;
-  return cp;
-}
-
-}  // namespace
-
-bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
-  std::size_t i = 0;
-  std::size_t j = 0;
-  while (i < a.size() && j < b.size()) {
-    if (foldCase(nextCodePoint(a, i)) != foldCase(nextCodePoint(b, j))) return false;
-  }
-  return i == a.size() && j == b.size();
-}
 
 WinePrefix::WinePrefix(fs::path root) : root_(std::move(root)) {}
 
@@ -90,28 +58,11 @@ std::optional<fs::path> WinePrefix::driveFolder(char letter) const {
 }
 
 std::optional<fs::path> WinePrefix::hostPath(std::string_view windowsPath) const {
-  if (windowsPath.size() < 2 || windowsPath[1] != ':') return std::nullopt;
-  auto drive = driveFolder(windowsPath[0]);
+  const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
+  if (!parts) return std::nullopt;
+  auto drive = driveFolder(parts->drive);
   if (!drive) return std::nullopt;
-
-  std::vector<std::string> components;
-  std::string current;
-  for (std::size_t i = 2; i <= windowsPath.size(); ++i) {
-    const char c = i < windowsPath.size() ? windowsPath[i] : '\\';
-    if (c == '\\' || c == '/') {
-      // "C:\a\" is a folder; "C:\a\\b" names nothing.
-      const bool leadingOrTrailing = i == 2 || i >= windowsPath.size() - 1;
-      if (current.empty() && !leadingOrTrailing) return std::nullopt;
-      if (!current.empty()) components.push_back(std::move(current));
-      current.clear();
-      continue;
-    }
-    if (static_cast<unsigned char>(c) < 0x20) return std::nullopt;
-    current += c;
-  }
-  for (const auto& component : components) {
-    if (component == "." || component == "..") return std::nullopt;
-  }
+  const std::vector<std::string>& components = parts->components;
 
   // The common case: the path exists exactly as spelled.
   fs::path exact = *drive;

@@ -38,7 +38,4 @@ class WinePrefix {
 // The home folder of the account the program runs as (the password database), if it has one.
 std::optional<std::filesystem::path> accountHomeFolder();
 
-// Case-insensitive comparison of host file names (UTF-8), folding ASCII and Latin-1 letters.
-bool sameNameIgnoringCase(std::string_view a, std::string_view b);
-
 }  // namespace fwx

@@ -4,8 +4,8 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
+#include "platform/Palette.h"
 #include "platform/ShownNotes.h"
-#include "startup/Palette.h"
 #include "startup/Workspace.h"
 
 namespace fwx {

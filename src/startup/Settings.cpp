@@ -8,7 +8,7 @@
 
 #include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 
 namespace fwx {
 

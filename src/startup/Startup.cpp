@@ -4,7 +4,7 @@
 
 #include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Settings.h"
 
 namespace fwx {

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
 
 namespace fwx {
 
@@ -30,8 +29,5 @@ inline constexpr const char* kLibrariesKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries";
 inline constexpr const char* kCoursesKey =
     "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses";
-
-// The host path of a Windows path of the workspace, or an error naming the machine.
-Result<std::filesystem::path> hostPathOf(const Machine& machine, const std::string& windowsPath);
 
 }  // namespace fwx

@@ -110,7 +110,6 @@ TEST_F(LibraryPropertiesLoad, ShowsNameDateAndPathOfAFileOnAnyDrive) {
     EXPECT_EQ(properties.nameCaption, name);
     EXPECT_EQ(properties.dateText, dateTimeText(libraryTime));
     EXPECT_EQ(properties.path, path);
-    EXPECT_EQ(properties.libraryList, list);
     EXPECT_EQ(properties.notes, std::vector<Note>{});
   }
 }
@@ -122,7 +121,6 @@ TEST_F(LibraryPropertiesLoad, ShowsAStockLibraryWithoutDateOrPath) {
     EXPECT_EQ(properties.nameCaption, "STOCK LIBRARY FILE");
     EXPECT_EQ(properties.dateText, "");
     EXPECT_EQ(properties.path, "");
-    EXPECT_EQ(properties.libraryList, Lines{});
     EXPECT_EQ(properties.notes, std::vector<Note>{});
   }
 }

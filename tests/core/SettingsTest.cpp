@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "startup/Settings.h"
 
 namespace fwx {

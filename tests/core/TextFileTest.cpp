@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/Cp1252.h"
+#include "platform/RegistryExport.h"
 #include "platform/TextFile.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
@@ -72,6 +75,47 @@ TEST(Cp1252, RoundTripsThroughUtf8) {
   EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(text)), text);
   EXPECT_EQ(utf8ToCp1252("\xe6\x97\xa5"), "?");  // no Windows-1252 form
   EXPECT_EQ(utf8ToCp1252("a\xff" "b"), "a?b");
+}
+
+TEST(Cp1252, DecodesUtf8OneWayEverywhere) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<char32_t> decoded;
+  } cases[] = {
+      {"ASCII", "a", {U'a'}},
+      {"two bytes", "\xc3\xa9", {0xE9}},
+      {"three bytes", "\xe2\x82\xac", {0x20AC}},
+      {"four bytes", "\xf0\x9f\x8f\x8c", {0x1F3CC}},
+      {"a stray byte", "\xe9" "a", {kReplacementCharacter, U'a'}},
+      {"a cut sequence", "\xe2\x82", {kReplacementCharacter, kReplacementCharacter}},
+      {"a lead byte before ASCII", "\xc3" "a", {kReplacementCharacter, U'a'}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<char32_t> decoded;
+    for (std::size_t i = 0; i < c.text.size();) decoded.push_back(decodeUtf8(c.text, i));
+    EXPECT_EQ(decoded, c.decoded);
+  }
+}
+
+TEST(Cp1252, NamesFoldEveryLetterOfTheCodePage) {
+  // Each upper-case letter of Windows-1252 against its lower case, both as UTF-8.
+  for (int byte = 0; byte < 256; ++byte) {
+    const std::string upper = cp1252ToUtf8(std::string(1, static_cast<char>(byte)));
+    std::size_t at = 0;
+    const char32_t character = decodeUtf8(upper, at);
+    const char32_t folded = foldNameCase(character);
+    if (folded == character) continue;
+    SCOPED_TRACE(byte);
+    EXPECT_NE(cp1252FromCodePoint(folded), '?');  // the lower case is in the code page too
+    EXPECT_TRUE(sameNameIgnoringCase(upper, cp1252ToUtf8(std::string(1, cp1252FromCodePoint(folded)))));
+  }
+  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xa0KODA", "\xc5\xa1koda"));     // Š and š
+  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xb8", "\xc3\xbf"));             // Ÿ and ÿ
+  EXPECT_FALSE(sameNameIgnoringCase("Bad\xe9", "bad\xc3\xa9"));          // no UTF-8: no match
+  EXPECT_FALSE(sameNameIgnoringCase("ab", "abc"));
+  EXPECT_EQ(foldRegistryUnit(u'\u0160'), u'\u0161');  // registry names fold the same way
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ class WinePrefixTest : public ::testing::Test {
     fs::create_directories(root() / "drive_c" / "Golf3" / "Data");
     fs::create_directories(root() / "drive_c" / "Golf3" / "data");
     fs::create_directories(root() / "drive_c" / "Caf\xc3\xa9");
+    fs::create_directories(root() / "drive_c" / "\xc5\xa0koda \xc5\x92uvre");  // "Škoda Œuvre"
+    fs::create_directories(root() / "drive_c" / "Bad\xe9");  // a host name that is no UTF-8
     fs::create_directories(root() / "drive_d" / "GolfAddons");
     fs::create_directories(outside() / "Shared");
     fs::create_directories(root() / "dosdevices");
@@ -53,6 +55,10 @@ TEST_F(WinePrefixTest, MapsWindowsPathsThroughTheDriveLinks) {
       {"C:\\PROGRAM FILES\\tarvesk's fairwaydex\\work\\", c / "Program Files" / "Tarvesk's Fairwaydex" / "work"},
       {"C:\\program files\\New Folder\\x.txt", c / "Program Files" / "New Folder" / "x.txt"},
       {"C:\\caf\xc9", c / "Caf\xc3\xa9"},  // Windows-1252 names, matched across case too
+      // Letters beyond Latin-1 fold as registry names do: š/Š (0x9A/0x8A), œ/Œ (0x9C/0x8C).
+      {"C:\\\x9akoda \x9cuvre", c / "\xc5\xa0koda \xc5\x92uvre"},
+      // A byte that is no UTF-8 matches nothing but itself: the name keeps its spelling.
+      {"C:\\bad\xe9", c / "bad\xc3\xa9"},
       {"D:\\golfaddons\\tidal.lib", root() / "dosdevices" / "d:" / "GolfAddons" / "tidal.lib"},
       {"e:\\shared", root() / "dosdevices" / "e:" / "Shared"},
       {"Z:\\", root() / "dosdevices" / "z:"},

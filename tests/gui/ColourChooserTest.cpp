@@ -9,16 +9,19 @@
 #include <optional>
 #include <string>
 
-#include "appearance/ui/colors.h"
+#include "appearance/ui/ColourChooser.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/TextFile.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
+#include "platform/ui/ListBox.h"
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 using test::click;
 using test::paletteQColor;
@@ -29,7 +32,7 @@ namespace fs = std::filesystem;
 QColor defaultTextColour() { return QApplication::palette().color(QPalette::WindowText); }
 
 // A player "Wex" with one course, and another player's stored list "Bob" to put in the game.
-class ColourChooser : public ::testing::Test {
+class ColourChooserTest : public ::testing::Test {
  protected:
   void start(const std::string& configLine = "7") {
     session_ = std::make_unique<test::GuiSession>();
@@ -50,7 +53,7 @@ class ColourChooser : public ::testing::Test {
   }
 
   test::GuiSession& gui() { return *session_; }
-  Form1& main() { return gui().windows().mainWindow(); }
+  MainWindow& main() { return gui().windows().mainWindow(); }
   fs::path configPath() { return gui().host(Workspace{}.configFile); }
   std::string configBytes() {
     auto bytes = readFileBytes(configPath());
@@ -58,56 +61,60 @@ class ColourChooser : public ::testing::Test {
   }
 
   // CONFIGURE COLOURS, as the user clicks it.
-  colors& openChooser() {
-    click(main().Command9);
-    colors* chooser = gui().windows().loadedColourChooser();
+  ColourChooser& openChooser() {
+    click(part<QPushButton>(main(), "coloursButton"));
+    ColourChooser* chooser = gui().windows().colourChooser();
     EXPECT_NE(chooser, nullptr);
     EXPECT_TRUE(chooser->isVisible());
     EXPECT_FALSE(main().isEnabled());
     return *chooser;
   }
 
-  QLabel* square(colors& chooser, int number) {
-    return chooser.findChild<QLabel*>(QStringLiteral("Label%1").arg(number));
+  QLabel* square(ColourChooser& chooser, int number) {
+    return chooser.findChild<QLabel*>(QStringLiteral("colourSquare%1").arg(number));
   }
 
   // Puts Bob in the game through the stored lists and <<ADD.
   void addBobToGame() {
-    for (int row = 0; row < main().List4->count(); ++row) {
-      if (main().List4->item(row)->text().startsWith(QStringLiteral("Bob  "))) main().List4->setCurrentRow(row);
+    for (int row = 0; row < part<QListWidget>(main(), "storedLists")->count(); ++row) {
+      if (part<QListWidget>(main(), "storedLists")->item(row)->text().startsWith(QStringLiteral("Bob  ")))
+        part<QListWidget>(main(), "storedLists")->setCurrentRow(row);
     }
-    click(main().Command2);
-    ASSERT_EQ(main().List3->lines(), std::vector<std::string>{"Bob"});
+    click(part<QPushButton>(main(), "addButton"));
+    ASSERT_EQ(part<ListBox>(main(), "playersInGame")->lines(), std::vector<std::string>{"Bob"});
   }
 
   void expectMainWindowColour(int colourNumber) {
     const QColor colour = paletteQColor(colourNumber);
-    for (QWidget* coloured : {static_cast<QWidget*>(main().Text1), static_cast<QWidget*>(main().Frame1),
-                              static_cast<QWidget*>(main().Frame2), static_cast<QWidget*>(main().Frame3),
-                              static_cast<QWidget*>(main().Frame4), static_cast<QWidget*>(main().Label2),
-                              static_cast<QWidget*>(main().Label3)}) {
+    for (QWidget* coloured : {static_cast<QWidget*>(part<QLineEdit>(main(), "playerName")),
+                              static_cast<QWidget*>(part<QGroupBox>(main(), "installedCoursesFrame")),
+                              static_cast<QWidget*>(part<QGroupBox>(main(), "installedLibrariesFrame")),
+                              static_cast<QWidget*>(part<QGroupBox>(main(), "playersInGameFrame")),
+                              static_cast<QWidget*>(part<QGroupBox>(main(), "storedListsFrame")),
+                              static_cast<QWidget*>(part<QLabel>(main(), "courseCount")),
+                              static_cast<QWidget*>(part<QLabel>(main(), "libraryCount"))}) {
       EXPECT_EQ(coloured->palette().color(QPalette::WindowText), colour) << coloured->objectName().toStdString();
     }
-    EXPECT_EQ(main().Text1->palette().color(QPalette::Text), colour);
+    EXPECT_EQ(part<QLineEdit>(main(), "playerName")->palette().color(QPalette::Text), colour);
   }
 
   std::unique_ptr<test::GuiSession> session_;
 };
 
-TEST_F(ColourChooser, ShowsSixteenSquaresInTwoRowsAndTheHelpText) {
+TEST_F(ColourChooserTest, ShowsSixteenSquaresInTwoRowsAndTheHelpText) {
   start();
-  colors& chooser = openChooser();
+  ColourChooser& chooser = openChooser();
   EXPECT_EQ(chooser.windowTitle(), QStringLiteral("Select your Text Colour"));
-  EXPECT_EQ(chooser.Frame1->title(), QStringLiteral("Frame1"));
-  EXPECT_EQ(chooser.Label17->text(),
+  EXPECT_EQ(part<QGroupBox>(chooser, "helpFrame")->title(), QStringLiteral("Frame1"));
+  EXPECT_EQ(part<QLabel>(chooser, "help")->text(),
             QStringLiteral("Click on one of the coloured squares above to change the text colour. When you are happy "
                            "with it, click on OK to make the change. Or click on Cancel to leave the text unaltered."));
-  EXPECT_TRUE(chooser.Label17->wordWrap());
-  EXPECT_EQ(chooser.Label17->parentWidget(), chooser.Frame1);
-  EXPECT_EQ(chooser.Command2->text(), QStringLiteral("OK"));
-  EXPECT_EQ(chooser.Command1->text(), QStringLiteral("Cancel"));
+  EXPECT_TRUE(part<QLabel>(chooser, "help")->wordWrap());
+  EXPECT_EQ(part<QLabel>(chooser, "help")->parentWidget(), part<QGroupBox>(chooser, "helpFrame"));
+  EXPECT_EQ(part<QPushButton>(chooser, "okButton")->text(), QStringLiteral("OK"));
+  EXPECT_EQ(part<QPushButton>(chooser, "cancelButton")->text(), QStringLiteral("Cancel"));
 
-  // Label1..Label8 left to right on the first row, Label9..Label16 on the second, all alike,
+  // Squares 1 to 8 left to right on the first row, 9 to 16 on the second, all alike,
   // each painted in the colour it stands for.
   const QSize size = square(chooser, 1)->size();
   for (int number = 1; number <= 16; ++number) {
@@ -125,66 +132,69 @@ TEST_F(ColourChooser, ShowsSixteenSquaresInTwoRowsAndTheHelpText) {
     }
   }
   EXPECT_GT(square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y(), square(chooser, 1)->mapTo(&chooser, QPoint(0, 0)).y());
-  EXPECT_GT(chooser.Frame1->mapTo(&chooser, QPoint(0, 0)).y(), square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y());
+  EXPECT_GT(part<QGroupBox>(chooser, "helpFrame")->mapTo(&chooser, QPoint(0, 0)).y(),
+            square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y());
 }
 
-TEST_F(ColourChooser, EachSquareThenOkStoresItsColourNumber) {
+TEST_F(ColourChooserTest, EachSquareThenOkStoresItsColourNumber) {
   // The square's number is its colour, except the last square, black.
   constexpr std::array<int, 16> kColourOfSquare = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 0};
   start();
   for (int number = 1; number <= 16; ++number) {
     SCOPED_TRACE(number);
     const int colour = kColourOfSquare[static_cast<std::size_t>(number - 1)];
-    colors& chooser = openChooser();
+    ColourChooser& chooser = openChooser();
     click(square(chooser, number));
-    EXPECT_EQ(chooser.ChosenColour, colour);
-    click(chooser.Command2);
+    EXPECT_EQ(chooser.chosenColour(), colour);
+    click(part<QPushButton>(chooser, "okButton"));
     settle();
     EXPECT_EQ(configBytes(), " " + std::to_string(colour) + " \r\n");
-    EXPECT_EQ(gui().windows().loadedColourChooser(), nullptr);
+    EXPECT_EQ(gui().windows().colourChooser(), nullptr);
     EXPECT_TRUE(main().isEnabled());
     EXPECT_EQ(gui().session().textColourIndex, colour);
   }
 }
 
-TEST_F(ColourChooser, AClickPreviewsTheColourAtOnceAndStoresNothing) {
+TEST_F(ColourChooserTest, AClickPreviewsTheColourAtOnceAndStoresNothing) {
   start();
-  colors& chooser = openChooser();
-  EXPECT_EQ(chooser.Frame1->palette().color(QPalette::WindowText), defaultTextColour());
-  EXPECT_EQ(chooser.Label17->palette().color(QPalette::WindowText), defaultTextColour());
+  ColourChooser& chooser = openChooser();
+  EXPECT_EQ(part<QGroupBox>(chooser, "helpFrame")->palette().color(QPalette::WindowText), defaultTextColour());
+  EXPECT_EQ(part<QLabel>(chooser, "help")->palette().color(QPalette::WindowText), defaultTextColour());
 
   for (int number : {12, 3, 16}) {
     SCOPED_TRACE(number);
     click(square(chooser, number));
     const QColor expected = paletteQColor(number == 16 ? 0 : number);
-    EXPECT_EQ(chooser.Frame1->palette().color(QPalette::WindowText), expected);
-    EXPECT_EQ(chooser.Label17->palette().color(QPalette::WindowText), expected);
+    EXPECT_EQ(part<QGroupBox>(chooser, "helpFrame")->palette().color(QPalette::WindowText), expected);
+    EXPECT_EQ(part<QLabel>(chooser, "help")->palette().color(QPalette::WindowText), expected);
   }
   EXPECT_EQ(configBytes(), "7\r\n");
   EXPECT_FALSE(main().isEnabled());
 }
 
-TEST_F(ColourChooser, OkColoursTheMainWindowAndEmptiesThePlayersInGame) {
+TEST_F(ColourChooserTest, OkColoursTheMainWindowAndEmptiesThePlayersInGame) {
   start();
   expectMainWindowColour(7);
   addBobToGame();
-  colors& chooser = openChooser();
+  ColourChooser& chooser = openChooser();
   for (int number : {4, 9, 12}) click(square(chooser, number));  // only the last one counts
-  click(chooser.Command2);
+  click(part<QPushButton>(chooser, "okButton"));
   settle();
 
   EXPECT_EQ(configBytes(), " 12 \r\n");
   EXPECT_TRUE(main().isEnabled());
   expectMainWindowColour(12);
-  for (QListWidget* list : {static_cast<QListWidget*>(main().List1), static_cast<QListWidget*>(main().List2),
-                            static_cast<QListWidget*>(main().List3), static_cast<QListWidget*>(main().List4)}) {
+  for (QListWidget* list : {static_cast<QListWidget*>(part<QListWidget>(main(), "installedCourses")),
+                            static_cast<QListWidget*>(part<QListWidget>(main(), "installedLibraries")),
+                            static_cast<QListWidget*>(part<QListWidget>(main(), "playersInGame")),
+                            static_cast<QListWidget*>(part<QListWidget>(main(), "storedLists"))}) {
     EXPECT_NE(list->palette().color(QPalette::Text), paletteQColor(12)) << list->objectName().toStdString();
   }
-  EXPECT_TRUE(main().List3->lines().empty());
-  EXPECT_EQ(main().List1->lines(), std::vector<std::string>{"Amber Ridge"});
+  EXPECT_TRUE(part<ListBox>(main(), "playersInGame")->lines().empty());
+  EXPECT_EQ(part<ListBox>(main(), "installedCourses")->lines(), std::vector<std::string>{"Amber Ridge"});
 }
 
-TEST_F(ColourChooser, OkWithoutAClickRewritesTheNumberInForce) {
+TEST_F(ColourChooserTest, OkWithoutAClickRewritesTheNumberInForce) {
   struct Case {
     const char* configLine;
     const char* written;
@@ -193,57 +203,57 @@ TEST_F(ColourChooser, OkWithoutAClickRewritesTheNumberInForce) {
                         Case{"23", " 7 \r\n"}, Case{"blue", " 7 \r\n"}}) {
     SCOPED_TRACE(c.configLine);
     start(c.configLine);  // each case on a prefix of its own
-    colors& chooser = openChooser();
-    click(chooser.Command2);
+    ColourChooser& chooser = openChooser();
+    click(part<QPushButton>(chooser, "okButton"));
     settle();
     EXPECT_EQ(configBytes(), c.written);
     EXPECT_TRUE(main().isEnabled());
   }
 }
 
-TEST_F(ColourChooser, CancelEscapeAndFrameCloseChangeNothing) {
-  const std::vector<std::pair<const char*, std::function<void(colors&)>>> ways = {
-      {"Cancel", [](colors& chooser) { click(chooser.Command1); }},
+TEST_F(ColourChooserTest, CancelEscapeAndFrameCloseChangeNothing) {
+  const std::vector<std::pair<const char*, std::function<void(ColourChooser&)>>> ways = {
+      {"Cancel", [](ColourChooser& chooser) { click(part<QPushButton>(chooser, "cancelButton")); }},
       {"Escape",
-       [](colors& chooser) {
+       [](ColourChooser& chooser) {
          QWidget* focus = chooser.focusWidget();
          QTest::keyClick(focus != nullptr ? focus : &chooser, Qt::Key_Escape);
        }},
-      {"frame close", [](colors& chooser) { chooser.close(); }},
+      {"frame close", [](ColourChooser& chooser) { chooser.close(); }},
   };
   start(" 5 ");
   addBobToGame();
   for (const auto& [way, closeChooser] : ways) {
     SCOPED_TRACE(way);
-    colors& chooser = openChooser();
+    ColourChooser& chooser = openChooser();
     click(square(chooser, 12));
     closeChooser(chooser);
     settle();
-    EXPECT_EQ(gui().windows().loadedColourChooser(), nullptr);
+    EXPECT_EQ(gui().windows().colourChooser(), nullptr);
     EXPECT_EQ(configBytes(), " 5 \r\n");
     EXPECT_TRUE(main().isEnabled());
     expectMainWindowColour(5);
-    EXPECT_EQ(main().List3->lines(), std::vector<std::string>{"Bob"});
+    EXPECT_EQ(part<ListBox>(main(), "playersInGame")->lines(), std::vector<std::string>{"Bob"});
   }
 }
 
-TEST_F(ColourChooser, AConfigFileThatCannotBeWrittenIsReportedAndTheChooserStaysOpen) {
+TEST_F(ColourChooserTest, AConfigFileThatCannotBeWrittenIsReportedAndTheChooserStaysOpen) {
   start();
-  colors& chooser = openChooser();
+  ColourChooser& chooser = openChooser();
   click(square(chooser, 12));
   // A folder where config.csv should be: it cannot be replaced by a file.
   fs::remove(configPath());
   fs::create_directories(configPath() / "blocked");
-  click(chooser.Command2);
+  click(part<QPushButton>(chooser, "okButton"));
   settle();
 
   ASSERT_EQ(gui().messages.shown.size(), 1u);
   EXPECT_NE(gui().messages.shown[0].text.find("config.csv"), std::string::npos) << gui().messages.shown[0].text;
-  EXPECT_EQ(gui().windows().loadedColourChooser(), &chooser);
+  EXPECT_EQ(gui().windows().colourChooser(), &chooser);
   EXPECT_FALSE(main().isEnabled());
   expectMainWindowColour(7);
 
-  click(chooser.Command1);
+  click(part<QPushButton>(chooser, "cancelButton"));
   settle();
   EXPECT_TRUE(main().isEnabled());
 }

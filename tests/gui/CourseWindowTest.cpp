@@ -4,18 +4,21 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using fixture::Course;
@@ -51,7 +54,7 @@ Course makeCourse(std::string name, std::optional<std::string> filename, std::st
   return made;
 }
 
-class CourseWindow : public ::testing::Test {
+class CourseWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::PrefixBuilder builder(gui.prefixRoot());
@@ -91,14 +94,14 @@ class CourseWindow : public ::testing::Test {
     ASSERT_TRUE(main().isVisible());
   }
 
-  Form1& main() { return gui.windows().mainWindow(); }
-  coursedata* course() { return gui.windows().loadedCourseWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
+  CourseWindow* course() { return gui.windows().courseWindow(); }
   std::string date(const std::string& windowsPath) { return dateTimeText(*lastModified(gui.host(windowsPath))); }
 
   // A double-click on the course in "Installed Courses"; the course window must open.
-  coursedata& open(const QString& courseName) {
-    doubleClick(main().List1, courseName);
-    coursedata* window = course();
+  CourseWindow& open(const QString& courseName) {
+    doubleClick(part<QListWidget>(main(), "installedCourses"), courseName);
+    CourseWindow* window = course();
     EXPECT_NE(window, nullptr);
     if (window == nullptr) throw std::runtime_error("no course window");
     EXPECT_TRUE(window->isVisible());
@@ -106,7 +109,7 @@ class CourseWindow : public ::testing::Test {
     return *window;
   }
   void closeWithOk() {
-    QTest::mouseClick(course()->Command1, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(*course(), "okButton"), Qt::LeftButton);
     settle();
     EXPECT_EQ(course(), nullptr);
     EXPECT_TRUE(main().isEnabled());
@@ -115,21 +118,22 @@ class CourseWindow : public ::testing::Test {
   test::GuiSession gui;
 };
 
-TEST_F(CourseWindow, ListsTheLibrariesOfTheChosenCourse) {
-  coursedata& window = open(QStringLiteral("Dune Links"));
+TEST_F(CourseWindowTest, ListsTheLibrariesOfTheChosenCourse) {
+  CourseWindow& window = open(QStringLiteral("Dune Links"));
 
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
   EXPECT_EQ(window.windowTitle(), QStringLiteral("Course Libraries"));
-  EXPECT_EQ(window.Frame2->title(), QStringLiteral("Course Name"));
-  EXPECT_EQ(window.Frame4->title(), QStringLiteral("File Path and Name"));
-  EXPECT_EQ(window.Frame3->title(), QStringLiteral("Date / Time"));
-  EXPECT_EQ(window.Frame1->title(), QStringLiteral("Required Library Files"));
-  EXPECT_EQ(window.List1->toolTip(), QStringLiteral("Double click on a Library file to change its date and time."));
-  EXPECT_EQ(window.Command1->text(), QStringLiteral("OK"));
+  EXPECT_EQ(part<QGroupBox>(window, "courseNameFrame")->title(), QStringLiteral("Course Name"));
+  EXPECT_EQ(part<QGroupBox>(window, "courseFilePathFrame")->title(), QStringLiteral("File Path and Name"));
+  EXPECT_EQ(part<QGroupBox>(window, "courseFileDateFrame")->title(), QStringLiteral("Date / Time"));
+  EXPECT_EQ(part<QGroupBox>(window, "requiredLibrariesFrame")->title(), QStringLiteral("Required Library Files"));
+  EXPECT_EQ(part<QListWidget>(window, "requiredLibraries")->toolTip(),
+            QStringLiteral("Double click on a Library file to change its date and time."));
+  EXPECT_EQ(part<QPushButton>(window, "okButton")->text(), QStringLiteral("OK"));
 
-  EXPECT_EQ(window.Label1->text(), QStringLiteral("Dune Links"));
-  EXPECT_EQ(window.Label3->text(), QStringLiteral(R"(C:\Golf\Courses\dune.crs)"));
-  EXPECT_EQ(window.Label2->text(), toQt(dateTimeText(kDuneTime)));
+  EXPECT_EQ(part<QLabel>(window, "courseName")->text(), QStringLiteral("Dune Links"));
+  EXPECT_EQ(part<QLabel>(window, "courseFilePath")->text(), QStringLiteral(R"(C:\Golf\Courses\dune.crs)"));
+  EXPECT_EQ(part<QLabel>(window, "courseFileDate")->text(), toQt(dateTimeText(kDuneTime)));
   // Sorted ignoring case, not in the course file's order.
   const QStringList expected = {
       QStringLiteral("buildings"),
@@ -142,25 +146,27 @@ TEST_F(CourseWindow, ListsTheLibrariesOfTheChosenCourse) {
       QStringLiteral("walls & fences - ") + toQt(dateTimeText(kWallsTime)),
       QStringLiteral("Whisperwood Golf"),
   };
-  EXPECT_EQ(items(window.List1), expected);
-  EXPECT_EQ(window.Label4->text(), QStringLiteral(" 1 Missing Libraries"));
+  EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")), expected);
+  EXPECT_EQ(part<QLabel>(window, "missingCount")->text(), QStringLiteral(" 1 Missing Libraries"));
   EXPECT_TRUE(fs::exists(gui.host(Workspace{}.workFile("C.Crs.reg"))));
 
   // The colour of config.csv on frames and labels; the list keeps its own.
   const Rgb rgb = paletteColour(12);
   const QColor red(rgb.red, rgb.green, rgb.blue);
-  for (QWidget* coloured :
-       std::initializer_list<QWidget*>{window.Frame1, window.Frame2, window.Frame3, window.Frame4, window.Label1,
-                                       window.Label2, window.Label3, window.Label4}) {
+  for (QWidget* coloured : std::initializer_list<QWidget*>{
+           part<QGroupBox>(window, "requiredLibrariesFrame"), part<QGroupBox>(window, "courseNameFrame"),
+           part<QGroupBox>(window, "courseFileDateFrame"), part<QGroupBox>(window, "courseFilePathFrame"),
+           part<QLabel>(window, "courseName"), part<QLabel>(window, "courseFileDate"),
+           part<QLabel>(window, "courseFilePath"), part<QLabel>(window, "missingCount")}) {
     EXPECT_EQ(coloured->palette().color(QPalette::WindowText), red) << coloured->objectName().toStdString();
   }
-  EXPECT_NE(window.List1->palette().color(QPalette::Text), red);
+  EXPECT_NE(part<QListWidget>(window, "requiredLibraries")->palette().color(QPalette::Text), red);
 
   closeWithOk();
 }
 
-TEST_F(CourseWindow, RefusesLibrariesWithoutAFileToDate) {
-  coursedata& window = open(QStringLiteral("Dune Links"));
+TEST_F(CourseWindowTest, RefusesLibrariesWithoutAFileToDate) {
+  CourseWindow& window = open(QStringLiteral("Dune Links"));
   const std::pair<QString, const char*> cases[] = {
       {QStringLiteral("Cacti"), "YOU DONT HAVE THE LIBRARY, CLUELESS !!"},
       {QStringLiteral("Monterey"), "SORRY YOU CANT ALTER DATES ON A STOCK LIBRARY"},
@@ -172,22 +178,23 @@ TEST_F(CourseWindow, RefusesLibrariesWithoutAFileToDate) {
   for (const auto& [entry, message] : cases) {
     SCOPED_TRACE(entry.toStdString());
     gui.messages.clear();
-    doubleClick(window.List1, entry);
+    doubleClick(part<QListWidget>(window, "requiredLibraries"), entry);
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{message});
-    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    EXPECT_EQ(gui.windows().dateChanger(), nullptr);
     EXPECT_TRUE(window.isEnabled());
   }
   // With nothing selected a double-click does nothing.
   gui.messages.clear();
-  window.List1->clearSelection();
-  window.List1_DblClick();
+  QListWidget* libraries = part<QListWidget>(window, "requiredLibraries");
+  libraries->clearSelection();
+  Q_EMIT libraries->itemDoubleClicked(libraries->item(0));
   EXPECT_TRUE(gui.messages.shown.empty());
-  EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+  EXPECT_EQ(gui.windows().dateChanger(), nullptr);
   closeWithOk();
 }
 
-TEST_F(CourseWindow, HandsADatedLibraryToTheDateChanger) {
-  coursedata& window = open(QStringLiteral("Dune Links"));
+TEST_F(CourseWindowTest, HandsADatedLibraryToTheDateChanger) {
+  CourseWindow& window = open(QStringLiteral("Dune Links"));
   struct Case {
     QString entry;
     QString fileName;
@@ -205,66 +212,66 @@ TEST_F(CourseWindow, HandsADatedLibraryToTheDateChanger) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry.toStdString());
-    doubleClick(window.List1, c.entry);
+    doubleClick(part<QListWidget>(window, "requiredLibraries"), c.entry);
     EXPECT_TRUE(gui.messages.shown.empty());
-    newdate* dateChanger = gui.windows().loadedDateChanger();
+    DateChangerDialog* dateChanger = gui.windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
     EXPECT_TRUE(dateChanger->isVisible());
-    EXPECT_EQ(dateChanger->Label8->text(), c.fileName);
-    EXPECT_EQ(dateChanger->Label9->text(), c.date);
-    EXPECT_EQ(dateChanger->pthstore->text(), c.path);
+    EXPECT_EQ(part<QLabel>(*dateChanger, "libraryName")->text(), c.fileName);
+    EXPECT_EQ(part<QLabel>(*dateChanger, "currentDate")->text(), c.date);
+    EXPECT_EQ(part<QLabel>(*dateChanger, "filePath")->text(), c.path);
     EXPECT_FALSE(window.isEnabled());
     EXPECT_FALSE(main().isEnabled());
 
     // The course window cannot be closed under the date changer; CANCEL gives it back.
     window.close();
     EXPECT_EQ(course(), &window);
-    QTest::mouseClick(dateChanger->Command1, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(*dateChanger, "cancelButton"), Qt::LeftButton);
     settle();
-    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    EXPECT_EQ(gui.windows().dateChanger(), nullptr);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(main().isEnabled());
   }
   closeWithOk();
 }
 
-TEST_F(CourseWindow, ShowsTheNewDateAfterADateChange) {
-  coursedata& window = open(QStringLiteral("Dune Links"));
-  doubleClick(window.List1, QStringLiteral("Oak Trees"));
-  newdate* dateChanger = gui.windows().loadedDateChanger();
+TEST_F(CourseWindowTest, ShowsTheNewDateAfterADateChange) {
+  CourseWindow& window = open(QStringLiteral("Dune Links"));
+  doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("Oak Trees"));
+  DateChangerDialog* dateChanger = gui.windows().dateChanger();
   ASSERT_NE(dateChanger, nullptr);
-  for (auto [box, text] : {std::pair{dateChanger->newday, "05"},
-                           {dateChanger->newmonth, "02"},
-                           {dateChanger->newyear, "2007"},
-                           {dateChanger->newhour, "10"},
-                           {dateChanger->newmin, "20"},
-                           {dateChanger->newsec, "30"}}) {
+  for (auto [box, text] : {std::pair{part<QLineEdit>(*dateChanger, "dayBox"), "05"},
+                           {part<QLineEdit>(*dateChanger, "monthBox"), "02"},
+                           {part<QLineEdit>(*dateChanger, "yearBox"), "2007"},
+                           {part<QLineEdit>(*dateChanger, "hourBox"), "10"},
+                           {part<QLineEdit>(*dateChanger, "minuteBox"), "20"},
+                           {part<QLineEdit>(*dateChanger, "secondBox"), "30"}}) {
     box->clear();
     QTest::keyClicks(box, QString::fromLatin1(text));
   }
-  QTest::mouseClick(dateChanger->Command2, Qt::LeftButton);
+  QTest::mouseClick(part<QPushButton>(*dateChanger, "changeDateButton"), Qt::LeftButton);
   settle();
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"Date changed"});
-  EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+  EXPECT_EQ(gui.windows().dateChanger(), nullptr);
   EXPECT_EQ(course(), &window);
   EXPECT_TRUE(window.isEnabled());
 
   const QString newDate = toQt(date(R"(C:\Golf\Libs\oak.clb)"));
   ASSERT_NE(newDate, toQt(dateTimeText(kOakTime)));
-  EXPECT_EQ(window.List1->count(), 9);  // rebuilt, not added to
-  EXPECT_EQ(items(window.List1).filter(QStringLiteral("Oak Trees")),
+  EXPECT_EQ(part<QListWidget>(window, "requiredLibraries")->count(), 9);  // rebuilt, not added to
+  EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")).filter(QStringLiteral("Oak Trees")),
             QStringList{QStringLiteral("Oak Trees - ") + newDate});
 
-  doubleClick(window.List1, QStringLiteral("Oak Trees"));
-  dateChanger = gui.windows().loadedDateChanger();
+  doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("Oak Trees"));
+  dateChanger = gui.windows().dateChanger();
   ASSERT_NE(dateChanger, nullptr);
-  EXPECT_EQ(dateChanger->Label9->text(), newDate);
-  QTest::mouseClick(dateChanger->Command1, Qt::LeftButton);
+  EXPECT_EQ(part<QLabel>(*dateChanger, "currentDate")->text(), newDate);
+  QTest::mouseClick(part<QPushButton>(*dateChanger, "cancelButton"), Qt::LeftButton);
   settle();
   closeWithOk();
 }
 
-TEST_F(CourseWindow, SaysWhatItCouldNotReadAndCanStillBeClosed) {
+TEST_F(CourseWindowTest, SaysWhatItCouldNotReadAndCanStillBeClosed) {
   struct Case {
     QString course;
     std::string messageStart;
@@ -294,13 +301,13 @@ TEST_F(CourseWindow, SaysWhatItCouldNotReadAndCanStillBeClosed) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.course.toStdString());
     gui.messages.clear();
-    coursedata& window = open(c.course);
+    CourseWindow& window = open(c.course);
     ASSERT_EQ(gui.messages.shown.size(), 1u);
     EXPECT_TRUE(gui.messages.shown[0].text.starts_with(c.messageStart)) << gui.messages.shown[0].text;
-    EXPECT_EQ(window.Label1->text(), c.course);
-    EXPECT_EQ(window.Label3->text(), c.path);
-    EXPECT_EQ(items(window.List1), c.entries);
-    EXPECT_EQ(window.Label4->text(), c.missing);
+    EXPECT_EQ(part<QLabel>(window, "courseName")->text(), c.course);
+    EXPECT_EQ(part<QLabel>(window, "courseFilePath")->text(), c.path);
+    EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")), c.entries);
+    EXPECT_EQ(part<QLabel>(window, "missingCount")->text(), c.missing);
     // Closed by the frame's close control: as OK.
     window.close();
     settle();
@@ -309,28 +316,29 @@ TEST_F(CourseWindow, SaysWhatItCouldNotReadAndCanStillBeClosed) {
   }
 }
 
-TEST_F(CourseWindow, ARegionOfSeparatorsListsOneEmptyMissingName) {
-  coursedata& window = open(QStringLiteral("Blank Region"));
-  EXPECT_EQ(items(window.List1), QStringList{QStringLiteral("   (--> MISSING <--)")});
-  EXPECT_EQ(window.Label4->text(), QStringLiteral(" 1 Missing Libraries"));
-  doubleClick(window.List1, QStringLiteral("   (--> MISSING <--)"));
+TEST_F(CourseWindowTest, ARegionOfSeparatorsListsOneEmptyMissingName) {
+  CourseWindow& window = open(QStringLiteral("Blank Region"));
+  EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")), QStringList{QStringLiteral("   (--> MISSING <--)")});
+  EXPECT_EQ(part<QLabel>(window, "missingCount")->text(), QStringLiteral(" 1 Missing Libraries"));
+  doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("   (--> MISSING <--)"));
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"YOU DONT HAVE THE LIBRARY, CLUELESS !!"});
   closeWithOk();
 }
 
-TEST_F(CourseWindow, EachLoadStartsFromNothing) {
-  coursedata* first = &open(QStringLiteral("Dune Links"));
-  first->ResetForm();  // the reload of a date change: the same list, not twice
-  EXPECT_EQ(first->List1->count(), 9);
+TEST_F(CourseWindowTest, EachLoadStartsFromNothing) {
+  CourseWindow* first = &open(QStringLiteral("Dune Links"));
+  first->load();  // the reload of a date change: the same list, not twice
+  EXPECT_EQ(part<QListWidget>(*first, "requiredLibraries")->count(), 9);
   closeWithOk();
 
-  coursedata& second = open(QStringLiteral("Cedar Hollow"));
-  EXPECT_EQ(second.Label1->text(), QStringLiteral("Cedar Hollow"));
-  EXPECT_EQ(second.Label3->text(), QStringLiteral(R"(C:\Golf\Courses\cedar.crs)"));
+  CourseWindow& second = open(QStringLiteral("Cedar Hollow"));
+  EXPECT_EQ(part<QLabel>(second, "courseName")->text(), QStringLiteral("Cedar Hollow"));
+  EXPECT_EQ(part<QLabel>(second, "courseFilePath")->text(), QStringLiteral(R"(C:\Golf\Courses\cedar.crs)"));
   // Names compare exactly: "Buildings" is not the stock "buildings".
-  EXPECT_EQ(items(second.List1), (QStringList{QStringLiteral("Buildings   (--> MISSING <--)"),
-                                              QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime))}));
-  EXPECT_EQ(second.Label4->text(), QStringLiteral(" 1 Missing Libraries"));
+  EXPECT_EQ(items(part<QListWidget>(second, "requiredLibraries")),
+            (QStringList{QStringLiteral("Buildings   (--> MISSING <--)"),
+                         QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime))}));
+  EXPECT_EQ(part<QLabel>(second, "missingCount")->text(), QStringLiteral(" 1 Missing Libraries"));
   EXPECT_TRUE(gui.messages.shown.empty());
   closeWithOk();
 }

@@ -11,19 +11,23 @@
 #include <string>
 #include <vector>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "support/TimeZoneForTest.h"
+#include "platform/ui/ListBox.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using namespace std::chrono;
@@ -62,6 +66,11 @@ class DateChanger : public ::testing::Test {
     trees.filename = kTreesPath;
     trees.modified = fixture::utcTime(2002, 3, 14, 15, 9, 26);
     builder.addLibrary(trees);
+    fixture::Course course;
+    course.name = "Pine Valley";
+    course.filename = R"(C:\Golf\Courses\pine.crs)";
+    course.region = fixture::libraryRegion({"Trees"});
+    builder.addCourse(course);
     builder.setIdentity("Wex");
     builder.setConfig("12");
     builder.write();
@@ -70,29 +79,32 @@ class DateChanger : public ::testing::Test {
     writtenBefore = writtenSeconds(libraryFile);
   }
 
-  newdate& open(const std::string& path = kTreesPath) {
-    newdate& dialog = gui.windows().dateChanger();
-    dialog.Label8->setText(QStringLiteral("Trees.clb"));
-    dialog.Label9->setText(toQt(dateTimeText(fixture::utcTime(2002, 3, 14, 15, 9, 26))));
-    dialog.pthstore->setText(toQt(path));
-    dialog.show();
-    return dialog;
+  // Opened over the course window of a course that needs the library, with what that window
+  // hands over for it (the path as given).
+  DateChangerDialog& open(const std::string& path = kTreesPath) {
+    test::doubleClick(part<QListWidget>(gui.windows().mainWindow(), "installedCourses"), QStringLiteral("Pine Valley"));
+    CourseWindow* course = gui.windows().courseWindow();
+    if (course == nullptr) throw std::runtime_error("the course window did not open");
+    const DateChangeRequest request{"Trees.clb", dateTimeText(fixture::utcTime(2002, 3, 14, 15, 9, 26)), path};
+    return *gui.windows().openDateChanger(request, *course);
   }
 
-  void typeDate(newdate& dialog, const std::vector<const char*>& texts) {
-    const std::vector<QLineEdit*> boxes{dialog.newday, dialog.newmonth, dialog.newyear,
-                                        dialog.newhour, dialog.newmin,   dialog.newsec};
+  void typeDate(DateChangerDialog& dialog, const std::vector<const char*>& texts) {
+    const std::vector<QLineEdit*> boxes{part<QLineEdit>(dialog, "dayBox"),    part<QLineEdit>(dialog, "monthBox"),
+                                        part<QLineEdit>(dialog, "yearBox"),   part<QLineEdit>(dialog, "hourBox"),
+                                        part<QLineEdit>(dialog, "minuteBox"), part<QLineEdit>(dialog, "secondBox")};
     for (std::size_t i = 0; i < boxes.size(); ++i) type(boxes[i], texts[i]);
   }
 
-  std::vector<QString> boxTexts(newdate& dialog) {
-    return {dialog.newday->text(), dialog.newmonth->text(), dialog.newyear->text(),
-            dialog.newhour->text(), dialog.newmin->text(),   dialog.newsec->text()};
+  std::vector<QString> boxTexts(DateChangerDialog& dialog) {
+    return {part<QLineEdit>(dialog, "dayBox")->text(),    part<QLineEdit>(dialog, "monthBox")->text(),
+            part<QLineEdit>(dialog, "yearBox")->text(),   part<QLineEdit>(dialog, "hourBox")->text(),
+            part<QLineEdit>(dialog, "minuteBox")->text(), part<QLineEdit>(dialog, "secondBox")->text()};
   }
 
   bool dialogClosed() {
     settle();
-    return gui.windows().loadedDateChanger() == nullptr;
+    return gui.windows().dateChanger() == nullptr;
   }
 
   test::GuiSession gui;
@@ -101,17 +113,19 @@ class DateChanger : public ::testing::Test {
 };
 
 TEST_F(DateChanger, ShowsItsControlsWithCaptionsAndPlaceholders) {
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tarvesk's Date Changer."));
-  EXPECT_EQ(dialog.Frame1->title(), QStringLiteral("Library Name."));
-  EXPECT_EQ(dialog.Frame4->title(), QStringLiteral("File Path"));
-  EXPECT_EQ(dialog.Frame2->title(), QStringLiteral("Current File Date."));
-  EXPECT_EQ(dialog.Frame3->title(), QStringLiteral("ENTER THE NEW DATE AND TIME HERE"));
-  EXPECT_EQ(dialog.Label7->text(), QStringLiteral("Enter the new Date in the windows below here in the format shown"));
-  EXPECT_EQ(dialog.Label10->text(), QStringLiteral("The new time must be in 24 hour notation. For example 6pm would "
-                                                   "be entered as 18, midnight is entered as 00."));
-  EXPECT_EQ(dialog.Command1->text(), QStringLiteral("CANCEL"));
-  EXPECT_EQ(dialog.Command2->text(), QStringLiteral("Change Date"));
+  EXPECT_EQ(part<QGroupBox>(dialog, "libraryNameFrame")->title(), QStringLiteral("Library Name."));
+  EXPECT_EQ(part<QGroupBox>(dialog, "filePathFrame")->title(), QStringLiteral("File Path"));
+  EXPECT_EQ(part<QGroupBox>(dialog, "currentDateFrame")->title(), QStringLiteral("Current File Date."));
+  EXPECT_EQ(part<QGroupBox>(dialog, "newDateFrame")->title(), QStringLiteral("ENTER THE NEW DATE AND TIME HERE"));
+  EXPECT_EQ(part<QLabel>(dialog, "dateHelp")->text(),
+            QStringLiteral("Enter the new Date in the windows below here in the format shown"));
+  EXPECT_EQ(part<QLabel>(dialog, "timeHelp")->text(),
+            QStringLiteral("The new time must be in 24 hour notation. For example 6pm would "
+                           "be entered as 18, midnight is entered as 00."));
+  EXPECT_EQ(part<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("CANCEL"));
+  EXPECT_EQ(part<QPushButton>(dialog, "changeDateButton")->text(), QStringLiteral("Change Date"));
 
   const struct {
     QLabel* caption;
@@ -120,9 +134,12 @@ TEST_F(DateChanger, ShowsItsControlsWithCaptionsAndPlaceholders) {
     const char* placeholder;
     int maxLength;
   } columns[] = {
-      {dialog.Label1, "DAY", dialog.newday, "DD", 2},     {dialog.Label2, "MONTH", dialog.newmonth, "MM", 2},
-      {dialog.Label3, "YEAR", dialog.newyear, "YYYY", 4}, {dialog.Label4, "HOUR", dialog.newhour, "HH", 2},
-      {dialog.Label5, "MINS", dialog.newmin, "MM", 2},    {dialog.Label6, "SECS", dialog.newsec, "SS", 2},
+      {part<QLabel>(dialog, "dayCaption"), "DAY", part<QLineEdit>(dialog, "dayBox"), "DD", 2},
+      {part<QLabel>(dialog, "monthCaption"), "MONTH", part<QLineEdit>(dialog, "monthBox"), "MM", 2},
+      {part<QLabel>(dialog, "yearCaption"), "YEAR", part<QLineEdit>(dialog, "yearBox"), "YYYY", 4},
+      {part<QLabel>(dialog, "hourCaption"), "HOUR", part<QLineEdit>(dialog, "hourBox"), "HH", 2},
+      {part<QLabel>(dialog, "minuteCaption"), "MINS", part<QLineEdit>(dialog, "minuteBox"), "MM", 2},
+      {part<QLabel>(dialog, "secondCaption"), "SECS", part<QLineEdit>(dialog, "secondBox"), "SS", 2},
   };
   int previousX = -1;
   for (const auto& column : columns) {
@@ -130,53 +147,68 @@ TEST_F(DateChanger, ShowsItsControlsWithCaptionsAndPlaceholders) {
     EXPECT_EQ(column.caption->text(), QString::fromLatin1(column.captionText));
     EXPECT_EQ(column.box->text(), QString::fromLatin1(column.placeholder));
     EXPECT_EQ(column.box->maxLength(), column.maxLength);
-    EXPECT_EQ(column.box->parentWidget(), dialog.Frame3);
+    EXPECT_EQ(column.box->parentWidget(), part<QGroupBox>(dialog, "newDateFrame"));
     // One row, left to right, each caption above its box.
     const QPoint at = column.box->mapTo(&dialog, QPoint(0, 0));
     EXPECT_GT(at.x(), previousX);
-    EXPECT_EQ(at.y(), dialog.newday->mapTo(&dialog, QPoint(0, 0)).y());
+    EXPECT_EQ(at.y(), part<QLineEdit>(dialog, "dayBox")->mapTo(&dialog, QPoint(0, 0)).y());
     EXPECT_LT(column.caption->mapTo(&dialog, QPoint(0, 0)).y(), at.y());
     previousX = at.x();
   }
-  for (QLabel* separator : {dialog.Label11, dialog.Label12}) EXPECT_EQ(separator->text(), QStringLiteral("/"));
-  for (QLabel* separator : {dialog.Label13, dialog.Label14}) EXPECT_EQ(separator->text(), QStringLiteral(":"));
+  for (QLabel* separator : {part<QLabel>(dialog, "daySeparator"), part<QLabel>(dialog, "monthSeparator")})
+    EXPECT_EQ(separator->text(), QStringLiteral("/"));
+  for (QLabel* separator : {part<QLabel>(dialog, "hourSeparator"), part<QLabel>(dialog, "minuteSeparator")})
+    EXPECT_EQ(separator->text(), QStringLiteral(":"));
 
   // Frames from top to bottom, then the buttons, CANCEL on the left.
   const auto top = [&](QWidget* widget) { return widget->mapTo(&dialog, QPoint(0, 0)).y(); };
-  EXPECT_LT(top(dialog.Frame1), top(dialog.Frame4));
-  EXPECT_LT(top(dialog.Frame4), top(dialog.Frame2));
-  EXPECT_LT(top(dialog.Frame2), top(dialog.Frame3));
-  EXPECT_LT(top(dialog.Frame3), top(dialog.Command1));
-  EXPECT_LT(dialog.Command1->x(), dialog.Command2->x());
-  EXPECT_EQ(dialog.focusWidget(), dialog.newday);
+  EXPECT_LT(top(part<QGroupBox>(dialog, "libraryNameFrame")), top(part<QGroupBox>(dialog, "filePathFrame")));
+  EXPECT_LT(top(part<QGroupBox>(dialog, "filePathFrame")), top(part<QGroupBox>(dialog, "currentDateFrame")));
+  EXPECT_LT(top(part<QGroupBox>(dialog, "currentDateFrame")), top(part<QGroupBox>(dialog, "newDateFrame")));
+  EXPECT_LT(top(part<QGroupBox>(dialog, "newDateFrame")), top(part<QPushButton>(dialog, "cancelButton")));
+  EXPECT_LT(part<QPushButton>(dialog, "cancelButton")->x(), part<QPushButton>(dialog, "changeDateButton")->x());
+  EXPECT_EQ(dialog.focusWidget(), part<QLineEdit>(dialog, "dayBox"));
 }
 
-TEST_F(DateChanger, LoadingDisablesTheMainWindowAndPaintsTheCaptions) {
-  newdate& dialog = open();
+TEST_F(DateChanger, OpeningDisablesItsOpenerAndPaintsTheCaptions) {
+  DateChangerDialog& dialog = open();
+  EXPECT_FALSE(gui.windows().courseWindow()->isEnabled());
   EXPECT_FALSE(gui.windows().mainWindow().isEnabled());
   const Rgb rgb = paletteColour(12);
   const QColor colour(rgb.red, rgb.green, rgb.blue);
   for (QWidget* coloured : std::initializer_list<QWidget*>{
-           dialog.Frame1, dialog.Frame2, dialog.Frame3, dialog.Frame4, dialog.Label1, dialog.Label2, dialog.Label3,
-           dialog.Label4, dialog.Label5, dialog.Label6, dialog.Label7, dialog.Label8, dialog.Label9, dialog.Label10,
-           dialog.pthstore}) {
+           part<QGroupBox>(dialog, "libraryNameFrame"), part<QGroupBox>(dialog, "currentDateFrame"),
+           part<QGroupBox>(dialog, "newDateFrame"), part<QGroupBox>(dialog, "filePathFrame"),
+           part<QLabel>(dialog, "dayCaption"), part<QLabel>(dialog, "monthCaption"),
+           part<QLabel>(dialog, "yearCaption"), part<QLabel>(dialog, "hourCaption"),
+           part<QLabel>(dialog, "minuteCaption"), part<QLabel>(dialog, "secondCaption"),
+           part<QLabel>(dialog, "dateHelp"), part<QLabel>(dialog, "libraryName"), part<QLabel>(dialog, "currentDate"),
+           part<QLabel>(dialog, "timeHelp"), part<QLabel>(dialog, "filePath")}) {
     EXPECT_EQ(coloured->palette().color(QPalette::WindowText), colour) << coloured->objectName().toStdString();
   }
   const QColor standard = QApplication::palette().color(QPalette::WindowText);
-  for (QLabel* separator : {dialog.Label11, dialog.Label12, dialog.Label13, dialog.Label14}) {
+  for (QLabel* separator : {part<QLabel>(dialog, "daySeparator"), part<QLabel>(dialog, "monthSeparator"),
+                            part<QLabel>(dialog, "hourSeparator"), part<QLabel>(dialog, "minuteSeparator")}) {
     EXPECT_EQ(separator->palette().color(QPalette::WindowText), standard) << separator->objectName().toStdString();
   }
-  EXPECT_EQ(dialog.newday->palette().color(QPalette::Text), QApplication::palette().color(QPalette::Text));
+  EXPECT_EQ(part<QLineEdit>(dialog, "dayBox")->palette().color(QPalette::Text),
+            QApplication::palette().color(QPalette::Text));
   EXPECT_EQ(gui.session().textColourIndex, 12);
 }
 
 TEST_F(DateChanger, TabOrderRunsThroughTheBoxesThenTheButtons) {
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-  ASSERT_EQ(QApplication::focusWidget(), dialog.newday);
-  const std::vector<QWidget*> order{dialog.newmonth, dialog.newyear,  dialog.newhour,  dialog.newmin,
-                                    dialog.newsec,   dialog.Command1, dialog.Command2, dialog.newday};
+  ASSERT_EQ(QApplication::focusWidget(), part<QLineEdit>(dialog, "dayBox"));
+  const std::vector<QWidget*> order{part<QLineEdit>(dialog, "monthBox"),
+                                    part<QLineEdit>(dialog, "yearBox"),
+                                    part<QLineEdit>(dialog, "hourBox"),
+                                    part<QLineEdit>(dialog, "minuteBox"),
+                                    part<QLineEdit>(dialog, "secondBox"),
+                                    part<QPushButton>(dialog, "cancelButton"),
+                                    part<QPushButton>(dialog, "changeDateButton"),
+                                    part<QLineEdit>(dialog, "dayBox")};
   for (QWidget* next : order) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -184,27 +216,27 @@ TEST_F(DateChanger, TabOrderRunsThroughTheBoxesThenTheButtons) {
 }
 
 TEST_F(DateChanger, AClickEmptiesABoxButTabbingIntoItDoesNot) {
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   dialog.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
 
-  click(dialog.newyear);
-  EXPECT_EQ(dialog.newyear->text(), QString());
-  QTest::keyClicks(dialog.newyear, QStringLiteral("20245"));
-  EXPECT_EQ(dialog.newyear->text(), QStringLiteral("2024"));  // four characters at most
-  click(dialog.newyear);
-  EXPECT_EQ(dialog.newyear->text(), QString());
+  click(part<QLineEdit>(dialog, "yearBox"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "yearBox")->text(), QString());
+  QTest::keyClicks(part<QLineEdit>(dialog, "yearBox"), QStringLiteral("20245"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "yearBox")->text(), QStringLiteral("2024"));  // four characters at most
+  click(part<QLineEdit>(dialog, "yearBox"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "yearBox")->text(), QString());
 
-  type(dialog.newmonth, "07");
-  dialog.newday->setFocus();
-  QTest::keyClick(dialog.newday, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), dialog.newmonth);
-  EXPECT_EQ(dialog.newmonth->text(), QStringLiteral("07"));
-  EXPECT_EQ(dialog.newday->text(), QStringLiteral("DD"));
+  type(part<QLineEdit>(dialog, "monthBox"), "07");
+  part<QLineEdit>(dialog, "dayBox")->setFocus();
+  QTest::keyClick(part<QLineEdit>(dialog, "dayBox"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), part<QLineEdit>(dialog, "monthBox"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "monthBox")->text(), QStringLiteral("07"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "dayBox")->text(), QStringLiteral("DD"));
 }
 
 TEST_F(DateChanger, RefusedEntriesShowTheirMessagesInOrderAndResetOneBox) {
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   struct Attempt {
     const char* name;
     std::vector<std::pair<QLineEdit*, const char*>> typed;
@@ -213,36 +245,61 @@ TEST_F(DateChanger, RefusedEntriesShowTheirMessagesInOrderAndResetOneBox) {
   };
   const auto q = [](const char* text) { return QString::fromLatin1(text); };
   const std::vector<Attempt> attempts{
-      {"nothing typed", {}, "You have not entered a day number", {q("DD"), q("MM"), q("YYYY"), q("HH"), q("MM"), q("SS")}},
+      {"nothing typed",
+       {},
+       "You have not entered a day number",
+       {q("DD"), q("MM"), q("YYYY"), q("HH"), q("MM"), q("SS")}},
       {"seconds emptied, a letter in the year",
-       {{dialog.newday, "5"}, {dialog.newmonth, "13"}, {dialog.newyear, "19x6"}, {dialog.newhour, "24"},
-        {dialog.newmin, "60"}, {dialog.newsec, ""}},
+       {{part<QLineEdit>(dialog, "dayBox"), "5"},
+        {part<QLineEdit>(dialog, "monthBox"), "13"},
+        {part<QLineEdit>(dialog, "yearBox"), "19x6"},
+        {part<QLineEdit>(dialog, "hourBox"), "24"},
+        {part<QLineEdit>(dialog, "minuteBox"), "60"},
+        {part<QLineEdit>(dialog, "secondBox"), ""}},
        "You have not entered a seconds number",
        {q("5"), q("13"), q("19x6"), q("24"), q("60"), q("SS")}},
-      {"one-digit day", {{dialog.newsec, "60"}}, "Day must have 2 numbers in it",
+      {"one-digit day",
+       {{part<QLineEdit>(dialog, "secondBox"), "60"}},
+       "Day must have 2 numbers in it",
        {q("DD"), q("13"), q("19x6"), q("24"), q("60"), q("60")}},
-      {"letter in the year", {{dialog.newday, "dd"}}, "Invalid Characters in Year Box, use only numbers",
+      {"letter in the year",
+       {{part<QLineEdit>(dialog, "dayBox"), "dd"}},
+       "Invalid Characters in Year Box, use only numbers",
        {q("dd"), q("13"), q("YYYY"), q("24"), q("60"), q("60")}},
-      {"lower-case dd", {{dialog.newyear, "1996"}}, "Invalid Characters in Day Box, use only numbers",
+      {"lower-case dd",
+       {{part<QLineEdit>(dialog, "yearBox"), "1996"}},
+       "Invalid Characters in Day Box, use only numbers",
        {q("DD"), q("13"), q("1996"), q("24"), q("60"), q("60")}},
-      {"1996", {{dialog.newday, "29"}}, "ERROR the games not that old, put a real date in",
+      {"1996",
+       {{part<QLineEdit>(dialog, "dayBox"), "29"}},
+       "ERROR the games not that old, put a real date in",
        {q("29"), q("13"), q("YYYY"), q("24"), q("60"), q("60")}},
-      {"month 13", {{dialog.newyear, "2100"}}, "We play this game on Earth, here we have up to 12 months in a year",
+      {"month 13",
+       {{part<QLineEdit>(dialog, "yearBox"), "2100"}},
+       "We play this game on Earth, here we have up to 12 months in a year",
        {q("29"), q("MM"), q("2100"), q("24"), q("60"), q("60")}},
-      {"29 February 2100", {{dialog.newmonth, "02"}}, "Here on Earth we only have 28 days in a February",
+      {"29 February 2100",
+       {{part<QLineEdit>(dialog, "monthBox"), "02"}},
+       "Here on Earth we only have 28 days in a February",
        {q("DD"), q("02"), q("2100"), q("24"), q("60"), q("60")}},
-      {"hour 24", {{dialog.newday, "28"}}, "Use the 24 Earth Hours please ! 00 to 23",
+      {"hour 24",
+       {{part<QLineEdit>(dialog, "dayBox"), "28"}},
+       "Use the 24 Earth Hours please ! 00 to 23",
        {q("28"), q("02"), q("2100"), q("HH"), q("60"), q("60")}},
-      {"minutes 60", {{dialog.newhour, "00"}}, "60 minutes in every hour on this planet ! 00 to 59",
+      {"minutes 60",
+       {{part<QLineEdit>(dialog, "hourBox"), "00"}},
+       "60 minutes in every hour on this planet ! 00 to 59",
        {q("28"), q("02"), q("2100"), q("00"), q("MM"), q("60")}},
-      {"seconds 60", {{dialog.newmin, "00"}}, "60 seconds in every minute on this planet ! 00 to 59",
+      {"seconds 60",
+       {{part<QLineEdit>(dialog, "minuteBox"), "00"}},
+       "60 seconds in every minute on this planet ! 00 to 59",
        {q("28"), q("02"), q("2100"), q("00"), q("00"), q("SS")}},
   };
   for (const Attempt& attempt : attempts) {
     SCOPED_TRACE(attempt.name);
     gui.messages.clear();
     for (const auto& [box, text] : attempt.typed) type(box, text);
-    click(dialog.Command2);
+    click(part<QPushButton>(dialog, "changeDateButton"));
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{attempt.message});
     EXPECT_EQ(boxTexts(dialog), attempt.boxesAfter);
     EXPECT_TRUE(dialog.isVisible());
@@ -250,7 +307,7 @@ TEST_F(DateChanger, RefusedEntriesShowTheirMessagesInOrderAndResetOneBox) {
 
   // CANCEL after all that: nothing on disk has changed, and the main window stays disabled.
   gui.messages.clear();
-  click(dialog.Command1);
+  click(part<QPushButton>(dialog, "cancelButton"));
   EXPECT_TRUE(dialogClosed());
   EXPECT_TRUE(gui.messages.shown.empty());
   EXPECT_EQ(writtenSeconds(libraryFile), writtenBefore);
@@ -270,9 +327,9 @@ TEST_F(DateChanger, ChangeDateWritesTheTypedLocalTimeAndCloses) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     gui.messages.clear();
-    newdate& dialog = open();
+    DateChangerDialog& dialog = open();
     typeDate(dialog, c.typed);
-    click(dialog.Command2);
+    click(part<QPushButton>(dialog, "changeDateButton"));
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"Date changed"});
     EXPECT_EQ(writtenSeconds(libraryFile), c.utc);
     EXPECT_TRUE(dialogClosed());
@@ -281,9 +338,9 @@ TEST_F(DateChanger, ChangeDateWritesTheTypedLocalTimeAndCloses) {
 
 TEST_F(DateChanger, AFailedChangeTellsTheSystemsReasonAndStillCloses) {
   fs::permissions(libraryFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   typeDate(dialog, {"01", "01", "2020", "10", "00", "00"});
-  click(dialog.Command2);
+  click(part<QPushButton>(dialog, "changeDateButton"));
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_EQ(gui.messages.shown[0].text, "An error occurred, blame Wex");
   EXPECT_EQ(gui.messages.shown[0].detail, "Permission denied");
@@ -295,9 +352,9 @@ TEST_F(DateChanger, AFileThatIsGoneIsReportedTwice) {
   for (const std::string path : {"C:\\Golf\\Libs\\Gone.clb", "", "Q:\\No drive\\Trees.clb"}) {
     SCOPED_TRACE(path);
     gui.messages.clear();
-    newdate& dialog = open(path);
+    DateChangerDialog& dialog = open(path);
     typeDate(dialog, {"01", "01", "2020", "10", "00", "00"});
-    click(dialog.Command2);
+    click(part<QPushButton>(dialog, "changeDateButton"));
     EXPECT_EQ(gui.messages.texts(), (std::vector<std::string>{"File doesnt exist", "An error occurred, blame Wex"}));
     EXPECT_TRUE(dialogClosed());
   }
@@ -305,7 +362,7 @@ TEST_F(DateChanger, AFileThatIsGoneIsReportedTwice) {
 }
 
 TEST_F(DateChanger, ClosingByTheFrameIsCancel) {
-  newdate& dialog = open();
+  DateChangerDialog& dialog = open();
   typeDate(dialog, {"01", "01", "2020", "10", "00", "00"});
   EXPECT_TRUE(dialog.close());
   EXPECT_TRUE(dialogClosed());
@@ -333,17 +390,17 @@ class DateChangerFromCourseWindow : public ::testing::Test {
     ASSERT_TRUE(gui.start());
   }
 
-  coursedata& openCourseWindow() {
-    Form1& main = gui.windows().mainWindow();
-    test::doubleClick(main.List1, QStringLiteral("Pine Valley"));
-    coursedata* window = gui.windows().loadedCourseWindow();
+  CourseWindow& openCourseWindow() {
+    MainWindow& main = gui.windows().mainWindow();
+    test::doubleClick(part<QListWidget>(main, "installedCourses"), QStringLiteral("Pine Valley"));
+    CourseWindow* window = gui.windows().courseWindow();
     if (window == nullptr) throw std::runtime_error("the course window did not open");
     return *window;
   }
 
-  newdate& openDateChanger(coursedata& window) {
-    test::doubleClick(window.List1, QStringLiteral("Trees - "));
-    newdate* dialog = gui.windows().loadedDateChanger();
+  DateChangerDialog& openDateChanger(CourseWindow& window) {
+    test::doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("Trees - "));
+    DateChangerDialog* dialog = gui.windows().dateChanger();
     if (dialog == nullptr) throw std::runtime_error("the date changer did not open");
     return *dialog;
   }
@@ -353,43 +410,48 @@ class DateChangerFromCourseWindow : public ::testing::Test {
 
 TEST_F(DateChangerFromCourseWindow, TheCourseWindowShowsTheDateTyped) {
   const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
-  coursedata& window = openCourseWindow();
-  newdate& dialog = openDateChanger(window);
-  EXPECT_EQ(dialog.pthstore->text(), QString::fromLatin1(kTreesPath));
+  CourseWindow& window = openCourseWindow();
+  DateChangerDialog& dialog = openDateChanger(window);
+  EXPECT_EQ(part<QLabel>(dialog, "filePath")->text(), QString::fromLatin1(kTreesPath));
   EXPECT_FALSE(window.isEnabled());
 
   // Typed in summer: two hours ahead of UTC on that date, whenever the test runs.
-  for (auto [box, text] : {std::pair{dialog.newday, "15"}, {dialog.newmonth, "07"}, {dialog.newyear, "2024"},
-                           {dialog.newhour, "12"}, {dialog.newmin, "34"}, {dialog.newsec, "56"}}) {
+  for (auto [box, text] : {std::pair{part<QLineEdit>(dialog, "dayBox"), "15"},
+                           {part<QLineEdit>(dialog, "monthBox"), "07"},
+                           {part<QLineEdit>(dialog, "yearBox"), "2024"},
+                           {part<QLineEdit>(dialog, "hourBox"), "12"},
+                           {part<QLineEdit>(dialog, "minuteBox"), "34"},
+                           {part<QLineEdit>(dialog, "secondBox"), "56"}}) {
     type(box, text);
   }
-  click(dialog.Command2);
+  click(part<QPushButton>(dialog, "changeDateButton"));
   settle();
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"Date changed"});
-  EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+  EXPECT_EQ(gui.windows().dateChanger(), nullptr);
   EXPECT_TRUE(window.isEnabled());
 
   const auto typed = system_clock::from_time_t(utcSeconds(2024y / 7 / 15, 10, 34, 56));
-  EXPECT_EQ(window.List1->lines(), std::vector<std::string>{"Trees - " + dateTimeText(typed)});
+  EXPECT_EQ(part<ListBox>(window, "requiredLibraries")->lines(),
+            std::vector<std::string>{"Trees - " + dateTimeText(typed)});
 }
 
 TEST_F(DateChangerFromCourseWindow, CancelAndTheFrameCloseGiveTheCourseWindowBack) {
-  coursedata& window = openCourseWindow();
-  const std::vector<std::string> listed = window.List1->lines();
+  CourseWindow& window = openCourseWindow();
+  const std::vector<std::string> listed = part<ListBox>(window, "requiredLibraries")->lines();
   for (const bool byFrame : {false, true}) {
     SCOPED_TRACE(byFrame ? "frame close" : "CANCEL");
-    newdate& dialog = openDateChanger(window);
-    type(dialog.newday, "01");
+    DateChangerDialog& dialog = openDateChanger(window);
+    type(part<QLineEdit>(dialog, "dayBox"), "01");
     if (byFrame) {
       dialog.close();
     } else {
-      click(dialog.Command1);
+      click(part<QPushButton>(dialog, "cancelButton"));
     }
     settle();
-    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    EXPECT_EQ(gui.windows().dateChanger(), nullptr);
     EXPECT_TRUE(window.isEnabled());
     EXPECT_FALSE(gui.windows().mainWindow().isEnabled());
-    EXPECT_EQ(window.List1->lines(), listed);
+    EXPECT_EQ(part<ListBox>(window, "requiredLibraries")->lines(), listed);
   }
   EXPECT_TRUE(gui.messages.shown.empty());
 }

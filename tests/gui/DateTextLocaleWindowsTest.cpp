@@ -3,11 +3,11 @@
 #include <QTest>
 #include <chrono>
 
-#include "courses/ui/coursedata.h"
-#include "courses/ui/fileinfo.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "support/LocaleDateCases.h"
 #include "support/LocaleForTest.h"
 #include "support/TimeZoneForTest.h"
@@ -19,6 +19,8 @@
 // the course window's entries and date, the date changer and the library properties.
 namespace fwx {
 namespace {
+
+using test::part;
 
 using test::click;
 using test::doubleClick;
@@ -55,38 +57,38 @@ TEST(DateTextInTheWindows, ReadsCorrectlyInEveryLocale) {
     builder.setIdentity("Bob");
     builder.write();
     ASSERT_TRUE(gui.start());
-    Form1& main = gui.windows().mainWindow();
+    MainWindow& main = gui.windows().mainWindow();
     ASSERT_TRUE(main.isVisible());
 
-    EXPECT_TRUE(items(main.List4).contains(QStringLiteral("Am\u00e9lie  ") + date)) << items(main.List4).join(u'|').toStdString();
+    EXPECT_TRUE(items(part<QListWidget>(main, "storedLists")).contains(QStringLiteral("Am\u00e9lie  ") + date)) << items(part<QListWidget>(main, "storedLists")).join(u'|').toStdString();
     // The player of the entry is still the file's player.
-    doubleClick(main.List4, QStringLiteral("Am\u00e9lie  "));
-    click(main.Command1);  // View List
-    EXPECT_EQ(main.Frame1->title(), QStringLiteral("Am\u00e9lie"));
-    EXPECT_EQ(items(main.List1), QStringList{QStringLiteral("Dune Links")});
-    click(main.Command5);  // RESET
+    doubleClick(part<QListWidget>(main, "storedLists"), QStringLiteral("Am\u00e9lie  "));
+    click(part<QPushButton>(main, "viewListButton"));  // View List
+    EXPECT_EQ(part<QGroupBox>(main, "installedCoursesFrame")->title(), QStringLiteral("Am\u00e9lie"));
+    EXPECT_EQ(items(part<QListWidget>(main, "installedCourses")), QStringList{QStringLiteral("Dune Links")});
+    click(part<QPushButton>(main, "resetButton"));  // RESET
 
-    doubleClick(main.List1, QStringLiteral("Dune Links"));
-    coursedata* course = gui.windows().loadedCourseWindow();
+    doubleClick(part<QListWidget>(main, "installedCourses"), QStringLiteral("Dune Links"));
+    CourseWindow* course = gui.windows().courseWindow();
     ASSERT_NE(course, nullptr);
-    EXPECT_EQ(course->Label2->text(), date);
-    EXPECT_EQ(items(course->List1), QStringList{QStringLiteral("Oak Trees - ") + date});
-    doubleClick(course->List1, QStringLiteral("Oak Trees"));
-    newdate* dateChanger = gui.windows().loadedDateChanger();
+    EXPECT_EQ(part<QLabel>(*course, "courseFileDate")->text(), date);
+    EXPECT_EQ(items(part<QListWidget>(*course, "requiredLibraries")), QStringList{QStringLiteral("Oak Trees - ") + date});
+    doubleClick(part<QListWidget>(*course, "requiredLibraries"), QStringLiteral("Oak Trees"));
+    DateChangerDialog* dateChanger = gui.windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
-    EXPECT_EQ(dateChanger->Label9->text(), date);
-    EXPECT_EQ(dateChanger->Label8->text(), QStringLiteral("Oak Trees.clb"));
-    EXPECT_EQ(dateChanger->pthstore->text(), QStringLiteral(R"(C:\Golf\Libs\oak.clb)"));
-    click(dateChanger->Command1);  // CANCEL
+    EXPECT_EQ(part<QLabel>(*dateChanger, "currentDate")->text(), date);
+    EXPECT_EQ(part<QLabel>(*dateChanger, "libraryName")->text(), QStringLiteral("Oak Trees.clb"));
+    EXPECT_EQ(part<QLabel>(*dateChanger, "filePath")->text(), QStringLiteral(R"(C:\Golf\Libs\oak.clb)"));
+    click(part<QPushButton>(*dateChanger, "cancelButton"));  // CANCEL
     settle();
-    click(course->Command1);
+    click(part<QPushButton>(*course, "okButton"));
     settle();
 
-    doubleClick(main.List2, QStringLiteral("Oak Trees"));
-    fileinfo* properties = gui.windows().loadedLibraryPropertiesWindow();
+    doubleClick(part<QListWidget>(main, "installedLibraries"), QStringLiteral("Oak Trees"));
+    LibraryPropertiesWindow* properties = gui.windows().libraryPropertiesWindow();
     ASSERT_NE(properties, nullptr);
-    EXPECT_EQ(properties->Label2->text(), date);
-    click(properties->Command1);
+    EXPECT_EQ(part<QLabel>(*properties, "fileDate")->text(), date);
+    click(part<QPushButton>(*properties, "okButton"));
     settle();
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
   }

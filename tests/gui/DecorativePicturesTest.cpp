@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-#include "appearance/ui/Pictures.h"
+#include "platform/ui/Pictures.h"
 
 namespace fwx {
 namespace {

@@ -7,16 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "support/FileSnapshot.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using test::doubleClick;
@@ -56,13 +59,13 @@ class CourseWindowFaults : public ::testing::Test {
     builder.write();
     ASSERT_TRUE(gui.start());
   }
-  Form1& main() { return gui.windows().mainWindow(); }
-  coursedata* course() { return gui.windows().loadedCourseWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
+  CourseWindow* course() { return gui.windows().courseWindow(); }
   fs::path courseFile() { return gui.host("C:\\Golf\\dune.crs"); }
   fs::path libraryFile() { return gui.host("C:\\Golf\\harbour.clb"); }
   void closeCourseWindow() {
     ASSERT_NE(course(), nullptr);
-    click(course()->Command1);
+    click(part<QPushButton>(*course(), "okButton"));
     settle();
     EXPECT_EQ(course(), nullptr);
     EXPECT_TRUE(main().isEnabled());
@@ -76,13 +79,13 @@ TEST_F(CourseWindowFaults, ACourseFileGoneSinceTheListWasMadeIsReported) {
     SCOPED_TRACE(static_cast<int>(fault));
     gui.messages.clear();
     apply(fault, courseFile());
-    doubleClick(main().List1, QStringLiteral("Dune Links"));
+    doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links"));
     ASSERT_NE(course(), nullptr);
     ASSERT_EQ(gui.messages.shown.size(), 1u);
     const std::string& text = gui.messages.shown[0].text;
     EXPECT_NE(text.find("Dune Links"), std::string::npos) << text;
     EXPECT_NE(text.find("cannot be read"), std::string::npos) << text;
-    EXPECT_EQ(course()->List1->count(), 0);
+    EXPECT_EQ(part<QListWidget>(*course(), "requiredLibraries")->count(), 0);
     closeCourseWindow();
     fs::remove_all(courseFile());
   }
@@ -104,20 +107,24 @@ TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLe
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fault));
     gui.messages.clear();
-    doubleClick(main().List1, QStringLiteral("Dune Links"));
+    doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links"));
     ASSERT_NE(course(), nullptr);
-    doubleClick(course()->List1, QStringLiteral("Harbour Walls - "));
-    newdate* dialog = gui.windows().loadedDateChanger();
+    doubleClick(part<QListWidget>(*course(), "requiredLibraries"), QStringLiteral("Harbour Walls - "));
+    DateChangerDialog* dialog = gui.windows().dateChanger();
     ASSERT_NE(dialog, nullptr);
 
     apply(c.fault, libraryFile());
     const test::Snapshot before = test::snapshot(libraryFile());
-    for (auto [box, text] : {std::pair{dialog->newday, "01"}, {dialog->newmonth, "02"}, {dialog->newyear, "2005"},
-                             {dialog->newhour, "10"}, {dialog->newmin, "11"}, {dialog->newsec, "12"}}) {
+    for (auto [box, text] : {std::pair{part<QLineEdit>(*dialog, "dayBox"), "01"},
+                             {part<QLineEdit>(*dialog, "monthBox"), "02"},
+                             {part<QLineEdit>(*dialog, "yearBox"), "2005"},
+                             {part<QLineEdit>(*dialog, "hourBox"), "10"},
+                             {part<QLineEdit>(*dialog, "minuteBox"), "11"},
+                             {part<QLineEdit>(*dialog, "secondBox"), "12"}}) {
       box->clear();
       QTest::keyClicks(box, QString::fromLatin1(text));
     }
-    click(dialog->Command2);  // Change Date
+    click(part<QPushButton>(*dialog, "changeDateButton"));  // Change Date
     settle();
 
     std::vector<std::string> shown = gui.messages.texts();
@@ -127,7 +134,7 @@ TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLe
       EXPECT_FALSE(gui.messages.shown.back().detail.empty()) << "the system's reason goes with it";
     }
     EXPECT_EQ(test::snapshot(libraryFile()), before) << "bytes and date as they were";
-    EXPECT_EQ(gui.windows().loadedDateChanger(), nullptr);
+    EXPECT_EQ(gui.windows().dateChanger(), nullptr);
     closeCourseWindow();
 
     fs::remove_all(libraryFile());

@@ -6,16 +6,19 @@
 #include <string>
 
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/QtText.h"
-#include "startup/ui/login.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #include "support/SmallDisk.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using test::items;
@@ -69,7 +72,7 @@ class MainWindowFaults : public ::testing::Test {
     ASSERT_TRUE(main().isVisible());
     ASSERT_TRUE(gui.messages.shown.empty());
   }
-  Form1& main() { return gui.windows().mainWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
   fs::path listFolder() { return gui.host(Workspace{}.listFolder); }
   fs::path ownList() { return gui.host(Workspace{}.playerCourseList("Bob")); }
   // Every list in the list folder but the player's own.
@@ -79,8 +82,8 @@ class MainWindowFaults : public ::testing::Test {
     return lists;
   }
   void viewList(const std::string& player) {
-    select(main().List4, player + "  ");
-    click(main().Command1);
+    select(part<QListWidget>(main(), "storedLists"), player + "  ");
+    click(part<QPushButton>(main(), "viewListButton"));
   }
   std::vector<std::string> messages() {
     std::vector<std::string> texts = gui.messages.texts();
@@ -109,9 +112,9 @@ TEST_F(MainWindowFaults, ReceivedListsOfEveryShapeReadAsLines) {
     SCOPED_TRACE(c.player);
     viewList(c.player);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(main().Frame1->title(), QString::fromLatin1(c.player));
-    EXPECT_EQ(main().Label2->text(), QString::fromLatin1(c.count));
-    EXPECT_TRUE(items(main().List1).contains(toQt(c.someLine)));
+    EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QString::fromLatin1(c.player));
+    EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QString::fromLatin1(c.count));
+    EXPECT_TRUE(items(part<QListWidget>(main(), "installedCourses")).contains(toQt(c.someLine)));
   }
 }
 
@@ -123,27 +126,27 @@ TEST_F(MainWindowFaults, OtherPlayersListsKeepTheirBytesAndDatesThroughEveryActi
 
   for (const char* player : {"Amy", "Carl", "Dee", "Eve", "Fay"}) {
     viewList(player);
-    click(main().Command2);  // <<ADD
+    click(part<QPushButton>(main(), "addButton"));  // <<ADD
   }
   EXPECT_EQ(othersLists(), before) << "View List and ADD";
 
-  click(main().Command4);  // COMPARE
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("2 Matching"));
+  click(part<QPushButton>(main(), "compareButton"));  // COMPARE
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("2 Matching"));
   EXPECT_EQ(othersLists(), before) << "COMPARE";
 
-  select(main().List3, "Dee");
-  click(main().Command3);  // DEL>>
-  click(main().Command6);  // Clear List
-  click(main().Command5);  // RESET
+  select(part<QListWidget>(main(), "playersInGame"), "Dee");
+  click(part<QPushButton>(main(), "removeButton"));     // DEL>>
+  click(part<QPushButton>(main(), "clearListButton"));  // Clear List
+  click(part<QPushButton>(main(), "resetButton"));      // RESET
   EXPECT_TRUE(messages().empty());
   EXPECT_EQ(othersLists(), before) << "DEL, Clear List and RESET";
 
   // A new name: the own list goes with the old name and comes back under the new one.
-  QTest::mouseDClick(main().Text1, Qt::LeftButton);
-  login& prompt = gui.windows().loginWindow();
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);
+  NamePrompt& prompt = gui.windows().namePrompt();
   ASSERT_TRUE(prompt.isVisible());
-  QTest::keyClicks(prompt.Text1, QStringLiteral("Zed"));
-  click(prompt.Command1);
+  QTest::keyClicks(part<QLineEdit>(prompt, "nameBox"), QStringLiteral("Zed"));
+  click(part<QPushButton>(prompt, "okButton"));
   ASSERT_TRUE(main().isVisible());
   EXPECT_FALSE(fs::exists(ownList()));
   EXPECT_TRUE(fs::exists(gui.host(Workspace{}.playerCourseList("Zed"))));
@@ -182,7 +185,7 @@ TEST_F(MainWindowFaults, AReadOnlyOrFullListFolderKeepsTheOwnListWholeAndSaysSo)
       fs::remove(listFolder() / "filler");
       ASSERT_TRUE(disk.makeReadOnly());
     }
-    click(main().Command5);  // RESET: the inventory writes the own list again
+    click(part<QPushButton>(main(), "resetButton"));  // RESET: the inventory writes the own list again
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_NE(shown[0].find("Bob.Course.List.csv"), std::string::npos) << shown[0];
@@ -191,8 +194,9 @@ TEST_F(MainWindowFaults, AReadOnlyOrFullListFolderKeepsTheOwnListWholeAndSaysSo)
     Snapshot now = snapshot(listFolder());
     now.erase((listFolder() / "filler").string());
     EXPECT_EQ(now, before) << "nothing written, half written or left behind";
-    EXPECT_EQ(main().List1->count(), 3) << "the window still shows the installed courses";
-    EXPECT_EQ(main().List4->count(), 4) << "and the stored lists";
+    EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 3)
+        << "the window still shows the installed courses";
+    EXPECT_EQ(part<QListWidget>(main(), "storedLists")->count(), 4) << "and the stored lists";
   }
 }
 
@@ -218,18 +222,18 @@ TEST_F(MainWindowFaults, AnUnreadableRegistryOrAWorkFolderThatIsAFileIsReported)
     } else {
       std::ofstream(work) << "a file";
     }
-    click(main().Command5);  // RESET
+    click(part<QPushButton>(main(), "resetButton"));  // RESET
     const std::vector<std::string> shown = messages();
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown[0].find(c.named), std::string::npos) << shown[0];
     EXPECT_EQ(snapshot(listFolder()), lists) << "the own list is not emptied, no other list is touched";
-    EXPECT_EQ(main().List4->count(), 4);
+    EXPECT_EQ(part<QListWidget>(main(), "storedLists")->count(), 4);
 
     fs::remove(c.broken);
     fs::rename(gui.prefixRoot() / "aside", c.broken);
-    click(main().Command5);
+    click(part<QPushButton>(main(), "resetButton"));
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(main().List1->count(), 3);
+    EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 3);
   }
 }
 
@@ -257,7 +261,7 @@ TEST_F(MainWindowFaults, SpoiltSettingsFilesWhileTheProgramRuns) {
     SCOPED_TRACE(std::string("config.csv ") + s.what);
     lay(config, s);
     gui.session().textColourIndex = 3;
-    click(main().Command5);  // RESET reads the colour afresh
+    click(part<QPushButton>(main(), "resetButton"));  // RESET reads the colour afresh
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(gui.session().textColourIndex, 7);
     EXPECT_TRUE(main().isVisible());
@@ -269,15 +273,15 @@ TEST_F(MainWindowFaults, SpoiltSettingsFilesWhileTheProgramRuns) {
   for (const auto& s : spoilt) {
     SCOPED_TRACE(std::string("ident.sig ") + s.what);
     lay(identity, s);
-    click(main().Command5);  // RESET reads the name afresh: none is valid, so it is asked for
-    login& prompt = gui.windows().loginWindow();
+    click(part<QPushButton>(main(), "resetButton"));  // RESET reads the name afresh: none is valid, so it is asked for
+    NamePrompt& prompt = gui.windows().namePrompt();
     ASSERT_TRUE(prompt.isVisible());
     EXPECT_FALSE(main().isVisible());
     EXPECT_EQ(test::fileContent(this->ownList()), ownList) << "the list of the last good name stays";
 
     fs::remove_all(identity);
-    QTest::keyClicks(prompt.Text1, QStringLiteral("Bob"));
-    click(prompt.Command1);
+    QTest::keyClicks(part<QLineEdit>(prompt, "nameBox"), QStringLiteral("Bob"));
+    click(part<QPushButton>(prompt, "okButton"));
     ASSERT_TRUE(main().isVisible());
     EXPECT_TRUE(messages().empty());
   }

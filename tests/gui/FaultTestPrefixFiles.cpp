@@ -9,18 +9,21 @@
 #include <optional>
 #include <string>
 
-#include "courses/ui/coursedata.h"
+#include "courses/ui/CourseWindow.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/QtText.h"
-#include "startup/ui/login.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #include "support/NonFiles.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using test::NonFile;
@@ -62,12 +65,12 @@ class PrefixFileWindows : public ::testing::Test {
     gui = std::make_unique<test::GuiSession>();
     buildPrefix(gui->prefixRoot());
   }
-  Form1& main() { return gui->windows().mainWindow(); }
+  MainWindow& main() { return gui->windows().mainWindow(); }
   fs::path host(const std::string& windowsPath) { return gui->host(windowsPath); }
   fs::path listFolder() { return host(Workspace{}.listFolder); }
   void viewList(const std::string& player) {
-    select(main().List4, player + "  ");
-    click(main().Command1);  // View List
+    select(part<QListWidget>(main(), "storedLists"), player + "  ");
+    click(part<QPushButton>(main(), "viewListButton"));  // View List
   }
   std::vector<std::string> messages() {
     std::vector<std::string> texts = gui->messages.texts();
@@ -102,7 +105,7 @@ TEST_F(PrefixFileWindows, StartUpNeverWaitsOnWhatStandsInPlaceOfItsFiles) {
 
       const std::vector<std::string> shown = messages();
       if (std::string(file.file) == "ident.sig") {
-        EXPECT_TRUE(gui->windows().loginWindow().isVisible()) << "no name read: the name is asked for";
+        EXPECT_TRUE(gui->windows().namePrompt().isVisible()) << "no name read: the name is asked for";
         EXPECT_TRUE(shown.empty());
       } else {
         EXPECT_TRUE(main().isVisible());
@@ -114,7 +117,7 @@ TEST_F(PrefixFileWindows, StartUpNeverWaitsOnWhatStandsInPlaceOfItsFiles) {
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_TRUE(contains(shown[0], place.string())) << shown[0];
         EXPECT_EQ(snapshot(listFolder()), lists) << "no list is written or emptied";
-        EXPECT_EQ(main().List4->count(), 2) << "Amy and Carl";
+        EXPECT_EQ(part<QListWidget>(main(), "storedLists")->count(), 2) << "Amy and Carl";
       }
       gui.reset();
     }
@@ -128,9 +131,9 @@ TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
   ASSERT_TRUE(messages().empty());
   for (const char* player : {"Amy", "Carl"}) {
     viewList(player);
-    click(main().Command2);  // <<ADD
+    click(part<QPushButton>(main(), "addButton"));  // <<ADD
   }
-  ASSERT_EQ(main().List3->count(), 2);
+  ASSERT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 2);
   const fs::path amy = host(Workspace{}.playerCourseList("Amy"));
   const fs::path course = host("C:\\Golf\\Dune Links.crs");
 
@@ -139,33 +142,33 @@ TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
     std::optional<fs::path> pipe;
     ASSERT_TRUE(test::makeNonFile(kind, amy, pipe));
     viewList("Carl");
-    const QStringList shownBefore = test::items(main().List1);
-    const QString captionBefore = main().Label2->text();
+    const QStringList shownBefore = test::items(part<QListWidget>(main(), "installedCourses"));
+    const QString captionBefore = part<QLabel>(main(), "courseCount")->text();
 
     EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { viewList("Amy"); })) << "View List waited on the pipe";
-    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { click(main().Command4); })) << "COMPARE waited on the pipe";
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { click(part<QPushButton>(main(), "compareButton")); })) << "COMPARE waited on the pipe";
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 2u);
     for (const auto& text : shown) EXPECT_TRUE(contains(text, "The course list of Amy cannot be read")) << text;
-    EXPECT_EQ(test::items(main().List1), shownBefore);
-    EXPECT_EQ(main().Label2->text(), captionBefore);
+    EXPECT_EQ(test::items(part<QListWidget>(main(), "installedCourses")), shownBefore);
+    EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), captionBefore);
   }
 
-  click(main().Command5);  // RESET: the installed courses again
+  click(part<QPushButton>(main(), "resetButton"));  // RESET: the installed courses again
   ASSERT_TRUE(messages().empty());
   for (NonFile kind : test::kEveryNonFile) {
     SCOPED_TRACE(test::describe(kind));
     std::optional<fs::path> pipe;
     ASSERT_TRUE(test::makeNonFile(kind, course, pipe));
-    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { test::doubleClick(main().List1, QStringLiteral("Dune Links")); }))
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { test::doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links")); }))
         << "the course window waited on the pipe";
-    coursedata* window = gui->windows().loadedCourseWindow();
+    CourseWindow* window = gui->windows().courseWindow();
     ASSERT_NE(window, nullptr);
     const std::vector<std::string> noted = messages();
     ASSERT_EQ(noted.size(), 1u);
     EXPECT_TRUE(contains(noted[0], "The course file of Dune Links cannot be read")) << noted[0];
-    EXPECT_EQ(window->List1->count(), 0);
-    click(window->Command1);  // OK
+    EXPECT_EQ(part<QListWidget>(*window, "requiredLibraries")->count(), 0);
+    click(part<QPushButton>(*window, "okButton"));  // OK
     settle();
     EXPECT_TRUE(main().isEnabled());
   }
@@ -193,17 +196,17 @@ TEST_F(PrefixFileWindows, ResetWithARegistryThatIsNoneKeepsTheOwnList) {
     SCOPED_TRACE(c.what);
     const Snapshot lists = snapshot(listFolder());
     std::ofstream(hive, std::ios::binary | std::ios::trunc) << c.bytes;
-    click(main().Command5);  // RESET
+    click(part<QPushButton>(main(), "resetButton"));  // RESET
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_TRUE(contains(shown[0], "is not a Wine registry")) << shown[0];
     EXPECT_EQ(snapshot(listFolder()), lists) << "the own list is kept";
-    EXPECT_EQ(main().List4->count(), 3);
+    EXPECT_EQ(part<QListWidget>(main(), "storedLists")->count(), 3);
   }
   std::ofstream(hive, std::ios::binary | std::ios::trunc) << real;
-  click(main().Command5);
+  click(part<QPushButton>(main(), "resetButton"));
   EXPECT_TRUE(messages().empty());
-  EXPECT_EQ(main().List1->count(), 2);
+  EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 2);
 }
 
 // Stored lists whose names the list cannot hold are left out with one note each; a name in
@@ -215,26 +218,26 @@ TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
                                  {"Bad\xff.Course.List.csv", "Dune Links\r\n"},
                                  {"Tab\tName.Course.List.csv", "Dune Links\r\n"}});
   ASSERT_TRUE(gui.start());
-  Form1& main = gui.windows().mainWindow();
+  MainWindow& main = gui.windows().mainWindow();
   ASSERT_EQ(gui.messages.shown.size(), 1u) << "one message at start";
   const std::string& note = gui.messages.shown[0].text;
   for (const char* named : {"Smile?.Course.List.csv", "Bad?.Course.List.csv", "Tab?Name.Course.List.csv"}) {
     EXPECT_TRUE(contains(note, named)) << note;
   }
   gui.messages.clear();
-  EXPECT_EQ(main.List4->count(), 4) << "Amy, Bob, Café and Carl";
+  EXPECT_EQ(part<QListWidget>(main, "storedLists")->count(), 4) << "Amy, Bob, Café and Carl";
 
-  select(main.List4, "Caf\xe9  ");
-  click(main.Command1);  // View List
+  select(part<QListWidget>(main, "storedLists"), "Caf\xe9  ");
+  click(part<QPushButton>(main, "viewListButton"));  // View List
   EXPECT_TRUE(gui.messages.shown.empty());
-  EXPECT_EQ(main.Label2->text(), QStringLiteral("2 Courses"));
-  click(main.Command2);  // <<ADD
-  select(main.List4, "Amy  ");
-  click(main.Command1);
-  click(main.Command2);
-  click(main.Command4);  // COMPARE
+  EXPECT_EQ(part<QLabel>(main, "courseCount")->text(), QStringLiteral("2 Courses"));
+  click(part<QPushButton>(main, "addButton"));  // <<ADD
+  select(part<QListWidget>(main, "storedLists"), "Amy  ");
+  click(part<QPushButton>(main, "viewListButton"));
+  click(part<QPushButton>(main, "addButton"));
+  click(part<QPushButton>(main, "compareButton"));  // COMPARE
   EXPECT_TRUE(gui.messages.shown.empty());
-  EXPECT_EQ(main.Label2->text(), QStringLiteral("2 Matching"));
+  EXPECT_EQ(part<QLabel>(main, "courseCount")->text(), QStringLiteral("2 Matching"));
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/WineMachine.h"
 #include "platform/WinePrefix.h"
 #include "startup/Session.h"
-#include "startup/ui/Windows.h"
+#include "program/ui/ProgramWindows.h"
 #include "support/RecordingMessages.h"
 
 namespace fwx::test {
@@ -25,11 +25,11 @@ class GuiSession {
     return *WinePrefix(prefixRoot()).hostPath(windowsPath);
   }
 
-  Windows& windows() {
+  ProgramWindows& windows() {
     if (!windows_) {
       machine_ = std::make_unique<WineMachine>(WinePrefix(prefixRoot()));
       session_ = std::make_unique<Session>(Session{*machine_, messages});
-      windows_ = std::make_unique<Windows>(*session_);
+      windows_ = std::make_unique<ProgramWindows>(*session_);
     }
     return *windows_;
   }
@@ -45,7 +45,7 @@ class GuiSession {
   QTemporaryDir folder_;
   std::unique_ptr<WineMachine> machine_;
   std::unique_ptr<Session> session_;
-  std::unique_ptr<Windows> windows_;
+  std::unique_ptr<ProgramWindows> windows_;
 };
 
 }  // namespace fwx::test

@@ -2,17 +2,20 @@
 
 #include <QTest>
 
-#include "courses/ui/fileinfo.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "platform/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "ListClicks.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 using fixture::Library;
 using fixture::utcTime;
@@ -31,7 +34,7 @@ Library makeLibrary(std::string name, std::optional<std::string> filename, fixtu
   return made;
 }
 
-class LibraryPropertiesWindow : public ::testing::Test {
+class LibraryPropertiesWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::PrefixBuilder builder(gui.prefixRoot());
@@ -49,12 +52,12 @@ class LibraryPropertiesWindow : public ::testing::Test {
     ASSERT_TRUE(main().isVisible());
   }
 
-  Form1& main() { return gui.windows().mainWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
 
   // A double-click on the library in "My Installed Libs"; the window must open.
-  fileinfo* open(const QString& library) {
-    doubleClick(main().List2, library);
-    fileinfo* window = gui.windows().loadedLibraryPropertiesWindow();
+  LibraryPropertiesWindow* open(const QString& library) {
+    doubleClick(part<QListWidget>(main(), "installedLibraries"), library);
+    LibraryPropertiesWindow* window = gui.windows().libraryPropertiesWindow();
     EXPECT_NE(window, nullptr);
     EXPECT_TRUE(window != nullptr && window->isVisible());
     EXPECT_FALSE(main().isEnabled());
@@ -64,7 +67,7 @@ class LibraryPropertiesWindow : public ::testing::Test {
   test::GuiSession gui;
 };
 
-TEST_F(LibraryPropertiesWindow, ShowsNameDateAndPathOrStock) {
+TEST_F(LibraryPropertiesWindowTest, ShowsNameDateAndPathOrStock) {
   struct Case {
     QString library;
     QString name;
@@ -81,44 +84,46 @@ TEST_F(LibraryPropertiesWindow, ShowsNameDateAndPathOrStock) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.library.toStdString());
-    fileinfo* window = open(c.library);
+    LibraryPropertiesWindow* window = open(c.library);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(gui.messages.shown.empty());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("File Properties"));
-    EXPECT_EQ(window->Frame1->title(), QStringLiteral("Library Name"));
-    EXPECT_EQ(window->Frame2->title(), QStringLiteral("Date and Time Stamp"));
-    EXPECT_EQ(window->Frame3->title(), QStringLiteral("File Path and Name"));
-    EXPECT_EQ(window->Label1->text(), c.name);
-    EXPECT_EQ(window->Label2->text(), c.date);
-    EXPECT_EQ(window->Label3->text(), c.path);
+    EXPECT_EQ(part<QGroupBox>(*window, "libraryNameFrame")->title(), QStringLiteral("Library Name"));
+    EXPECT_EQ(part<QGroupBox>(*window, "fileDateFrame")->title(), QStringLiteral("Date and Time Stamp"));
+    EXPECT_EQ(part<QGroupBox>(*window, "filePathFrame")->title(), QStringLiteral("File Path and Name"));
+    EXPECT_EQ(part<QLabel>(*window, "libraryName")->text(), c.name);
+    EXPECT_EQ(part<QLabel>(*window, "fileDate")->text(), c.date);
+    EXPECT_EQ(part<QLabel>(*window, "filePath")->text(), c.path);
 
     const Rgb rgb = paletteColour(9);
     const QColor colour(rgb.red, rgb.green, rgb.blue);
-    for (QWidget* coloured : std::initializer_list<QWidget*>{window->Frame1, window->Frame2, window->Frame3,
-                                                             window->Label1, window->Label2, window->Label3}) {
+    for (QWidget* coloured : std::initializer_list<QWidget*>{
+             part<QGroupBox>(*window, "libraryNameFrame"), part<QGroupBox>(*window, "fileDateFrame"),
+             part<QGroupBox>(*window, "filePathFrame"), part<QLabel>(*window, "libraryName"),
+             part<QLabel>(*window, "fileDate"), part<QLabel>(*window, "filePath")}) {
       EXPECT_EQ(coloured->palette().color(QPalette::WindowText), colour) << coloured->objectName().toStdString();
     }
 
-    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QTest::mouseClick(part<QPushButton>(*window, "okButton"), Qt::LeftButton);
     settle();
-    EXPECT_EQ(gui.windows().loadedLibraryPropertiesWindow(), nullptr);
+    EXPECT_EQ(gui.windows().libraryPropertiesWindow(), nullptr);
     EXPECT_TRUE(main().isEnabled());
   }
 }
 
-TEST_F(LibraryPropertiesWindow, SaysSoWhenTheFileIsGoneAndClosesByItsFrame) {
-  fileinfo* window = open(QStringLiteral("Gone Lib"));
+TEST_F(LibraryPropertiesWindowTest, SaysSoWhenTheFileIsGoneAndClosesByItsFrame) {
+  LibraryPropertiesWindow* window = open(QStringLiteral("Gone Lib"));
   ASSERT_NE(window, nullptr);
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_TRUE(gui.messages.shown[0].text.starts_with("The file of the library Gone Lib is missing or unreadable."))
       << gui.messages.shown[0].text;
-  EXPECT_EQ(window->Label1->text(), QStringLiteral("Gone Lib"));
-  EXPECT_EQ(window->Label2->text(), QString());
-  EXPECT_EQ(window->Label3->text(), QStringLiteral(R"(C:\Golf\Libs\gone.clb)"));
+  EXPECT_EQ(part<QLabel>(*window, "libraryName")->text(), QStringLiteral("Gone Lib"));
+  EXPECT_EQ(part<QLabel>(*window, "fileDate")->text(), QString());
+  EXPECT_EQ(part<QLabel>(*window, "filePath")->text(), QStringLiteral(R"(C:\Golf\Libs\gone.clb)"));
 
   window->close();  // the frame's close control
   settle();
-  EXPECT_EQ(gui.windows().loadedLibraryPropertiesWindow(), nullptr);
+  EXPECT_EQ(gui.windows().libraryPropertiesWindow(), nullptr);
   EXPECT_TRUE(main().isEnabled());
 }
 

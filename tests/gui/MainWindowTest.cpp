@@ -5,15 +5,18 @@
 #include <fstream>
 
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
-#include "startup/Palette.h"
-#include "startup/ui/login.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/Palette.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using fixture::PlayerList;
@@ -64,7 +67,7 @@ PlayerList playerList(const std::string& player, std::vector<std::string> course
   return list;
 }
 
-class MainWindow : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
  protected:
   // A game with a handful of courses, and two other players' lists.
   void buildPrefix(std::optional<std::string> identity = "Bob", std::optional<std::string> config = {}) {
@@ -86,221 +89,230 @@ class MainWindow : public ::testing::Test {
     ASSERT_TRUE(gui.start());
     ASSERT_TRUE(main().isVisible());
   }
-  Form1& main() { return gui.windows().mainWindow(); }
-  login& prompt() { return gui.windows().loginWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
+  NamePrompt& prompt() { return gui.windows().namePrompt(); }
   fs::path listFile(const std::string& player) { return gui.host(Workspace{}.playerCourseList(player)); }
 
   test::GuiSession gui;
 };
 
-TEST_F(MainWindow, FirstStartAsksForANameAndChecksIt) {
+TEST_F(MainWindowTest, FirstStartAsksForANameAndChecksIt) {
   buildPrefix(std::nullopt);
   ASSERT_TRUE(gui.start());
   EXPECT_TRUE(prompt().isVisible());
   EXPECT_EQ(prompt().windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4"));
-  EXPECT_EQ(prompt().Label1->text(), QStringLiteral("Type in User Name and click on OK"));
-  EXPECT_TRUE(prompt().Text1->text().isEmpty());
+  EXPECT_EQ(part<QLabel>(prompt(), "instruction")->text(), QStringLiteral("Type in User Name and click on OK"));
+  EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
 
   for (const char* rejected : {"Bob Smith", "Bob_1", "Bob.1"}) {
     SCOPED_TRACE(rejected);
     gui.messages.clear();
-    QTest::keyClicks(prompt().Text1, QString::fromLatin1(rejected));
-    click(prompt().Command1);
+    QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QString::fromLatin1(rejected));
+    click(part<QPushButton>(prompt(), "okButton"));
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"You may only use Letters\ror Numbers and only a single word."});
-    EXPECT_TRUE(prompt().Text1->text().isEmpty());
+    EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
     EXPECT_FALSE(fs::exists(gui.host(Workspace{}.identityFile)));
   }
   gui.messages.clear();
-  click(prompt().Command1);  // empty: silently ignored
+  click(part<QPushButton>(prompt(), "okButton"));  // empty: silently ignored
   EXPECT_TRUE(gui.messages.shown.empty());
 
-  QTest::keyClicks(prompt().Text1, QStringLiteral("bob42"));
-  QTest::keyClick(prompt().Text1, Qt::Key_Return);  // Enter does what OK does
+  QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QStringLiteral("bob42"));
+  QTest::keyClick(part<QLineEdit>(prompt(), "nameBox"), Qt::Key_Return);  // Enter does what OK does
   EXPECT_EQ(fileContent(gui.host(Workspace{}.identityFile)), "bob42\r\n");
   EXPECT_FALSE(prompt().isVisible());
   EXPECT_TRUE(main().isVisible());
-  EXPECT_EQ(main().Text1->text(), QStringLiteral("bob42"));
+  EXPECT_EQ(part<QLineEdit>(main(), "playerName")->text(), QStringLiteral("bob42"));
   EXPECT_EQ(fileContent(listFile("bob42")), "Amber Ridge\r\nBirch Flats\r\nCedar Hollow\r\ndune links\r\n");
-  EXPECT_TRUE(items(main().List4).filter(QStringLiteral("bob42  ")).size() == 1);
+  EXPECT_TRUE(items(part<QListWidget>(main(), "storedLists")).filter(QStringLiteral("bob42  ")).size() == 1);
 }
 
-TEST_F(MainWindow, ClickingIntoTheNameBoxEmptiesItButTabbingDoesNot) {
+TEST_F(MainWindowTest, ClickingIntoTheNameBoxEmptiesItButTabbingDoesNot) {
   buildPrefix(std::nullopt);
   ASSERT_TRUE(gui.start());
-  QTest::keyClicks(prompt().Text1, QStringLiteral("Bob"));
-  prompt().Command1->setFocus();
-  QTest::keyClick(prompt().Command1, Qt::Key_Backtab);
-  EXPECT_EQ(prompt().Text1->text(), QStringLiteral("Bob"));
-  QTest::mouseClick(prompt().Text1, Qt::LeftButton);
-  EXPECT_TRUE(prompt().Text1->text().isEmpty());
+  QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QStringLiteral("Bob"));
+  part<QPushButton>(prompt(), "okButton")->setFocus();
+  QTest::keyClick(part<QPushButton>(prompt(), "okButton"), Qt::Key_Backtab);
+  EXPECT_EQ(part<QLineEdit>(prompt(), "nameBox")->text(), QStringLiteral("Bob"));
+  QTest::mouseClick(part<QLineEdit>(prompt(), "nameBox"), Qt::LeftButton);
+  EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
 }
 
-TEST_F(MainWindow, LoadShowsTheInventorySortedAndColouredOnce) {
+TEST_F(MainWindowTest, LoadShowsTheInventorySortedAndColouredOnce) {
   buildPrefix("Bob", " 12 ");  // the colour as the colour chooser writes it
   ASSERT_TRUE(gui.start());
-  main().Form_Load();  // a second run leaves one copy of everything
+  main().load();  // a second run leaves one copy of everything
   EXPECT_FALSE(prompt().isVisible());
   EXPECT_EQ(main().windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4.0"));
-  EXPECT_EQ(items(main().List1), texts({"Amber Ridge", "Birch Flats", "Cedar Hollow", "dune links"}));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("4 Installed"));
-  EXPECT_EQ(items(main().List2), texts({"Arbor", "walls & fences"}));
-  EXPECT_EQ(main().Label3->text(), QStringLiteral("2 Installed"));
-  ASSERT_EQ(main().List4->count(), 4);
-  EXPECT_TRUE(main().List4->item(0)->text().startsWith(QStringLiteral("Amy  ")));
-  EXPECT_TRUE(main().List4->item(1)->text().startsWith(QStringLiteral("amy  ")));
-  EXPECT_TRUE(main().List4->item(2)->text().startsWith(QStringLiteral("Bob  ")));
-  EXPECT_TRUE(main().List4->item(3)->text().startsWith(QStringLiteral("Carl  ")));
+  EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
+            texts({"Amber Ridge", "Birch Flats", "Cedar Hollow", "dune links"}));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Installed"));
+  EXPECT_EQ(items(part<QListWidget>(main(), "installedLibraries")), texts({"Arbor", "walls & fences"}));
+  EXPECT_EQ(part<QLabel>(main(), "libraryCount")->text(), QStringLiteral("2 Installed"));
+  ASSERT_EQ(part<QListWidget>(main(), "storedLists")->count(), 4);
+  EXPECT_TRUE(part<QListWidget>(main(), "storedLists")->item(0)->text().startsWith(QStringLiteral("Amy  ")));
+  EXPECT_TRUE(part<QListWidget>(main(), "storedLists")->item(1)->text().startsWith(QStringLiteral("amy  ")));
+  EXPECT_TRUE(part<QListWidget>(main(), "storedLists")->item(2)->text().startsWith(QStringLiteral("Bob  ")));
+  EXPECT_TRUE(part<QListWidget>(main(), "storedLists")->item(3)->text().startsWith(QStringLiteral("Carl  ")));
 
   const Rgb red = paletteColour(12);
-  for (QWidget* coloured : std::initializer_list<QWidget*>{main().Frame1, main().Frame2, main().Frame3, main().Frame4,
-                                                            main().Label2, main().Label3}) {
+  for (QWidget* coloured : std::initializer_list<QWidget*>{
+           part<QGroupBox>(main(), "installedCoursesFrame"), part<QGroupBox>(main(), "installedLibrariesFrame"),
+           part<QGroupBox>(main(), "playersInGameFrame"), part<QGroupBox>(main(), "storedListsFrame"),
+           part<QLabel>(main(), "courseCount"), part<QLabel>(main(), "libraryCount")}) {
     EXPECT_EQ(coloured->palette().color(QPalette::WindowText), QColor(red.red, red.green, red.blue))
         << coloured->objectName().toStdString();
   }
-  EXPECT_EQ(main().Text1->palette().color(QPalette::Text), QColor(red.red, red.green, red.blue));
-  EXPECT_NE(main().List1->palette().color(QPalette::Text), QColor(red.red, red.green, red.blue));
+  EXPECT_EQ(part<QLineEdit>(main(), "playerName")->palette().color(QPalette::Text),
+            QColor(red.red, red.green, red.blue));
+  EXPECT_NE(part<QListWidget>(main(), "installedCourses")->palette().color(QPalette::Text),
+            QColor(red.red, red.green, red.blue));
   EXPECT_TRUE(gui.messages.shown.empty());
 }
 
-TEST_F(MainWindow, ViewListShowsAPlayersCoursesSortedAndCounted) {
+TEST_F(MainWindowTest, ViewListShowsAPlayersCoursesSortedAndCounted) {
   startWithPlayer();
-  click(main().Command1);  // nothing selected: nothing changes
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Installed Courses"));
+  click(part<QPushButton>(main(), "viewListButton"));  // nothing selected: nothing changes
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Installed Courses"));
 
-  select(main().List4, QStringLiteral("amy  "));
-  click(main().Command1);
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("amy"));
-  EXPECT_EQ(items(main().List1), texts({"", "Amber Ridge", "Amber Ridge", "Cedar Hollow", "Zulu"}));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("5 Courses"));
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("amy  "));
+  click(part<QPushButton>(main(), "viewListButton"));
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("amy"));
+  EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
+            texts({"", "Amber Ridge", "Amber Ridge", "Cedar Hollow", "Zulu"}));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("5 Courses"));
 
-  select(main().List4, QStringLiteral("Amy  "));
-  click(main().Command1);
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Amy"));
-  EXPECT_EQ(main().List1->count(), 0);
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("0 Courses"));
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("Amy  "));
+  click(part<QPushButton>(main(), "viewListButton"));
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Amy"));
+  EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 0);
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("0 Courses"));
 
   // A viewed list is not the installed courses: a double-click opens nothing.
-  select(main().List4, QStringLiteral("amy  "));
-  click(main().Command1);
-  main().List1->setCurrentRow(1);
-  main().List1_DblClick();
-  EXPECT_EQ(gui.windows().loadedCourseWindow(), nullptr);
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("amy  "));
+  click(part<QPushButton>(main(), "viewListButton"));
+  part<QListWidget>(main(), "installedCourses")->setCurrentRow(1);
+  Q_EMIT part<QListWidget>(main(), "installedCourses")
+      ->itemDoubleClicked(part<QListWidget>(main(), "installedCourses")->currentItem());
+  EXPECT_EQ(gui.windows().courseWindow(), nullptr);
   EXPECT_TRUE(main().isEnabled());
 }
 
-TEST_F(MainWindow, AMissingListIsReportedAndNothingOnScreenChanges) {
+TEST_F(MainWindowTest, AMissingListIsReportedAndNothingOnScreenChanges) {
   startWithPlayer();
   fs::remove(listFile("Carl"));
-  select(main().List4, QStringLiteral("Carl  "));
-  click(main().Command1);
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("Carl  "));
+  click(part<QPushButton>(main(), "viewListButton"));
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_NE(gui.messages.shown[0].text.find("Carl"), std::string::npos);
   EXPECT_NE(gui.messages.shown[0].text.find("Carl.Course.List.csv"), std::string::npos);
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Installed Courses"));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("4 Installed"));
-  EXPECT_EQ(main().List1->count(), 4);
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Installed Courses"));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Installed"));
+  EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 4);
 }
 
-TEST_F(MainWindow, PlayersInGameAreUniqueSortedAndRemovable) {
+TEST_F(MainWindowTest, PlayersInGameAreUniqueSortedAndRemovable) {
   startWithPlayer();
-  click(main().Command2);  // nothing selected
-  EXPECT_EQ(main().List3->count(), 0);
+  click(part<QPushButton>(main(), "addButton"));  // nothing selected
+  EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
   for (const char* player : {"Carl  ", "amy  ", "Bob  ", "amy  ", "Amy  "}) {
-    select(main().List4, QString::fromLatin1(player));
-    click(main().Command2);
+    select(part<QListWidget>(main(), "storedLists"), QString::fromLatin1(player));
+    click(part<QPushButton>(main(), "addButton"));
   }
-  EXPECT_EQ(items(main().List3), texts({"Amy", "amy", "Bob", "Carl"}));
-  click(main().Command3);  // nothing selected
-  EXPECT_EQ(main().List3->count(), 4);
-  main().List3->setCurrentRow(2);
-  click(main().Command3);
-  EXPECT_EQ(items(main().List3), texts({"Amy", "amy", "Carl"}));
-  click(main().Command6);
-  EXPECT_EQ(main().List3->count(), 0);
+  EXPECT_EQ(items(part<QListWidget>(main(), "playersInGame")), texts({"Amy", "amy", "Bob", "Carl"}));
+  click(part<QPushButton>(main(), "removeButton"));  // nothing selected
+  EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 4);
+  part<QListWidget>(main(), "playersInGame")->setCurrentRow(2);
+  click(part<QPushButton>(main(), "removeButton"));
+  EXPECT_EQ(items(part<QListWidget>(main(), "playersInGame")), texts({"Amy", "amy", "Carl"}));
+  click(part<QPushButton>(main(), "clearListButton"));
+  EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
 }
 
-TEST_F(MainWindow, CompareShowsTheCoursesAllPlayersHave) {
+TEST_F(MainWindowTest, CompareShowsTheCoursesAllPlayersHave) {
   startWithPlayer();
-  click(main().Command4);
+  click(part<QPushButton>(main(), "compareButton"));
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"You need 2 players or more on the list to compare them"});
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Installed Courses"));
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Installed Courses"));
 
   for (const char* player : {"amy  ", "Carl  "}) {
-    select(main().List4, QString::fromLatin1(player));
-    click(main().Command2);
+    select(part<QListWidget>(main(), "storedLists"), QString::fromLatin1(player));
+    click(part<QPushButton>(main(), "addButton"));
   }
-  click(main().Command4);
+  click(part<QPushButton>(main(), "compareButton"));
   // amy's list comes first: her repeated course counts twice, the blank line is a course too.
-  EXPECT_EQ(items(main().List1), texts({"", "Amber Ridge", "Amber Ridge", "Cedar Hollow"}));
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Compared List"));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("4 Matching"));
-  EXPECT_EQ(main().compare1, (std::vector<std::string>{"Cedar Hollow", "", "Amber Ridge", "Amber Ridge"}));
-  EXPECT_TRUE(main().compare2.empty());
-  EXPECT_TRUE(main().resulting.empty());
+  EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
+            texts({"", "Amber Ridge", "Amber Ridge", "Cedar Hollow"}));
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Compared List"));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Matching"));
 
-  select(main().List4, QStringLiteral("Bob  "));
-  click(main().Command2);
-  click(main().Command4);
-  EXPECT_EQ(items(main().List1), texts({"Amber Ridge", "Amber Ridge", "Cedar Hollow"}));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("3 Matching"));
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("Bob  "));
+  click(part<QPushButton>(main(), "addButton"));
+  click(part<QPushButton>(main(), "compareButton"));
+  EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
+            texts({"Amber Ridge", "Amber Ridge", "Cedar Hollow"}));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("3 Matching"));
 
-  main().List1->setCurrentRow(0);
-  main().List1_DblClick();
-  EXPECT_EQ(gui.windows().loadedCourseWindow(), nullptr);
+  part<QListWidget>(main(), "installedCourses")->setCurrentRow(0);
+  Q_EMIT part<QListWidget>(main(), "installedCourses")
+      ->itemDoubleClicked(part<QListWidget>(main(), "installedCourses")->currentItem());
+  EXPECT_EQ(gui.windows().courseWindow(), nullptr);
 
-  click(main().Command5);  // RESET
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Installed Courses"));
-  EXPECT_EQ(main().List3->count(), 0);
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("4 Installed"));
-  EXPECT_TRUE(main().compare1.empty());
+  click(part<QPushButton>(main(), "resetButton"));  // RESET
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Installed Courses"));
+  EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Installed"));
 }
 
-TEST_F(MainWindow, CompareWithAMissingListSaysWhichAndRestoresTheCaptions) {
+TEST_F(MainWindowTest, CompareWithAMissingListSaysWhichAndRestoresTheCaptions) {
   startWithPlayer();
   for (const char* player : {"amy  ", "Carl  "}) {
-    select(main().List4, QString::fromLatin1(player));
-    click(main().Command2);
+    select(part<QListWidget>(main(), "storedLists"), QString::fromLatin1(player));
+    click(part<QPushButton>(main(), "addButton"));
   }
   fs::remove(listFile("Carl"));
-  click(main().Command4);
+  click(part<QPushButton>(main(), "compareButton"));
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_NE(gui.messages.shown[0].text.find("Carl.Course.List.csv"), std::string::npos);
-  EXPECT_EQ(main().Frame1->title(), QStringLiteral("Installed Courses"));
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("4 Installed"));
+  EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QStringLiteral("Installed Courses"));
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Installed"));
 }
 
-TEST_F(MainWindow, RenameForgetsThePlayerAndTheNewNameWritesANewList) {
+TEST_F(MainWindowTest, RenameForgetsThePlayerAndTheNewNameWritesANewList) {
   startWithPlayer();
-  select(main().List4, QStringLiteral("amy  "));
-  click(main().Command2);
-  QTest::keyClicks(main().Text1, QStringLiteral("typing changes nothing"));
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("amy  "));
+  click(part<QPushButton>(main(), "addButton"));
+  QTest::keyClicks(part<QLineEdit>(main(), "playerName"), QStringLiteral("typing changes nothing"));
   EXPECT_TRUE(fs::exists(gui.host(Workspace{}.identityFile)));
 
-  QTest::mouseDClick(main().Text1, Qt::LeftButton);
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);
   EXPECT_FALSE(fs::exists(listFile("Bob")));
   EXPECT_FALSE(fs::exists(gui.host(Workspace{}.identityFile)));
   EXPECT_TRUE(gui.session().playerName.empty());
   EXPECT_FALSE(main().isVisible());
   EXPECT_TRUE(prompt().isVisible());
-  EXPECT_TRUE(prompt().Text1->text().isEmpty());
-  for (const QListWidget* list : {main().List1, main().List2, main().List3, main().List4}) EXPECT_EQ(list->count(), 0);
+  EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
+  for (const QListWidget* list :
+       {part<QListWidget>(main(), "installedCourses"), part<QListWidget>(main(), "installedLibraries"),
+        part<QListWidget>(main(), "playersInGame"), part<QListWidget>(main(), "storedLists")})
+    EXPECT_EQ(list->count(), 0);
 
-  QTest::keyClicks(prompt().Text1, QStringLiteral("Robert"));
-  click(prompt().Command1);
+  QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QStringLiteral("Robert"));
+  click(part<QPushButton>(prompt(), "okButton"));
   EXPECT_TRUE(main().isVisible());
-  EXPECT_EQ(main().Text1->text(), QStringLiteral("Robert"));
+  EXPECT_EQ(part<QLineEdit>(main(), "playerName")->text(), QStringLiteral("Robert"));
   EXPECT_TRUE(fs::exists(listFile("Robert")));
   EXPECT_FALSE(fs::exists(listFile("Bob")));
   EXPECT_TRUE(fs::exists(listFile("amy")));
-  EXPECT_EQ(main().List3->count(), 0);
-  EXPECT_EQ(items(main().List4).filter(QStringLiteral("Robert  ")).size(), 1);
+  EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
+  EXPECT_EQ(items(part<QListWidget>(main(), "storedLists")).filter(QStringLiteral("Robert  ")).size(), 1);
 }
 
-TEST_F(MainWindow, RenameStopsWhenTheOwnListCannotBeDeleted) {
+TEST_F(MainWindowTest, RenameStopsWhenTheOwnListCannotBeDeleted) {
   startWithPlayer();
   fs::remove(listFile("Bob"));
   fs::create_directories(listFile("Bob") / "inside");  // exists and will not go
-  main().Text1_DblClick();
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_NE(gui.messages.shown[0].text.find("Bob.Course.List.csv"), std::string::npos);
   EXPECT_EQ(fileContent(gui.host(Workspace{}.identityFile)), "Bob\r\n");
@@ -308,28 +320,28 @@ TEST_F(MainWindow, RenameStopsWhenTheOwnListCannotBeDeleted) {
   EXPECT_EQ(gui.session().playerName, "Bob");
 }
 
-TEST_F(MainWindow, RenameWithoutAnOwnListOnlyRemovesTheIdentity) {
+TEST_F(MainWindowTest, RenameWithoutAnOwnListOnlyRemovesTheIdentity) {
   startWithPlayer();
   fs::remove(listFile("Bob"));
-  main().Text1_DblClick();
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);
   EXPECT_TRUE(gui.messages.shown.empty());
   EXPECT_FALSE(fs::exists(gui.host(Workspace{}.identityFile)));
   EXPECT_TRUE(prompt().isVisible());
 }
 
-TEST_F(MainWindow, NoGameSaysSoOnceAndListsNothing) {
+TEST_F(MainWindowTest, NoGameSaysSoOnceAndListsNothing) {
   fixture::PrefixBuilder builder(gui.prefixRoot());
   builder.setIdentity("Bob");
   builder.write();
   ASSERT_TRUE(gui.start());
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_NE(gui.messages.shown[0].text.find("PGAGOLF"), std::string::npos);
-  EXPECT_EQ(main().List1->count(), 0);
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("0 Installed"));
+  EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 0);
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("0 Installed"));
   EXPECT_EQ(fileContent(listFile("Bob")), "");
 }
 
-TEST_F(MainWindow, TheCloseControlQuitsLikeQuit) {
+TEST_F(MainWindowTest, TheCloseControlQuitsLikeQuit) {
   startWithPlayer();
   main().close();
   EXPECT_FALSE(main().isVisible());

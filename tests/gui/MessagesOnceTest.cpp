@@ -3,12 +3,12 @@
 #include <QTest>
 #include <filesystem>
 
-#include "appearance/ui/colors.h"
-#include "courses/ui/coursedata.h"
-#include "filetime/ui/newdate.h"
+#include "appearance/ui/ColourChooser.h"
+#include "courses/ui/CourseWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
-#include "startup/ui/login.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "startup/ui/NamePrompt.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 #include "WindowTestHelpers.h"
@@ -17,6 +17,8 @@
 // window is filled before it is shown.
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using test::click;
@@ -32,26 +34,27 @@ class ShowWatcher : public QObject {
     QString coursesCount;
     QColor frameColour;
   };
-  explicit ShowWatcher(Form1& window) : window_(window) { window.installEventFilter(this); }
+  explicit ShowWatcher(MainWindow& window) : window_(window) { window.installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show) {
-      seen.push_back({window_.Text1->text(), window_.Label2->text(), window_.Frame1->palette().color(QPalette::WindowText)});
+      seen.push_back({part<QLineEdit>(window_, "playerName")->text(), part<QLabel>(window_, "courseCount")->text(),
+                      part<QGroupBox>(window_, "installedCoursesFrame")->palette().color(QPalette::WindowText)});
     }
     return false;
   }
   std::vector<Seen> seen;
 
  private:
-  Form1& window_;
+  MainWindow& window_;
 };
 
 class MessagesOnce : public ::testing::Test {
  protected:
-  Form1& main() { return gui.windows().mainWindow(); }
-  login& prompt() { return gui.windows().loginWindow(); }
+  MainWindow& main() { return gui.windows().mainWindow(); }
+  NamePrompt& prompt() { return gui.windows().namePrompt(); }
   void enterName(const char* name) {
-    QTest::keyClicks(prompt().Text1, QString::fromLatin1(name));
-    click(prompt().Command1);
+    QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QString::fromLatin1(name));
+    click(part<QPushButton>(prompt(), "okButton"));
   }
   std::vector<std::string> takeMessages() {
     std::vector<std::string> texts = gui.messages.texts();
@@ -82,7 +85,7 @@ TEST_F(MessagesOnce, AfterTheNamePromptTheMainWindowIsFilledBeforeItIsShown) {
   EXPECT_EQ(watcher.seen[0].frameColour, paletteQColor(12));
 
   // A rename shows the window again the same way, under the new name.
-  QTest::mouseDClick(main().Text1, Qt::LeftButton);
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);
   ASSERT_TRUE(prompt().isVisible());
   enterName("Carl");
   ASSERT_TRUE(main().isVisible());
@@ -101,27 +104,27 @@ TEST_F(MessagesOnce, TheMissingGameKeyIsToldOncePerRun) {
   EXPECT_NE(first[0].find("PGAGOLF"), std::string::npos) << first[0];
   EXPECT_NE(first[0].find(gui.prefixRoot().string()), std::string::npos) << "names the prefix: " << first[0];
 
-  click(main().Command5);  // RESET
+  click(part<QPushButton>(main(), "resetButton"));  // RESET
   EXPECT_EQ(takeMessages(), std::vector<std::string>{});
-  click(main().Command9);  // a colour change
-  colors* chooser = gui.windows().loadedColourChooser();
+  click(part<QPushButton>(main(), "coloursButton"));  // a colour change
+  ColourChooser* chooser = gui.windows().colourChooser();
   ASSERT_NE(chooser, nullptr);
-  click(chooser->Command2);
+  click(part<QPushButton>(*chooser, "okButton"));
   settle();
   EXPECT_EQ(takeMessages(), std::vector<std::string>{});
-  QTest::mouseDClick(main().Text1, Qt::LeftButton);  // a rename
+  QTest::mouseDClick(part<QLineEdit>(main(), "playerName"), Qt::LeftButton);  // a rename
   enterName("Carl");
   EXPECT_EQ(takeMessages(), std::vector<std::string>{});
 
   // The lists show the empty state meanwhile.
-  EXPECT_EQ(main().List1->count(), 0);
-  EXPECT_EQ(main().Label2->text(), QStringLiteral("0 Installed"));
-  EXPECT_EQ(main().List2->count(), 0);
+  EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 0);
+  EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("0 Installed"));
+  EXPECT_EQ(part<QListWidget>(main(), "installedLibraries")->count(), 0);
 
   // Another fault still gets through.
   fs::remove(gui.host("C:\\Tarvesk PGA List\\Carl.Course.List.csv"));
   fs::create_directory(gui.host("C:\\Tarvesk PGA List\\") / "Carl.Course.List.csv");
-  click(main().Command5);
+  click(part<QPushButton>(main(), "resetButton"));
   const std::vector<std::string> later = takeMessages();
   ASSERT_EQ(later.size(), 1u);
   EXPECT_TRUE(later[0].starts_with(R"(Your course list C:\Tarvesk PGA List\Carl.Course.List.csv cannot be written.)"))
@@ -153,31 +156,31 @@ class CourseWindowNotes : public MessagesOnce {
     ASSERT_EQ(takeMessages(), std::vector<std::string>{});
   }
 
-  coursedata& openCourse() {
-    doubleClick(main().List1, QStringLiteral("Dune Links"));
-    coursedata* window = gui.windows().loadedCourseWindow();
+  CourseWindow& openCourse() {
+    doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links"));
+    CourseWindow* window = gui.windows().courseWindow();
     if (window == nullptr) throw std::runtime_error("no course window");
     return *window;
   }
 
   // Gives Oak Trees a new date through the date changer; the course window reloads.
-  void changeOakDate(coursedata& window) {
-    doubleClick(window.List1, QStringLiteral("Oak Trees"));
-    newdate* dateChanger = gui.windows().loadedDateChanger();
+  void changeOakDate(CourseWindow& window) {
+    doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("Oak Trees"));
+    DateChangerDialog* dateChanger = gui.windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
-    for (auto [box, text] : {std::pair{dateChanger->newday, "05"}, {dateChanger->newmonth, "02"},
-                             {dateChanger->newyear, "2007"}, {dateChanger->newhour, "10"},
-                             {dateChanger->newmin, "20"}, {dateChanger->newsec, "30"}}) {
+    for (auto [box, text] : {std::pair{part<QLineEdit>(*dateChanger, "dayBox"), "05"}, {part<QLineEdit>(*dateChanger, "monthBox"), "02"},
+                             {part<QLineEdit>(*dateChanger, "yearBox"), "2007"}, {part<QLineEdit>(*dateChanger, "hourBox"), "10"},
+                             {part<QLineEdit>(*dateChanger, "minuteBox"), "20"}, {part<QLineEdit>(*dateChanger, "secondBox"), "30"}}) {
       box->clear();
       QTest::keyClicks(box, QString::fromLatin1(text));
     }
-    click(dateChanger->Command2);
+    click(part<QPushButton>(*dateChanger, "changeDateButton"));
     settle();
   }
 };
 
 TEST_F(CourseWindowNotes, ANoteIsShownOncePerOpenedWindowUnlessSomethingNewGoesWrong) {
-  coursedata* window = &openCourse();
+  CourseWindow* window = &openCourse();
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   const auto goneNote = gui.messages.shown[0];
   gui.messages.clear();
@@ -197,14 +200,14 @@ TEST_F(CourseWindowNotes, ANoteIsShownOncePerOpenedWindowUnlessSomethingNewGoesW
   EXPECT_NE(afterPineGone[1].find(R"(C:\Golf\Libs\pine.clb)"), std::string::npos) << afterPineGone[1];
   EXPECT_EQ(afterPineGone[1].find("GONE.CLB"), std::string::npos) << "only what is new: " << afterPineGone[1];
 
-  click(window->Command1);  // OK
+  click(part<QPushButton>(*window, "okButton"));  // OK
   settle();
   window = &openCourse();  // a window opened anew tells both again
   const std::vector<std::string> reopened = takeMessages();
   ASSERT_EQ(reopened.size(), 1u);
   EXPECT_NE(reopened[0].find("GONE.CLB"), std::string::npos) << reopened[0];
   EXPECT_NE(reopened[0].find("pine.clb"), std::string::npos) << reopened[0];
-  click(window->Command1);
+  click(part<QPushButton>(*window, "okButton"));
   settle();
 }
 

@@ -6,14 +6,17 @@
 #include <filesystem>
 
 #include "fixture/LauncherHome.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "prefixes/ui/PrefixChoice.h"
-#include "startup/ui/CommandLine.h"
+#include "program/ui/CommandLine.h"
 #include "support/TempFolder.h"
 #include "GuiSession.h"
+#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 
@@ -21,27 +24,31 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   test::GuiSession gui;
   fixture::buildCollectionPrefix(gui.prefixRoot(), "Links", 3, 2, fixture::Arch::Win64, "Bob");
   ASSERT_TRUE(gui.start());
-  Form1& main = gui.windows().mainWindow();
+  MainWindow& main = gui.windows().mainWindow();
+  QLabel* status = part<QLabel>(main, "prefixStatus");
   ASSERT_TRUE(main.isVisible());
-  EXPECT_FALSE(main.prefixStatus->isVisible());  // nothing to say until the program says it
+  EXPECT_FALSE(status->isVisible());  // nothing to say until the program says it
 
   main.showPrefixStatus(prefixStatusText({gui.prefixRoot(), QStringLiteral("Lutris")}));
-  EXPECT_TRUE(main.prefixStatus->isVisible());
-  EXPECT_EQ(main.prefixStatus->text().toStdString(), "Wine prefix: " + gui.prefixRoot().string() + " (Lutris)");
+  EXPECT_TRUE(status->isVisible());
+  EXPECT_EQ(status->text().toStdString(), "Wine prefix: " + gui.prefixRoot().string() + " (Lutris)");
   EXPECT_EQ(main.windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4.0"));
-  for (QWidget* control : std::initializer_list<QWidget*>{main.Command8, main.Label1, main.Frame1, main.Frame4}) {
-    EXPECT_GE(main.prefixStatus->geometry().top(), control->geometry().bottom());
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{part<QPushButton>(main, "quitButton"), part<QLabel>(main, "freeNotice"),
+                                       part<QGroupBox>(main, "installedCoursesFrame"),
+                                       part<QGroupBox>(main, "storedListsFrame")}) {
+    EXPECT_GE(status->geometry().top(), control->geometry().bottom());
   }
 
-  auto* menuBar = main.findChild<QMenuBar*>(QStringLiteral("MenuBar"));
+  auto* menuBar = main.findChild<QMenuBar*>(QStringLiteral("menuBar"));
   ASSERT_NE(menuBar, nullptr);
-  auto* file = main.findChild<QMenu*>(QStringLiteral("FileMenu"));
+  auto* file = main.findChild<QMenu*>(QStringLiteral("fileMenu"));
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), QStringLiteral("&File"));
   ASSERT_EQ(file->actions().size(), 1);
-  EXPECT_EQ(file->actions().front(), main.choosePrefix);
-  EXPECT_EQ(main.choosePrefix->text(), QStringLiteral("Choose Game &Prefix..."));
-  EXPECT_GE(main.Picture1->geometry().top(), menuBar->geometry().bottom());
+  EXPECT_EQ(file->actions().front(), part<QAction>(main, "choosePrefixAction"));
+  EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
+  EXPECT_GE(part<QLabel>(main, "leftPicture")->geometry().top(), menuBar->geometry().bottom());
 
   EXPECT_EQ(prefixStatusText({"/p/x", {}}), QStringLiteral("Wine prefix: /p/x"));
 }

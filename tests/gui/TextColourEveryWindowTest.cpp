@@ -5,13 +5,13 @@
 #include <QTest>
 #include <memory>
 
-#include "appearance/ui/colors.h"
-#include "appearance/ui/frmAbout.h"
-#include "courses/ui/coursedata.h"
-#include "courses/ui/fileinfo.h"
-#include "filetime/ui/newdate.h"
+#include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
+#include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 #include "WindowTestHelpers.h"
@@ -19,6 +19,8 @@
 // The colour number of config.csv as every window reads it, and what it colours.
 namespace fwx {
 namespace {
+
+using test::part;
 
 using test::click;
 using test::doubleClick;
@@ -49,7 +51,7 @@ class TextColourEveryWindow : public ::testing::Test {
   }
 
   test::GuiSession& gui() { return *session_; }
-  Form1& main() { return gui().windows().mainWindow(); }
+  MainWindow& main() { return gui().windows().mainWindow(); }
 
   std::unique_ptr<test::GuiSession> session_;
 };
@@ -63,42 +65,42 @@ TEST_F(TextColourEveryWindow, ANumberWithADecimalPartIsRoundedHalvesToEvenInEver
     SCOPED_TRACE(c.configLine);
     start(c.configLine);
     const QColor expected = paletteQColor(c.colour);
-    EXPECT_EQ(main().Frame1->palette().color(QPalette::WindowText), expected) << "main window";
-    EXPECT_EQ(main().Text1->palette().color(QPalette::Text), expected) << "name box";
+    EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->palette().color(QPalette::WindowText), expected) << "main window";
+    EXPECT_EQ(part<QLineEdit>(main(), "playerName")->palette().color(QPalette::Text), expected) << "name box";
 
-    doubleClick(main().List1, QStringLiteral("Course 100"));
-    coursedata* course = gui().windows().loadedCourseWindow();
+    doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Course 100"));
+    CourseWindow* course = gui().windows().courseWindow();
     ASSERT_NE(course, nullptr);
-    EXPECT_EQ(course->Frame1->palette().color(QPalette::WindowText), expected) << "course window";
+    EXPECT_EQ(part<QGroupBox>(*course, "requiredLibrariesFrame")->palette().color(QPalette::WindowText), expected) << "course window";
 
-    doubleClick(course->List1, QStringLiteral("Oak Trees"));
-    newdate* dateChanger = gui().windows().loadedDateChanger();
+    doubleClick(part<QListWidget>(*course, "requiredLibraries"), QStringLiteral("Oak Trees"));
+    DateChangerDialog* dateChanger = gui().windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
-    EXPECT_EQ(dateChanger->Frame1->palette().color(QPalette::WindowText), expected) << "date changer";
-    click(dateChanger->Command1);  // CANCEL
+    EXPECT_EQ(part<QGroupBox>(*dateChanger, "libraryNameFrame")->palette().color(QPalette::WindowText), expected) << "date changer";
+    click(part<QPushButton>(*dateChanger, "cancelButton"));  // CANCEL
     settle();
-    click(course->Command1);  // OK
+    click(part<QPushButton>(*course, "okButton"));  // OK
     settle();
 
-    doubleClick(main().List2, QStringLiteral("Oak Trees"));
-    fileinfo* properties = gui().windows().loadedLibraryPropertiesWindow();
+    doubleClick(part<QListWidget>(main(), "installedLibraries"), QStringLiteral("Oak Trees"));
+    LibraryPropertiesWindow* properties = gui().windows().libraryPropertiesWindow();
     ASSERT_NE(properties, nullptr);
-    EXPECT_EQ(properties->Frame1->palette().color(QPalette::WindowText), expected) << "library properties";
-    click(properties->Command1);
+    EXPECT_EQ(part<QGroupBox>(*properties, "libraryNameFrame")->palette().color(QPalette::WindowText), expected) << "library properties";
+    click(part<QPushButton>(*properties, "okButton"));
     settle();
 
-    click(main().Command7);
-    frmAbout* credits = gui().windows().loadedCreditsWindow();
+    click(part<QPushButton>(main(), "creditsButton"));
+    CreditsWindow* credits = gui().windows().creditsWindow();
     ASSERT_NE(credits, nullptr);
-    EXPECT_EQ(credits->Frame1->palette().color(QPalette::WindowText), expected) << "credits";
-    click(credits->Command1);
+    EXPECT_EQ(part<QGroupBox>(*credits, "creditsFrame")->palette().color(QPalette::WindowText), expected) << "credits";
+    click(part<QPushButton>(*credits, "closeButton"));
     settle();
 
-    click(main().Command9);
-    colors* chooser = gui().windows().loadedColourChooser();
+    click(part<QPushButton>(main(), "coloursButton"));
+    ColourChooser* chooser = gui().windows().colourChooser();
     ASSERT_NE(chooser, nullptr);
-    EXPECT_EQ(chooser->ChosenColour, c.colour) << "colour chooser";
-    click(chooser->Command1);  // Cancel
+    EXPECT_EQ(chooser->chosenColour(), c.colour) << "colour chooser";
+    click(part<QPushButton>(*chooser, "cancelButton"));  // Cancel
     settle();
     EXPECT_TRUE(gui().messages.shown.empty());
   }
@@ -118,18 +120,18 @@ TEST_F(TextColourEveryWindow, ScrollBarsKeepTheirOwnColoursWhateverTheTextColour
   for (const char* configLine : {"7", "15", "0"}) {
     SCOPED_TRACE(configLine);
     start(configLine, 40);  // enough courses for the list to scroll
-    for (auto [list, name] : {std::pair{main().List1, "Installed Courses"}, {main().List2, "My Installed Libs"},
-                              {main().List3, "Players In Game"}, {main().List4, "Lists Stored"}}) {
+    for (auto [list, name] : {std::pair{part<QListWidget>(main(), "installedCourses"), "Installed Courses"}, {part<QListWidget>(main(), "installedLibraries"), "My Installed Libs"},
+                              {part<QListWidget>(main(), "playersInGame"), "Players In Game"}, {part<QListWidget>(main(), "storedLists"), "Lists Stored"}}) {
       expectOwnColours(list, name);
     }
-    click(main().Command5);  // RESET colours the window again
-    expectOwnColours(main().List1, "Installed Courses after RESET");
+    click(part<QPushButton>(main(), "resetButton"));  // RESET colours the window again
+    expectOwnColours(part<QListWidget>(main(), "installedCourses"), "Installed Courses after RESET");
 
-    doubleClick(main().List1, QStringLiteral("Course 100"));
-    coursedata* course = gui().windows().loadedCourseWindow();
+    doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Course 100"));
+    CourseWindow* course = gui().windows().courseWindow();
     ASSERT_NE(course, nullptr);
-    expectOwnColours(course->List1, "Required Library Files");
-    click(course->Command1);
+    expectOwnColours(part<QListWidget>(*course, "requiredLibraries"), "Required Library Files");
+    click(part<QPushButton>(*course, "okButton"));
     settle();
   }
 }

@@ -6,9 +6,9 @@
 #include <memory>
 #include <set>
 
-#include "courses/ui/coursedata.h"
+#include "courses/ui/CourseWindow.h"
 #include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/Form1.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 #include "WindowTestHelpers.h"
@@ -17,6 +17,8 @@
 // earlier version) are replaced, never read in place of the new ones, and never kept beside them.
 namespace fwx {
 namespace {
+
+using test::part;
 
 namespace fs = std::filesystem;
 using test::click;
@@ -70,29 +72,29 @@ TEST(WorkFileSpellings, LeftoversInOtherCasesThroughStartUpResetAndACourseWindow
     }
 
     ASSERT_TRUE(gui.start());
-    Form1& main = gui.windows().mainWindow();
+    MainWindow& main = gui.windows().mainWindow();
     ASSERT_TRUE(main.isVisible());
     for (int run = 0; run < 2; ++run) {
       SCOPED_TRACE(run == 0 ? "start-up" : "RESET");
-      if (run == 1) click(main.Command5);
+      if (run == 1) click(part<QPushButton>(main, "resetButton"));
       EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
-      EXPECT_EQ(items(main.List1), QStringList{QStringLiteral("Dune Links")});
-      EXPECT_EQ(items(main.List2), QStringList{QStringLiteral("Oak Trees")});
+      EXPECT_EQ(items(part<QListWidget>(main, "installedCourses")), QStringList{QStringLiteral("Dune Links")});
+      EXPECT_EQ(items(part<QListWidget>(main, "installedLibraries")), QStringList{QStringLiteral("Oak Trees")});
     }
 
-    doubleClick(main.List1, QStringLiteral("Dune Links"));
-    coursedata* course = gui.windows().loadedCourseWindow();
+    doubleClick(part<QListWidget>(main, "installedCourses"), QStringLiteral("Dune Links"));
+    CourseWindow* course = gui.windows().courseWindow();
     ASSERT_NE(course, nullptr);
     EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
-    EXPECT_EQ(course->Label1->text(), QStringLiteral("Dune Links"));
-    EXPECT_EQ(course->Label3->text(), QStringLiteral(R"(C:\Golf\Courses\dune.crs)"));
-    EXPECT_FALSE(course->Label2->text().isEmpty());
-    const QStringList entries = items(course->List1);
+    EXPECT_EQ(part<QLabel>(*course, "courseName")->text(), QStringLiteral("Dune Links"));
+    EXPECT_EQ(part<QLabel>(*course, "courseFilePath")->text(), QStringLiteral(R"(C:\Golf\Courses\dune.crs)"));
+    EXPECT_FALSE(part<QLabel>(*course, "courseFileDate")->text().isEmpty());
+    const QStringList entries = items(part<QListWidget>(*course, "requiredLibraries"));
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0], QStringLiteral("Cacti   (--> MISSING <--)"));
     EXPECT_TRUE(entries[1].startsWith(QStringLiteral("Oak Trees - "))) << entries[1].toStdString();
-    EXPECT_EQ(course->Label4->text(), QStringLiteral(" 1 Missing Libraries"));
-    click(course->Command1);
+    EXPECT_EQ(part<QLabel>(*course, "missingCount")->text(), QStringLiteral(" 1 Missing Libraries"));
+    click(part<QPushButton>(*course, "okButton"));
     settle();
 
     EXPECT_EQ(namesIn(work), (std::set<std::string>{"C.Crs.reg", "C.crs.txt", "Crs.working.csv", "L.List.csv",

@@ -32,13 +32,10 @@ class FakeMachine : public Machine {
     return path;
   }
 
-  Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) override {
+  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override {
     const auto found = exports.find(std::string(key));
-    const std::string text = found != exports.end() ? found->second : "REGEDIT4\r\n\r\n";
-    if (auto written = writeFileAtomically(*hostPath(windowsFile), text); !written) {
-      return Result<bool>::failure(written.error());
-    }
-    return found != exports.end();
+    if (found == exports.end()) return std::optional<std::string>{};
+    return std::optional<std::string>{found->second};
   }
 
   std::map<std::string, std::string> exports;  // key as typed -> export text

@@ -7,9 +7,8 @@
 #include <string>
 
 #include "filetime/DateSerial.h"
-#include "filetime/modGetSetFileTimes.h"
+#include "filetime/FileTimeSetter.h"
 #include "platform/FileDates.h"
-#include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
 
 // Dates as the windows show them on Windows: the user's locale, the year in full, and the
@@ -36,13 +35,14 @@ TEST(DateTimeTextOnWindows, ShowsTheLocalTimeTheDateChangerWrote) {
   test::TempFolder folder;
   const std::filesystem::path file = folder.path() / "Trees.clb";
   std::ofstream(file) << "library bytes";
-  test::RecordingMessages messages;
   const struct {
     int year, month, day;
   } cases[] = {{2024, 1, 15}, {2024, 3, 20}, {2024, 7, 15}, {2024, 10, 30}, {2024, 12, 24}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
-    ASSERT_TRUE(SetFileDateTime(file, serialFromCalendar(c.year, c.month, c.day, 12, 34, 56), 3, false, messages));
+    ASSERT_TRUE(
+        setFileTime(file, serialFromCalendar(c.year, c.month, c.day, 12, 34, 56), FileTimeKind::LastWrite, false)
+            .written());
     const auto written = lastModified(file);
     ASSERT_TRUE(written) << written.error();
     const std::string text = dateTimeText(*written);
@@ -51,7 +51,6 @@ TEST(DateTimeTextOnWindows, ShowsTheLocalTimeTheDateChangerWrote) {
     EXPECT_NE(text.find(std::to_string(c.day)), std::string::npos) << text;
     EXPECT_NE(text.find("2024"), std::string::npos) << text;
   }
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "filetime/DateSerial.h"
-#include "filetime/modGetSetFileTimes.h"
-#include "support/RecordingMessages.h"
+#include "filetime/FileTimeSetter.h"
 #include "support/TempFolder.h"
 
 // The file time setter on Windows itself: real files, their attributes and the system's texts.
@@ -19,9 +18,9 @@ namespace fwx {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr int kCreation = 1;
-constexpr int kLastAccess = 2;
-constexpr int kLastWrite = 3;
+constexpr FileTimeKind kCreation = FileTimeKind::Creation;
+constexpr FileTimeKind kLastAccess = FileTimeKind::LastAccess;
+constexpr FileTimeKind kLastWrite = FileTimeKind::LastWrite;
 
 // 100-nanosecond ticks since 1601, as Windows keeps a file's times.
 using Ticks = std::uint64_t;
@@ -63,7 +62,7 @@ std::string systemText(DWORD code) {
   return std::string(text, length);
 }
 
-class SetFileDateTimeOnWindows : public testing::Test {
+class FileTimeSetterOnWindows : public testing::Test {
  protected:
   void SetUp() override { library = makeFile("Trees.clb"); }
 
@@ -83,7 +82,6 @@ class SetFileDateTimeOnWindows : public testing::Test {
 
   test::TempFolder folder_;
   fs::path library;
-  test::RecordingMessages messages;
 };
 
 // 15 June 2005 12:30:45 as a date serial.
@@ -101,22 +99,22 @@ Times comparable(Times times) {
   return times;
 }
 
-TEST_F(SetFileDateTimeOnWindows, WritesOnlyTheChosenTimeToTheWholeSecond) {
+TEST_F(FileTimeSetterOnWindows, WritesOnlyTheChosenTimeToTheWholeSecond) {
   const Ticks wanted = utcTicks(2005, 6, 15, 12, 30, 45);
   const struct {
-    int which;
+    FileTimeKind which;
     Ticks Times::*changed;
   } cases[] = {{kLastWrite, &Times::lastWrite}, {kLastAccess, &Times::lastAccess}, {kCreation, &Times::creation}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.which);
+    SCOPED_TRACE(static_cast<int>(c.which));
     Times expected = timesOf(library);
     expected.*c.changed = wanted;
-    std::string failure = "left over";
-    ASSERT_TRUE(SetFileDateTime(library, kJune2005, c.which, true, messages, &failure));
+    const FileTimeOutcome outcome = setFileTime(library, kJune2005, c.which, true);
+    ASSERT_TRUE(outcome.written());
     EXPECT_EQ(comparable(timesOf(library)), comparable(expected));
-    EXPECT_EQ(failure, "");
+    EXPECT_EQ(outcome.reason, "");
+    EXPECT_EQ(outcome.lookupFailure, "");
   }
-  EXPECT_TRUE(messages.shown.empty());
 }
 
 // tools/windows-tests.sh runs the tests in Central European time (TZ), which Wine takes over.
@@ -127,7 +125,7 @@ bool inCentralEuropeanTime() {
          zone.StandardDate.wMonth == 10;
 }
 
-TEST_F(SetFileDateTimeOnWindows, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
+TEST_F(FileTimeSetterOnWindows, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   if (!inCentralEuropeanTime()) GTEST_SKIP() << "needs Central European time (TZ=Europe/Berlin)";
   const struct {
     const char* name;
@@ -142,39 +140,32 @@ TEST_F(SetFileDateTimeOnWindows, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(SetFileDateTime(library, c.serial, kLastWrite, false, messages));
+    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false).written());
     EXPECT_EQ(timesOf(library).lastWrite, c.utc);
   }
 }
 
-TEST_F(SetFileDateTimeOnWindows, RefusalsLeaveTheFileAsItWas) {
+TEST_F(FileTimeSetterOnWindows, RefusalsLeaveTheFileAsItWas) {
   const struct {
     const char* name;
     double serial;
-    int which;
-    std::string failure;
+    bool timeIsUtc;
   } cases[] = {
-      {"which 0", kJune2005, 0, ""},
-      {"which 4", kJune2005, 4, ""},
-      {"before 1601, local", serialFromCalendar(1600, 12, 31, 12, 0, 0), kLastWrite, systemText(ERROR_INVALID_PARAMETER)},
+      {"before 1601, local", serialFromCalendar(1600, 12, 31, 12, 0, 0), false},
+      {"before 1601, UTC", serialFromCalendar(1600, 12, 31, 12, 0, 0), true},
   };
   const Times before = timesOf(library);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string failure = "left over";
-    EXPECT_FALSE(SetFileDateTime(library, c.serial, c.which, false, messages, &failure));
-    EXPECT_EQ(failure, c.failure);
+    const FileTimeOutcome outcome = setFileTime(library, c.serial, kLastWrite, c.timeIsUtc);
+    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
+    EXPECT_EQ(outcome.reason, systemText(ERROR_INVALID_PARAMETER));
+    EXPECT_EQ(outcome.lookupFailure, "");
     EXPECT_EQ(timesOf(library), before);
   }
-  std::string failure;
-  EXPECT_FALSE(SetFileDateTime(library, serialFromCalendar(1600, 12, 31, 12, 0, 0), kLastWrite, true, messages,
-                               &failure));
-  EXPECT_EQ(failure, systemText(ERROR_INVALID_PARAMETER));
-  EXPECT_EQ(timesOf(library), before);
-  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SetFileDateTimeOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietly) {
+TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietly) {
   const fs::path readOnly = makeFile("ReadOnly.clb");
   ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
   const fs::path held = makeFile("Held.clb");
@@ -190,18 +181,18 @@ TEST_F(SetFileDateTimeOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuiet
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Times before = timesOf(c.path);
-    std::string failure;
-    EXPECT_FALSE(SetFileDateTime(c.path, kJune2005, kLastWrite, false, messages, &failure));
-    EXPECT_EQ(failure, systemText(c.error));
-    EXPECT_FALSE(failure.empty());
+    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
+    EXPECT_EQ(outcome.reason, systemText(c.error));
+    EXPECT_FALSE(outcome.reason.empty());
+    EXPECT_EQ(outcome.lookupFailure, "");
     EXPECT_EQ(timesOf(c.path), before);
   }
-  EXPECT_TRUE(messages.shown.empty());
   CloseHandle(holder);
   SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST_F(SetFileDateTimeOnWindows, OnlyAVisibleFileCounts) {
+TEST_F(FileTimeSetterOnWindows, OnlyAVisibleFileCounts) {
   const fs::path hidden = makeFile("Hidden.clb");
   ASSERT_TRUE(SetFileAttributesW(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN));
   const fs::path system = makeFile("System.clb");
@@ -220,11 +211,10 @@ TEST_F(SetFileDateTimeOnWindows, OnlyAVisibleFileCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
-    std::string failure = "left over";
-    EXPECT_FALSE(SetFileDateTime(c.path, kJune2005, kLastWrite, false, messages, &failure));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"File doesnt exist"});
-    EXPECT_EQ(failure, "");
+    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::NoVisibleFile);
+    EXPECT_EQ(outcome.reason, "");
+    EXPECT_EQ(outcome.lookupFailure, "");
   }
   EXPECT_FALSE(fs::exists(folder_.path() / "Missing.clb"));
   EXPECT_EQ(timesOf(hidden), hiddenBefore);
@@ -233,27 +223,26 @@ TEST_F(SetFileDateTimeOnWindows, OnlyAVisibleFileCounts) {
   SetFileAttributesW(system.c_str(), FILE_ATTRIBUTE_NORMAL);
 }
 
-TEST(GetAPIErrorTextOnWindows, GivesTheSystemsTextWithItsLineBreak) {
-  test::RecordingMessages messages;
+TEST(SystemReasonOnWindows, GivesTheSystemsTextWithItsLineBreak) {
   for (const DWORD code : {ERROR_FILE_NOT_FOUND, ERROR_ACCESS_DENIED, ERROR_SHARING_VIOLATION}) {
     SCOPED_TRACE(code);
-    const std::string text = GetAPIErrorText(static_cast<std::int32_t>(code), messages);
+    const SystemReason reason = systemReason(static_cast<std::int32_t>(code));
+    const std::string& text = reason.text;
     EXPECT_EQ(text, systemText(code));
     ASSERT_GE(text.size(), 3u);
     EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+    EXPECT_EQ(reason.lookupFailure, "");
   }
-  std::string notFound = GetAPIErrorText(ERROR_FILE_NOT_FOUND, messages);
+  std::string notFound = systemReason(ERROR_FILE_NOT_FOUND).text;
   for (char& c : notFound) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   EXPECT_NE(notFound.find("file"), std::string::npos) << notFound;
-  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST(GetAPIErrorTextOnWindows, AFailedLookupIsShownWithItsCodeAndGivesNothing) {
+TEST(SystemReasonOnWindows, AFailedLookupIsToldWithItsCodeAndGivesNoText) {
   // A code no system message has: the lookup fails with ERROR_MR_MID_NOT_FOUND (317).
-  test::RecordingMessages messages;
-  EXPECT_EQ(GetAPIErrorText(0x2000BEEF, messages), "");
-  EXPECT_EQ(messages.texts(), std::vector<std::string>{
-                                  "An error occurred with the FormatMessage API functiopn call. Error: 317 Hex(13D)."});
+  const SystemReason reason = systemReason(0x2000BEEF);
+  EXPECT_EQ(reason.text, "");
+  EXPECT_EQ(reason.lookupFailure, "An error occurred with the FormatMessage API functiopn call. Error: 317 Hex(13D).");
 }
 
 }  // namespace

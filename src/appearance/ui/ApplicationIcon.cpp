@@ -4,7 +4,7 @@
 #include <QSize>
 #include <algorithm>
 
-#include "appearance/ui/Pictures.h"
+#include "platform/ui/Pictures.h"
 
 namespace fwx {
 

@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 
 namespace fwx {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <initializer_list>
+#include <QWidget>
 
-class QWidget;
+#include <initializer_list>
 
 namespace fwx {
 

@@ -180,17 +180,11 @@ std::optional<fs::path> Win32Machine::hostPath(std::string_view windowsPath) con
   return fs::path(path);
 }
 
-Result<bool> Win32Machine::exportRegistryKey(std::string_view key, std::string_view windowsFile) {
-  const auto target = hostPath(windowsFile);
-  if (!target) {
-    return Result<bool>::failure("The path " + std::string(windowsFile) + " has no place on " + description() +
-                                 " (is its drive missing?).");
-  }
+Result<std::optional<std::string>> Win32Machine::registryKeyExport(std::string_view key) {
   const auto tree = readMachineRegistryKey(key);
-  if (!tree) return Result<bool>::failure(tree.error());
-  const Status written = writeFileAtomically(*target, *tree ? registryExportText(key, **tree) : emptyRegistryExport());
-  if (!written) return Result<bool>::failure(written.error());
-  return tree->has_value();
+  if (!tree) return Result<std::optional<std::string>>::failure(tree.error());
+  if (!*tree) return std::optional<std::string>{};
+  return std::optional<std::string>{registryExportText(key, **tree)};
 }
 
 }  // namespace fwx

@@ -20,7 +20,7 @@ class Win32Machine : public Machine {
   // on a Wine prefix; nothing for a drive that does not exist.
   std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const override;
   // Reads HKEY_LOCAL_MACHINE in the 32-bit view, where the 32-bit game wrote its keys.
-  Result<bool> exportRegistryKey(std::string_view key, std::string_view windowsFile) override;
+  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override;
 };
 
 // The key's sub-keys and values as the 32-bit view of the registry holds them; nothing when

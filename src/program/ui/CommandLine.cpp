@@ -1,4 +1,4 @@
-#include "startup/ui/CommandLine.h"
+#include "program/ui/CommandLine.h"
 
 #include <QCommandLineParser>
 

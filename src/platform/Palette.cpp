@@ -1,4 +1,4 @@
-#include "startup/Palette.h"
+#include "platform/Palette.h"
 
 #include <array>
 

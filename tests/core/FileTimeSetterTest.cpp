@@ -13,8 +13,7 @@
 #include <vector>
 
 #include "filetime/DateSerial.h"
-#include "filetime/modGetSetFileTimes.h"
-#include "support/RecordingMessages.h"
+#include "filetime/FileTimeSetter.h"
 #include "support/TimeZoneForTest.h"
 
 namespace fwx {
@@ -22,9 +21,9 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono;
 
-constexpr int kCreation = 1;
-constexpr int kLastAccess = 2;
-constexpr int kLastWrite = 3;
+constexpr FileTimeKind kCreation = FileTimeKind::Creation;
+constexpr FileTimeKind kLastAccess = FileTimeKind::LastAccess;
+constexpr FileTimeKind kLastWrite = FileTimeKind::LastWrite;
 
 // A file time as stored: seconds since 1970 (UTC) and the part of a second.
 struct Moment {
@@ -49,7 +48,7 @@ std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
   return (sys_days{date} + hours{hour} + minutes{minute} + seconds{second}).time_since_epoch().count();
 }
 
-class SetFileDateTimeTest : public testing::Test {
+class FileTimeSetterTest : public testing::Test {
  protected:
   void SetUp() override {
     folder_ = fs::temp_directory_path() /
@@ -77,30 +76,29 @@ class SetFileDateTimeTest : public testing::Test {
 
   fs::path folder_;
   fs::path library;
-  test::RecordingMessages messages;
 };
 
 // 15 June 2005 12:30:45 as a date serial.
 const double kJune2005 = serialFromCalendar(2005, 6, 15, 12, 30, 45);
 
-TEST_F(SetFileDateTimeTest, WritesOnlyTheChosenTimeToTheWholeSecond) {
+TEST_F(FileTimeSetterTest, WritesOnlyTheChosenTimeToTheWholeSecond) {
   const Stamps before = stampsOf(library);
   const Moment wanted{utcSeconds(2005y / 6 / 15, 12, 30, 45), 0};
 
-  std::string failure = "left over";
-  ASSERT_TRUE(SetFileDateTime(library, kJune2005, kLastWrite, true, messages, &failure));
+  const FileTimeOutcome outcome = setFileTime(library, kJune2005, kLastWrite, true);
+  ASSERT_TRUE(outcome.written());
   EXPECT_EQ(stampsOf(library).write, wanted);
   EXPECT_EQ(stampsOf(library).access, before.access);
-  EXPECT_EQ(failure, "");
+  EXPECT_EQ(outcome.reason, "");
+  EXPECT_EQ(outcome.lookupFailure, "");
 
   const Stamps written = stampsOf(library);
-  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2010, 1, 2, 3, 4, 5), kLastAccess, true, messages));
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2010, 1, 2, 3, 4, 5), kLastAccess, true).written());
   EXPECT_EQ(stampsOf(library).access, (Moment{utcSeconds(2010y / 1 / 2, 3, 4, 5), 0}));
   EXPECT_EQ(stampsOf(library).write, written.write);
-  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SetFileDateTimeTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
+TEST_F(FileTimeSetterTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
   const struct {
     const char* name;
@@ -113,29 +111,27 @@ TEST_F(SetFileDateTimeTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(SetFileDateTime(library, c.serial, kLastWrite, false, messages));
+    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false).written());
     EXPECT_EQ(stampsOf(library).write, (Moment{c.utc, 0}));
   }
 }
 
-TEST_F(SetFileDateTimeTest, LocalTimeInAZoneWithoutSummerTime) {
+TEST_F(FileTimeSetterTest, LocalTimeInAZoneWithoutSummerTime) {
   const test::TimeZoneForTest zone("XXX-1");
-  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false, messages));
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false).written());
   EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 11, 0, 0), 0}));
-  ASSERT_TRUE(SetFileDateTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true, messages));
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true).written());
   EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 12, 0, 0), 0}));
 }
 
-TEST_F(SetFileDateTimeTest, RefusalsLeaveTheFileAsItWas) {
+TEST_F(FileTimeSetterTest, RefusalsLeaveTheFileAsItWas) {
   const struct {
     const char* name;
     double serial;
-    int which;
+    FileTimeKind which;
     const char* failure;
   } cases[] = {
       {"creation time cannot be set here", kJune2005, kCreation, "Operation not supported"},
-      {"which 0", kJune2005, 0, ""},
-      {"which 4", kJune2005, 4, ""},
       {"not a number", std::numeric_limits<double>::quiet_NaN(), kLastWrite, "Invalid argument"},
       {"infinity", std::numeric_limits<double>::infinity(), kLastWrite, "Invalid argument"},
       {"beyond the year 9999", 3e6, kLastWrite, "Invalid argument"},
@@ -143,27 +139,26 @@ TEST_F(SetFileDateTimeTest, RefusalsLeaveTheFileAsItWas) {
   const Stamps before = stampsOf(library);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::string failure = "left over";
-    EXPECT_FALSE(SetFileDateTime(library, c.serial, c.which, false, messages, &failure));
-    EXPECT_EQ(failure, c.failure);
+    const FileTimeOutcome outcome = setFileTime(library, c.serial, c.which, false);
+    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
+    EXPECT_EQ(outcome.reason, c.failure);
+    EXPECT_EQ(outcome.lookupFailure, "");
     EXPECT_EQ(stampsOf(library).write, before.write);
     EXPECT_EQ(stampsOf(library).access, before.access);
   }
-  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SetFileDateTimeTest, AReadOnlyFileIsRefusedEvenForRoot) {
+TEST_F(FileTimeSetterTest, AReadOnlyFileIsRefusedEvenForRoot) {
   fs::permissions(library, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const Stamps before = stampsOf(library);
-  std::string failure;
-  EXPECT_FALSE(SetFileDateTime(library, kJune2005, kLastWrite, false, messages, &failure));
-  EXPECT_EQ(failure, "Permission denied");
+  const FileTimeOutcome outcome = setFileTime(library, kJune2005, kLastWrite, false);
+  EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
+  EXPECT_EQ(outcome.reason, "Permission denied");
   EXPECT_EQ(stampsOf(library).write, before.write);
   EXPECT_EQ(stampsOf(library).access, before.access);
-  EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(SetFileDateTimeTest, OnlyAVisibleFileCounts) {
+TEST_F(FileTimeSetterTest, OnlyAVisibleFileCounts) {
   const fs::path hidden = makeFile(".Hidden.clb");
   const Stamps hiddenBefore = stampsOf(hidden);
   const struct {
@@ -177,30 +172,29 @@ TEST_F(SetFileDateTimeTest, OnlyAVisibleFileCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    messages.clear();
-    std::string failure = "left over";
-    EXPECT_FALSE(SetFileDateTime(c.path, kJune2005, kLastWrite, false, messages, &failure));
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"File doesnt exist"});
-    EXPECT_EQ(failure, "");
+    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::NoVisibleFile);
+    EXPECT_EQ(outcome.reason, "");
+    EXPECT_EQ(outcome.lookupFailure, "");
   }
   EXPECT_FALSE(fs::exists(folder_ / "Missing.clb"));
   EXPECT_EQ(stampsOf(hidden).write, hiddenBefore.write);
 }
 
-TEST(GetAPIErrorText, GivesTheSystemsTextForACode) {
-  test::RecordingMessages messages;
-  EXPECT_EQ(GetAPIErrorText(ENOENT, messages), "No such file or directory");
-  EXPECT_EQ(GetAPIErrorText(EACCES, messages), "Permission denied");
-  EXPECT_TRUE(messages.shown.empty());
+TEST(SystemReason, GivesTheSystemsTextForACode) {
+  for (const auto& [code, text] : {std::pair{ENOENT, "No such file or directory"}, {EACCES, "Permission denied"}}) {
+    const SystemReason reason = systemReason(code);
+    EXPECT_EQ(reason.text, text);
+    EXPECT_EQ(reason.lookupFailure, "");
+  }
 }
 
-TEST(GetAPIErrorText, AFailedLookupIsShownAndGivesNothing) {
+TEST(SystemReason, AFailedLookupIsToldAndGivesNoText) {
   for (const int code : {99999, -1}) {
     SCOPED_TRACE(code);
-    test::RecordingMessages messages;
-    EXPECT_EQ(GetAPIErrorText(code, messages), "");
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{
-                                    "An error occurred with the FormatMessage API functiopn call. Error: 22 Hex(16)."});
+    const SystemReason reason = systemReason(code);
+    EXPECT_EQ(reason.text, "");
+    EXPECT_EQ(reason.lookupFailure, "An error occurred with the FormatMessage API functiopn call. Error: 22 Hex(16).");
   }
 }
 

@@ -1,4 +1,4 @@
-#include "appearance/ui/Pictures.h"
+#include "platform/ui/Pictures.h"
 
 #include <QColor>
 #include <QLinearGradient>
@@ -65,6 +65,13 @@ void drawHole(QPainter& painter, QPointF centre, qreal halfWidth) {
   painter.drawEllipse(centre, halfWidth, halfWidth / 2.5);
 }
 
+// A round green seen from the side.
+void drawGreen(QPainter& painter, QPointF centre, qreal halfWidth, qreal halfHeight) {
+  painter.setPen(QPen(kOutline, 1));
+  painter.setBrush(kGreen);
+  painter.drawEllipse(centre, halfWidth, halfHeight);
+}
+
 void drawFlag(QPainter& painter, QPointF foot, qreal height) {
   const QPointF top = foot - QPointF(0, height);
   painter.setPen(QPen(kGrip, 1.5));
@@ -99,9 +106,7 @@ void drawBallOnTee(QPainter& painter) {
 // The main window, left: a round green with the flag in its hole.
 void drawGreenWithFlag(QPainter& painter) {
   drawBackdrop(painter, 40);
-  painter.setPen(QPen(kOutline, 1));
-  painter.setBrush(kGreen);
-  painter.drawEllipse(QPointF(40, 49), 30, 10);
+  drawGreen(painter, QPointF(40, 49), 30, 10);
   drawHole(painter, QPointF(42, 49), 3.5);
   drawFlag(painter, QPointF(42, 49), 38);
 }
@@ -138,9 +143,7 @@ void drawClubAndBall(QPainter& painter) {
 // The credits window, left: the ball dropping into the cup.
 void drawHoleInOne(QPainter& painter) {
   drawBackdrop(painter, 42);
-  painter.setPen(QPen(kOutline, 1));
-  painter.setBrush(kGreen);
-  painter.drawEllipse(QPointF(40, 51), 32, 9);
+  drawGreen(painter, QPointF(40, 51), 32, 9);
   drawHole(painter, QPointF(48, 50), 5);
   drawFlag(painter, QPointF(50, 50), 40);
   drawBall(painter, QPointF(43, 47), 4);

@@ -1,0 +1,55 @@
+#include "courses/ui/LibraryPropertiesWindow.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "courses/LibraryProperties.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextColour.h"
+#include "startup/Session.h"
+#include "startup/Settings.h"
+
+namespace fwx {
+
+LibraryPropertiesWindow::LibraryPropertiesWindow(Session& session, std::string library, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      library_(std::move(library)),
+      libraryNameFrame_(named(new QGroupBox(QStringLiteral("Library Name"), this), "libraryNameFrame")),
+      libraryName_(named(new QLabel(libraryNameFrame_), "libraryName")),
+      fileDateFrame_(named(new QGroupBox(QStringLiteral("Date and Time Stamp"), this), "fileDateFrame")),
+      fileDate_(named(new QLabel(fileDateFrame_), "fileDate")),
+      filePathFrame_(named(new QGroupBox(QStringLiteral("File Path and Name"), this), "filePathFrame")),
+      filePath_(named(new QLabel(filePathFrame_), "filePath")),
+      okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")) {
+  setObjectName(QStringLiteral("libraryPropertiesWindow"));
+  setWindowTitle(QStringLiteral("File Properties"));
+  auto* layout = new QVBoxLayout(this);
+  for (auto [frame, label] :
+       {std::pair{libraryNameFrame_, libraryName_}, {fileDateFrame_, fileDate_}, {filePathFrame_, filePath_}}) {
+    auto* inside = new QVBoxLayout(frame);
+    inside->addWidget(label);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(frame);
+  }
+  layout->addWidget(okButton_, 0, Qt::AlignHCenter);
+  resize(420, 260);
+  connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void LibraryPropertiesWindow::load() {
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour({libraryNameFrame_, fileDateFrame_, filePathFrame_, libraryName_, fileDate_, filePath_},
+                  session_.textColourIndex);
+
+  const LibraryProperties properties = loadLibraryProperties(session_.machine, session_.workspace, library_);
+  libraryName_->setText(toQt(properties.nameCaption));
+  fileDate_->setText(QString::fromStdString(properties.dateText));
+  filePath_->setText(toQt(properties.path));
+  session_.messages.showAll(properties.notes);
+}
+
+}  // namespace fwx

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace fwx {
+
+class ListBox;
+struct Session;
+
+// The main window: the player's name, the installed courses and libraries, the stored course
+// lists and the players in the game. What it opens, it asks for by its signals.
+class MainWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit MainWindow(Session& session, QWidget* parent = nullptr);
+
+  // Rebuilds everything the window shows: colour, name, inventory, stored lists.
+  void load();
+
+  // Beyond the classic window: a status line under the controls that names the prefix open
+  // (hidden while the text is empty), and a File menu that asks for the game's prefix again,
+  // offered only where there is a prefix to choose (the menu bar goes with it).
+  void showPrefixStatus(const QString& text);
+  void offerPrefixChoice(bool offered);
+
+ Q_SIGNALS:
+  // A double-click on an installed course: its name and the libraries installed here.
+  void courseChosen(const std::string& course, const std::vector<std::string>& installedLibraries);
+  // A double-click on an installed library.
+  void libraryChosen(const std::string& library);
+  void creditsRequested();
+  void coloursRequested();
+  // QUIT, or the frame's close control.
+  void quitRequested();
+  // The player's identity is missing or spoilt: a name must be asked for.
+  void nameNeeded();
+  // The player double-clicked his name: it has been forgotten and a new one is to be asked for.
+  void nameForgotten();
+  // File > Choose Game Prefix...
+  void prefixChoiceRequested();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildLayout();
+  void connectHandlers();
+  void showInventory();
+  void clearLists();
+  std::string selectedStoredPlayer() const;
+
+  void onViewListClicked();
+  void onAddClicked();
+  void onRemoveClicked();
+  void onCompareClicked();
+  void onResetClicked();
+  void onInstalledCourseDoubleClicked();
+  void onInstalledLibraryDoubleClicked();
+  void onNameDoubleClicked();
+
+  Session& session_;
+  QLineEdit* playerName_;
+  QGroupBox* installedCoursesFrame_;
+  ListBox* installedCourses_;
+  QLabel* courseCount_;
+  QGroupBox* installedLibrariesFrame_;
+  ListBox* installedLibraries_;
+  QLabel* libraryCount_;
+  QGroupBox* playersInGameFrame_;
+  ListBox* playersInGame_;
+  QPushButton* clearListButton_;
+  QGroupBox* storedListsFrame_;
+  ListBox* storedLists_;
+  QPushButton* viewListButton_;
+  QPushButton* addButton_;
+  QPushButton* removeButton_;
+  QPushButton* compareButton_;
+  QPushButton* resetButton_;
+  QPushButton* creditsButton_;
+  QPushButton* quitButton_;
+  QPushButton* coloursButton_;
+  QLabel* leftPicture_;
+  QLabel* centrePicture_;
+  QLabel* rightPicture_;
+  QLabel* freeNotice_;
+  QMenuBar* menuBar_;
+  QAction* choosePrefixAction_;
+  QLabel* prefixStatus_;
+};
+
+}  // namespace fwx

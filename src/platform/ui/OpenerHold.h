@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QWidget>
+
+namespace fwx {
+
+// A window that keeps the window that opened it disabled until it closes, whichever way it
+// closes: its own OK, CANCEL or Close button, or the frame's close control. The opener is
+// disabled now and enabled again once, as the window closes; an opener that is gone by then
+// is left alone. While the window is held in turn by a window it opened, it does not close.
+// The window is deleted once it has closed (Qt owns it from here).
+void holdOpenerWhileOpen(QWidget& window, QWidget& opener);
+
+// Gives the window's opener back now, for a window that has work to do with its opener usable
+// before it closes; the close then changes nothing more. Nothing for a window without a hold.
+void releaseOpener(QWidget& window);
+
+}  // namespace fwx

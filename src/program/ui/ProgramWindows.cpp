@@ -1,0 +1,161 @@
+#include "program/ui/ProgramWindows.h"
+
+#include <QCoreApplication>
+
+#include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
+#include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryPropertiesWindow.h"
+#include "filetime/ui/DateChangerDialog.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/OpenerHold.h"
+#include "platform/ui/TextColour.h"
+#include "startup/Session.h"
+#include "startup/Startup.h"
+#include "startup/ui/NamePrompt.h"
+
+namespace fwx {
+
+namespace {
+
+// A window opened from another: the desktop background, the opener held, then its load (which
+// may show notes) and only then on screen.
+template <class Window>
+Window* opened(Window* window, QWidget& opener) {
+  applyDesktopBackground(window);
+  holdOpenerWhileOpen(*window, opener);
+  window->load();
+  window->show();
+  return window;
+}
+
+}  // namespace
+
+ProgramWindows::ProgramWindows(Session& session)
+    : session_(session),
+      namePrompt_(std::make_unique<NamePrompt>(session)),
+      mainWindow_(std::make_unique<MainWindow>(session)) {
+  applyDesktopBackground(namePrompt_.get());
+  applyDesktopBackground(mainWindow_.get());
+  connectNamePrompt();
+  connectMainWindow();
+}
+
+ProgramWindows::~ProgramWindows() {
+  // The windows opened from others first, each before its opener.
+  for (QWidget* window : std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryPropertiesWindow_,
+                                                         creditsWindow_, colourChooser_}) {
+    delete window;
+  }
+}
+
+CourseWindow* ProgramWindows::courseWindow() const { return courseWindow_; }
+LibraryPropertiesWindow* ProgramWindows::libraryPropertiesWindow() const { return libraryPropertiesWindow_; }
+DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
+ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
+CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
+
+void ProgramWindows::connectNamePrompt() {
+  NamePrompt* prompt = namePrompt_.get();
+  QObject::connect(prompt, &NamePrompt::nameAccepted, prompt, [this] { showMainWindowForNewName(); });
+  QObject::connect(prompt, &NamePrompt::quitRequested, prompt, [this] { quit(); });
+}
+
+void ProgramWindows::connectMainWindow() {
+  MainWindow* main = mainWindow_.get();
+  QObject::connect(main, &MainWindow::courseChosen, main,
+                   [this](const std::string& course, const std::vector<std::string>& libraries) {
+                     openCourseWindow(course, libraries);
+                   });
+  QObject::connect(main, &MainWindow::libraryChosen, main,
+                   [this](const std::string& library) { openLibraryPropertiesWindow(library); });
+  QObject::connect(main, &MainWindow::creditsRequested, main, [this] { openCreditsWindow(); });
+  QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
+  QObject::connect(main, &MainWindow::quitRequested, main, [this] { quit(); });
+  QObject::connect(main, &MainWindow::nameNeeded, main, [this] { askForName(); });
+  QObject::connect(main, &MainWindow::nameForgotten, main, [this] {
+    // Start-up again, as for a first run, with the prompt in front.
+    start();
+    namePrompt_->show();
+    mainWindow_->hide();
+  });
+}
+
+bool ProgramWindows::start() {
+  auto decision = runStartup(session_.machine, session_.workspace);
+  if (!decision) {
+    session_.messages.show(decision.error());
+    return false;
+  }
+  if (decision->needsNamePrompt()) {
+    namePrompt_->show();
+  } else {
+    namePrompt_->hide();
+    mainWindow_->load();
+    mainWindow_->show();
+  }
+  namePrompt_->clearName();
+  return true;
+}
+
+void ProgramWindows::showMainWindowForNewName() {
+  // The main window is filled (and coloured) before it is shown, as at start-up: a message of
+  // its load never stands over an empty window. A load that finds no valid name after all
+  // shows the prompt again instead.
+  namePrompt_->hide();
+  mainWindow_->load();
+  if (!namePrompt_->isVisible()) mainWindow_->show();
+}
+
+void ProgramWindows::askForName() {
+  namePrompt_->clearName();
+  namePrompt_->show();
+  mainWindow_->hide();
+}
+
+CourseWindow* ProgramWindows::openCourseWindow(const std::string& course,
+                                               const std::vector<std::string>& installedLibraries) {
+  auto* window = new CourseWindow(session_, course, installedLibraries);
+  courseWindow_ = window;
+  QObject::connect(window, &CourseWindow::dateChangeRequested, window,
+                   [this, window](const DateChangeRequest& request) {
+                     // The course window lists the file's date: after an attempt it is read again.
+                     QObject::connect(openDateChanger(request, *window), &DateChangerDialog::dateChangeAttempted,
+                                      window, &CourseWindow::load);
+                   });
+  return opened(window, *mainWindow_);
+}
+
+DateChangerDialog* ProgramWindows::openDateChanger(const DateChangeRequest& request, QWidget& opener) {
+  dateChanger_ = opened(new DateChangerDialog(session_, request), opener);
+  return dateChanger_;
+}
+
+LibraryPropertiesWindow* ProgramWindows::openLibraryPropertiesWindow(const std::string& library) {
+  libraryPropertiesWindow_ = opened(new LibraryPropertiesWindow(session_, library), *mainWindow_);
+  return libraryPropertiesWindow_;
+}
+
+ColourChooser* ProgramWindows::openColourChooser() {
+  auto* chooser = new ColourChooser(session_);
+  colourChooser_ = chooser;
+  QObject::connect(chooser, &ColourChooser::colourChosen, mainWindow_.get(), &MainWindow::load);
+  return opened(chooser, *mainWindow_);
+}
+
+CreditsWindow* ProgramWindows::openCreditsWindow() {
+  creditsWindow_ = opened(new CreditsWindow(session_), *mainWindow_);
+  return creditsWindow_;
+}
+
+void ProgramWindows::quit() {
+  // Hidden now and destroyed with this object once the event loop has ended.
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryPropertiesWindow_, creditsWindow_,
+                                       colourChooser_, namePrompt_.get(), mainWindow_.get()}) {
+    if (window != nullptr) window->hide();
+  }
+  QCoreApplication::quit();
+}
+
+}  // namespace fwx

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+
+#include <QPointer>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "courses/DateChangeRequest.h"
+
+namespace fwx {
+
+struct Session;
+class NamePrompt;
+class MainWindow;
+class CourseWindow;
+class LibraryPropertiesWindow;
+class DateChangerDialog;
+class ColourChooser;
+class CreditsWindow;
+
+// The program's windows: it creates them, connects what one asks for to the window that
+// answers, and owns them. The name prompt and the main window live until QUIT; every other
+// window is made when it is opened, keeps its opener disabled while it is open, and is deleted
+// when it closes.
+class ProgramWindows {
+ public:
+  explicit ProgramWindows(Session& session);
+  ~ProgramWindows();
+  ProgramWindows(const ProgramWindows&) = delete;
+  ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+  // Start-up: makes the workspace, then shows the name prompt or the main window. False when
+  // the workspace cannot be made (the reason has been shown).
+  bool start();
+
+  NamePrompt& namePrompt() { return *namePrompt_; }
+  MainWindow& mainWindow() { return *mainWindow_; }
+
+  // The open window of each kind, or nullptr.
+  CourseWindow* courseWindow() const;
+  LibraryPropertiesWindow* libraryPropertiesWindow() const;
+  DateChangerDialog* dateChanger() const;
+  ColourChooser* colourChooser() const;
+  CreditsWindow* creditsWindow() const;
+
+  // Each opens its window over `opener` (the main window unless said), loaded and shown; what
+  // the main window and the course window ask for comes here.
+  CourseWindow* openCourseWindow(const std::string& course, const std::vector<std::string>& installedLibraries);
+  LibraryPropertiesWindow* openLibraryPropertiesWindow(const std::string& library);
+  DateChangerDialog* openDateChanger(const DateChangeRequest& request, QWidget& opener);
+  ColourChooser* openColourChooser();
+  CreditsWindow* openCreditsWindow();
+
+  // QUIT: hides every window and ends the program.
+  void quit();
+
+ private:
+  void connectNamePrompt();
+  void connectMainWindow();
+  void showMainWindowForNewName();
+  void askForName();
+
+  Session& session_;
+  std::unique_ptr<NamePrompt> namePrompt_;
+  std::unique_ptr<MainWindow> mainWindow_;
+  QPointer<CourseWindow> courseWindow_;
+  QPointer<LibraryPropertiesWindow> libraryPropertiesWindow_;
+  QPointer<DateChangerDialog> dateChanger_;
+  QPointer<ColourChooser> colourChooser_;
+  QPointer<CreditsWindow> creditsWindow_;
+};
+
+}  // namespace fwx
