@@ -151,9 +151,10 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
   } else if (std::error_code probe; fs::exists(fs::symlink_status(temporary, probe))) {
     // Something left where the temporary file goes (a folder, say) is what stops the write:
     // the message names it rather than only the file it was to replace.
-    return Status::failure(describeFileError("Cannot write", path,
-                                             "\"" + temporary.string() + "\" is in the way and cannot be removed (" +
-                                                 error.message() + ")"));
+    std::string reason = "\"";
+    reason += temporary.string();
+    reason += "\" is in the way and cannot be removed (" + error.message() + ")";
+    return Status::failure(describeFileError("Cannot write", path, reason));
   }
   return Status::failure(describeFileError("Cannot write", path, error));
 }
