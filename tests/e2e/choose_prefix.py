@@ -10,23 +10,15 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from close_window import find
+from close_window import wait_for
 
 
 def main():
     caption, timeout, screenshot, keys = sys.argv[1], float(sys.argv[2]), sys.argv[3], sys.argv[4:]
     screen = display.Display()
-    atoms = [screen.intern_atom("_NET_WM_NAME"), screen.intern_atom("WM_NAME")]
-    deadline = time.time() + timeout
-    window = None
-    while window is None and time.time() < deadline:
-        window = find(screen.screen().root, caption, atoms)
-        if window is None:
-            time.sleep(0.2)
+    window = wait_for(screen, caption, timeout)
     if window is None:
-        print(f"no window captioned {caption!r} appeared", file=sys.stderr)
         return 1
-    print(f"found the window {caption!r}", file=sys.stderr)
     time.sleep(1.0)  # let it finish painting, as a person would look before typing
     if screenshot != "-":
         subprocess.run(["import", "-window", "root", screenshot], check=True)

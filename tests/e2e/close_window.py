@@ -23,20 +23,27 @@ def find(root, caption, atoms):
     return None
 
 
+def wait_for(screen, caption, timeout):
+    """The top-level window captioned `caption` once it appears, or None after `timeout` s."""
+    atoms = [screen.intern_atom("_NET_WM_NAME"), screen.intern_atom("WM_NAME")]
+    deadline = time.time() + timeout
+    while True:
+        window = find(screen.screen().root, caption, atoms)
+        if window is not None:
+            print(f"found the window {caption!r}", file=sys.stderr)
+            return window
+        if time.time() >= deadline:
+            print(f"no window captioned {caption!r} appeared", file=sys.stderr)
+            return None
+        time.sleep(0.2)
+
+
 def main():
     caption, timeout = sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 30
     screen = display.Display()
-    atoms = [screen.intern_atom("_NET_WM_NAME"), screen.intern_atom("WM_NAME")]
-    deadline = time.time() + timeout
-    window = None
-    while window is None and time.time() < deadline:
-        window = find(screen.screen().root, caption, atoms)
-        if window is None:
-            time.sleep(0.2)
+    window = wait_for(screen, caption, timeout)
     if window is None:
-        print(f"no window captioned {caption!r} appeared", file=sys.stderr)
         return 1
-    print(f"found the window {caption!r}", file=sys.stderr)
     time.sleep(0.5)  # let it finish painting, as a person would look before clicking
     protocols = screen.intern_atom("WM_PROTOCOLS")
     delete = screen.intern_atom("WM_DELETE_WINDOW")
