@@ -712,14 +712,8 @@ Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
   if (candidates.empty()) return false;
   const KeyLineFinder finder(std::move(candidates));
 
-  // A mapped file is searched in place: only the pages up to the key are ever read.
-  if (const auto whole = file.wholeFile()) {
-    if (!startsWithVersionLine(*whole)) return false;  // Wine refuses such a file
-    return finder.findIn(*whole, 0);
-  }
-
-  // Otherwise complete lines are searched piece by piece; the unfinished last line waits for
-  // the next piece.
+  // Complete lines are searched piece by piece, read rather than mapped (a file cut short
+  // under a mapping would kill the program); the unfinished last line waits for the next piece.
   constexpr std::size_t kPiece = 256 << 10;
   constexpr std::size_t kLongestKeyLine = 16 << 20;  // far beyond what a registry key path can be
   std::string buffer(kPiece, '\0');

@@ -3,8 +3,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <optional>
-#include <string_view>
 
 #include "platform/Result.h"
 
@@ -18,13 +16,7 @@ class SequentialFile {
   virtual ~SequentialFile() = default;
   // The next bytes into `buffer`; 0 at the end of the file.
   virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
-  // The whole file in place when it is mapped into memory, which costs no copy: pages are
-  // read from the file as they are first touched. Nothing when it must be read.
-  virtual std::optional<std::string_view> wholeFile() const { return std::nullopt; }
 };
-
-// As openRegularFile, mapping the file into memory where that is safe (see wholeFile).
-Result<std::unique_ptr<SequentialFile>> openRegularFileMapped(const std::filesystem::path& path);
 
 // Fails with a message naming the file (missing, not a regular file, no permission).
 Result<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path);

@@ -7,7 +7,7 @@
 namespace fwx {
 
 Result<bool> prefixHasGame(const std::filesystem::path& prefixRoot) {
-  auto file = openRegularFileMapped(prefixRoot / "system.reg");
+  auto file = openRegularFile(prefixRoot / "system.reg");
   if (!file) return Result<bool>::failure(file.error());
   return hiveFileHasKey(**file, kGameKey);
 }

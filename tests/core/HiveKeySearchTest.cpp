@@ -11,15 +11,10 @@
 namespace fwx {
 namespace {
 
-// A registry file held in memory, handed out in pieces of a chosen size (piece 0: all of it in
-// place, as a mapped file is); counts what was read.
+// A registry file held in memory, handed out in pieces of a chosen size; counts what was read.
 class PiecewiseFile : public SequentialFile {
  public:
   PiecewiseFile(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-  std::optional<std::string_view> wholeFile() const override {
-    if (piece_ != 0) return std::nullopt;
-    return std::string_view(text_);
-  }
   Result<std::size_t> read(char* buffer, std::size_t size) override {
     const std::size_t count = std::min({size, piece_, text_.size() - at_});
     std::memcpy(buffer, text_.data() + at_, count);
@@ -43,10 +38,10 @@ bool holdsGame(const std::string& text, std::size_t piece) {
   return found.ok() && *found;
 }
 
-// The same answer read in pieces and searched in place.
+// The same answer read in large pieces and in small ones.
 bool holdsGame(const std::string& text) {
   const bool read = holdsGame(text, 1 << 20);
-  EXPECT_EQ(holdsGame(text, 0), read);
+  EXPECT_EQ(holdsGame(text, 7), read);
   return read;
 }
 
@@ -89,7 +84,7 @@ TEST(HiveKeySearch, ATextThatIsNotAWineRegistryHoldsNoKey) {
 TEST(HiveKeySearch, FindsTheKeyWhereverThePiecesOfTheFileEnd) {
   const std::string key = "[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\n";
   const std::string value = "\"Blob\"=hex:" + std::string(300 << 10, 'a') + "\n";
-  for (std::size_t piece : {std::size_t{0}, std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
+  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
     for (std::size_t filler = 0; filler < 80; filler += 13) {
       SCOPED_TRACE(std::to_string(piece) + " " + std::to_string(filler));
       const std::string before = kHeader + "\n[Software\\\\Acme]\n\"A\"=\"" + std::string(filler, 'b') + "\"\n";

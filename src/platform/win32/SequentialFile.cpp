@@ -44,8 +44,4 @@ Result<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::p
   return std::unique_ptr<SequentialFile>(std::move(file));
 }
 
-Result<std::unique_ptr<SequentialFile>> openRegularFileMapped(const std::filesystem::path& path) {
-  return openRegularFile(path);
-}
-
 }  // namespace fwx
