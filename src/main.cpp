@@ -53,7 +53,7 @@ std::optional<fwx::PrefixChoice> selectAtStart(const std::filesystem::path& home
 
 int runOnWinePrefixes(const fwx::CommandLineRequest& request) {
   const char* homeVariable = std::getenv("HOME");
-  const std::filesystem::path home = homeVariable != nullptr ? homeVariable : "";
+  const std::filesystem::path home = fwx::userHomeFolder(homeVariable);
   QSettings* settings = fwx::newProgramSettings(qApp);
   fwx::MessageBoxes messages;
 

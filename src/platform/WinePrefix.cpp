@@ -34,17 +34,20 @@ std::optional<fs::path> accountHomeFolder() {
 #endif
 }
 
+fs::path userHomeFolder(const char* homeVariable) {
+  if (homeVariable != nullptr && *homeVariable == '/') return fs::path(homeVariable);
+  return accountHomeFolder().value_or(fs::path());
+}
+
 fs::path WinePrefix::defaultLocation(const char* winePrefixVariable, const char* home) {
   if (winePrefixVariable != nullptr && *winePrefixVariable != '\0') {
     std::string value(winePrefixVariable);
     while (value.size() > 1 && value.back() == '/') value.pop_back();
     return fs::path(value);
   }
-  if (home != nullptr && *home == '/') return fs::path(home) / ".wine";
-  // No usable HOME: the account's home folder, as Wine itself finds it. Never a folder
-  // relative to wherever the program was started.
-  if (auto account = accountHomeFolder()) return *account / ".wine";
-  return {};
+  // Without a usable HOME, the account's home folder, as Wine itself finds it.
+  const fs::path userHome = userHomeFolder(home);
+  return userHome.empty() ? fs::path() : userHome / ".wine";
 }
 
 std::optional<fs::path> WinePrefix::driveFolder(char letter) const {

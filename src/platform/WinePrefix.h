@@ -38,4 +38,8 @@ class WinePrefix {
 // The home folder of the account the program runs as (the password database), if it has one.
 std::optional<std::filesystem::path> accountHomeFolder();
 
+// The user's home folder: $HOME (given here) when it is an absolute path, else the account's
+// home folder; empty when there is neither, never a folder relative to the current one.
+std::filesystem::path userHomeFolder(const char* homeVariable);
+
 }  // namespace fwx
