@@ -21,7 +21,6 @@ class Problems {
     if (!status) add(what, status.error());
     return status.ok();
   }
-  void note(std::string text) { sink_.push_back(std::move(text)); }
   template <class T>
   bool check(const Result<T>& result, const std::string& what = {}) {
     if (!result) add(what, result.error());
@@ -89,14 +88,15 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
   return courses;
 }
 
+// A list file whose name no entry can stand for is left out, with a notice told once a run.
 std::vector<std::string> storedListEntries(const Machine& machine, const Workspace& workspace,
-                                           Problems& problems) {
+                                           Problems& problems, std::vector<Note>& notices) {
   std::vector<std::string> entries;
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!problems.check(folder)) return entries;
   auto files = listCourseListFiles(*folder);
   if (!problems.check(files, "The list folder " + workspace.listFolder + " cannot be read.")) return entries;
-  for (const auto& name : files->unusable) problems.note(unusableListNote(name));
+  for (const auto& name : files->unusable) notices.push_back({unusableListNote(name)});
   entries.reserve(files->names.size());
   for (const auto& name : files->names) {
     auto path = hostPathOf(machine, workspace.listFile(name));
@@ -119,7 +119,7 @@ Inventory runInventory(Machine& machine, const Workspace& workspace, const std::
     inventory.notices.push_back({std::string("The game's registry key ") + kGameKey + " was not found on " +
                                  machine.description() + ", so no courses or libraries are listed."});
   }
-  inventory.storedLists = storedListEntries(machine, workspace, problems);
+  inventory.storedLists = storedListEntries(machine, workspace, problems, inventory.notices);
   return inventory;
 }
 

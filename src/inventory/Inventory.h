@@ -17,7 +17,8 @@ struct Inventory {
   Lines courses;                         // installed course names, as in the own course list
   std::vector<std::string> storedLists;  // one entry per course list in the list folder
   std::vector<std::string> problems;     // what the user must be told; the run still finished
-  // What the user needs to hear once, not on every run: the game's key is missing.
+  // What the user needs to hear once, not on every run: the game's key is missing, a list
+  // file's name cannot be shown.
   std::vector<Note> notices;
 };
 

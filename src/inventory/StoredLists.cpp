@@ -5,7 +5,6 @@
 
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
-#include "platform/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -82,12 +81,6 @@ Result<CourseListFiles> listCourseListFiles(const fs::path& listFolder) {
   });
   std::sort(files.unusable.begin(), files.unusable.end());
   return files;
-}
-
-Result<std::vector<std::string>> courseListFileNames(const fs::path& listFolder) {
-  auto files = listCourseListFiles(listFolder);
-  if (!files) return Result<std::vector<std::string>>::failure(files.error());
-  return std::move(files->names);
 }
 
 }  // namespace fwx

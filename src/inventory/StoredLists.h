@@ -27,8 +27,6 @@ struct CourseListFiles {
   std::vector<std::string> unusable;
 };
 Result<CourseListFiles> listCourseListFiles(const std::filesystem::path& listFolder);
-// The usable names alone.
-Result<std::vector<std::string>> courseListFileNames(const std::filesystem::path& listFolder);
 
 // The note for a list file left out of the stored lists.
 std::string unusableListNote(std::string_view shownName);

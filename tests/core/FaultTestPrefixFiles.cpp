@@ -356,10 +356,16 @@ TEST_F(PrefixFiles, ListNamesNoEntryCanHoldAreLeftOutWithANote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.shown == nullptr) continue;
-    EXPECT_EQ(std::count(inventory.problems.begin(), inventory.problems.end(), unusableListNote(c.shown)), 1)
-        << ::testing::PrintToString(inventory.problems);
+    EXPECT_EQ(std::count(inventory.notices.begin(), inventory.notices.end(), Note{unusableListNote(c.shown)}), 1)
+        << ::testing::PrintToString(inventory.notices.size());
   }
-  EXPECT_EQ(inventory.problems.size(), 5u);
+  EXPECT_EQ(inventory.notices.size(), 5u);
+  EXPECT_TRUE(inventory.problems.empty());
+
+  // Told once a run: the next run's notices are the same and not told again.
+  ShownNotes toldThisRun;
+  EXPECT_EQ(messagesToTell(inventory, toldThisRun).size(), 5u);
+  EXPECT_TRUE(messagesToTell(runInventory(machine, workspace, "Bob"), toldThisRun).empty());
   std::vector<std::string> players;
   for (const auto& entry : inventory.storedLists) players.push_back(playerOfStoredListEntry(entry));
   EXPECT_EQ(players, (std::vector<std::string>{"Amy", "Bob", "Caf\xe9 \x80"}));

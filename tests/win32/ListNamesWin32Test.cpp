@@ -30,10 +30,11 @@ TEST(ListNamesOnWindows, NamesOutsideAsciiComeBackAsWritten) {
   }
   ASSERT_TRUE(writeTextLines(*machine.hostPath(windowsFolder + "\\notes.txt"), {"not a list"}));
 
-  const auto names = courseListFileNames(folder.path());
-  ASSERT_TRUE(names) << names.error();
+  const auto files = listCourseListFiles(folder.path());
+  ASSERT_TRUE(files) << files.error();
+  EXPECT_TRUE(files->unusable.empty());
   // The order a file list shows: ASCII letters ignoring case, other bytes by their value.
-  EXPECT_EQ(*names, (std::vector<std::string>{"alpha.Course.List.csv", "Zo\xeb.Course.List.csv",
+  EXPECT_EQ(files->names, (std::vector<std::string>{"alpha.Course.List.csv", "Zo\xeb.Course.List.csv",
                                                "\x80uro Ace.Course.List.csv", "\xc9mile.course.list.CSV"}));
 }
 
