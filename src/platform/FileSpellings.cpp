@@ -11,15 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-Result<fs::path> mapped(const Machine& machine, std::string_view windowsPath) {
-  auto host = machine.hostPath(windowsPath);
-  if (!host) {
-    return Result<fs::path>::failure("The path " + std::string(windowsPath) + " has no place on " +
-                                     machine.description() + " (is its drive missing?).");
-  }
-  return *host;
-}
-
 // The file name of a Windows path (after its last backslash), as a host name.
 fs::path hostName(std::string_view windowsPath) {
   const std::size_t slash = windowsPath.find_last_of("\\/");
@@ -30,7 +21,7 @@ fs::path hostName(std::string_view windowsPath) {
 }  // namespace
 
 Result<fs::path> hostPathSpelledAs(const Machine& machine, std::string_view windowsPath) {
-  auto resolved = mapped(machine, windowsPath);
+  auto resolved = hostPathOf(machine, windowsPath);
   if (!resolved) return resolved;
   return resolved->parent_path() / hostName(windowsPath);
 }
