@@ -14,6 +14,11 @@ export CXXFLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFL
 export LDFLAGS="$(dpkg-buildflags --get LDFLAGS)"
 
 # The package is in Debian's section "games", whose programs live in /usr/games.
+# The folder is built afresh; one that holds anything but an earlier build is left alone.
+if [ -e "$build" ] && [ ! -f "$build/CMakeCache.txt" ]; then
+  echo "make-package: $build exists and is no build folder; give another folder" >&2
+  exit 2
+fi
 rm -rf "$build"
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFWX_BUILD_TESTS=OFF \
   -DCMAKE_INSTALL_BINDIR=games >/dev/null
