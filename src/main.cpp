@@ -119,7 +119,7 @@ int main(int argc, char* argv[]) {
   fwx::MessageBoxes messages;
   fwx::Session session{machine, messages};
   fwx::ProgramWindows windows(session);
-  // No Wine prefix to choose: the menu entry, and the menu bar it alone fills, stay hidden.
+  // No Wine prefix to choose: that menu entry stays hidden.
   windows.mainWindow().offerPrefixChoice(false);
   if (!windows.start()) return EXIT_FAILURE;
   return QApplication::exec();

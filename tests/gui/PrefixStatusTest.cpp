@@ -5,6 +5,7 @@
 #include <QTextStream>
 #include <filesystem>
 
+#include "appearance/ui/CreditsWindow.h"
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "prefixes/ui/PrefixChoice.h"
@@ -49,6 +50,19 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   EXPECT_EQ(file->actions().front(), part<QAction>(main, "choosePrefixAction"));
   EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
   EXPECT_GE(part<QLabel>(main, "leftPicture")->geometry().top(), menuBar->geometry().bottom());
+  QStringList menus;
+  for (QAction* menu : menuBar->actions()) menus << menu->text();
+  EXPECT_EQ(menus, (QStringList{QStringLiteral("&File"), QStringLiteral("&Game"), QStringLiteral("&Help")}));
+
+  // Where there is no prefix to choose only that entry goes; the menu bar stays.
+  main.offerPrefixChoice(false);
+  EXPECT_FALSE(part<QAction>(main, "choosePrefixAction")->isVisible());
+  EXPECT_TRUE(menuBar->isVisible());
+
+  // Help > Credits... opens what CREDITS opens.
+  part<QAction>(main, "creditsAction")->trigger();
+  ASSERT_NE(gui.windows().creditsWindow(), nullptr);
+  EXPECT_TRUE(gui.windows().creditsWindow()->isVisible());
 
   EXPECT_EQ(prefixStatusText({"/p/x", {}}), QStringLiteral("Wine prefix: /p/x"));
 }

@@ -5,6 +5,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -72,6 +74,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
                         "freeNotice")),
       menuBar_(named(new QMenuBar(this), "menuBar")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
+      aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
       prefixStatus_(named(new QLabel(this), "prefixStatus")) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4.0"));
@@ -136,8 +140,13 @@ void MainWindow::buildLayout() {
   layout->addLayout(actions);
   layout->addWidget(freeNotice_, 0, Qt::AlignHCenter);
 
+  // The menu bar holds what the classic window has no button for; the buttons stay as they are.
   QMenu* file = named(menuBar_->addMenu(QStringLiteral("&File")), "fileMenu");
   file->addAction(choosePrefixAction_);
+  named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
+  help->addAction(creditsAction_);
+  help->addAction(aboutQtAction_);
   layout->setMenuBar(menuBar_);
   prefixStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   prefixStatus_->setVisible(false);
@@ -152,7 +161,6 @@ void MainWindow::showPrefixStatus(const QString& text) {
 
 void MainWindow::offerPrefixChoice(bool offered) {
   choosePrefixAction_->setVisible(offered);
-  menuBar_->setVisible(offered);
 }
 
 void MainWindow::connectHandlers() {
@@ -166,6 +174,8 @@ void MainWindow::connectHandlers() {
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitRequested);
   connect(coloursButton_, &QPushButton::clicked, this, &MainWindow::coloursRequested);
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
+  connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
+  connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
   connect(installedLibraries_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledLibraryDoubleClicked);
   playerName_->installEventFilter(this);

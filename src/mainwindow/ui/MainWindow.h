@@ -27,8 +27,8 @@ class MainWindow : public QWidget {
   void load();
 
   // Beyond the classic window: a status line under the controls that names the prefix open
-  // (hidden while the text is empty), and a File menu that asks for the game's prefix again,
-  // offered only where there is a prefix to choose (the menu bar goes with it).
+  // (hidden while the text is empty), and a menu bar (File, Game, Help) whose File menu asks for
+  // the game's prefix again, offered only where there is a prefix to choose.
   void showPrefixStatus(const QString& text);
   void offerPrefixChoice(bool offered);
 
@@ -95,6 +95,8 @@ class MainWindow : public QWidget {
   QLabel* freeNotice_;
   QMenuBar* menuBar_;
   QAction* choosePrefixAction_;
+  QAction* creditsAction_;
+  QAction* aboutQtAction_;
   QLabel* prefixStatus_;
 };
 
