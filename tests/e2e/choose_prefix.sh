@@ -31,7 +31,7 @@ cd "$here"
 # First start: the chooser, Bottles chosen (the second row) with the keyboard.
 "$program" 2>"$work/first.log" &
 pid=\$!
-/usr/bin/python3 choose_prefix.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return || { kill \$pid; exit 90; }
+/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return || { kill \$pid; exit 90; }
 own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
 for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
 /usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 91; }
@@ -43,8 +43,8 @@ wait \$pid || { echo "the program ended with status \$?" >&2; exit 92; }
 # the first row (Lutris) is opened in its place.
 "$program" 2>"$work/second.log" &
 pid=\$!
-/usr/bin/python3 choose_prefix.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p || { kill \$pid; exit 93; }
-/usr/bin/python3 choose_prefix.py "Choose the Game's Wine Prefix" 30 - Return || { kill \$pid; exit 94; }
+/usr/bin/python3 type_keys.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p || { kill \$pid; exit 93; }
+/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 - Return || { kill \$pid; exit 94; }
 own="$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
 for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
 /usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 95; }
