@@ -164,8 +164,10 @@ void MainWindow::buildLayout() {
   prefixStatus_->setVisible(false);
   layout->addWidget(prefixStatus_);
   resize(1100, 560);
-  // Received course lists can be dropped anywhere on the window.
+  // Received course lists can be dropped anywhere on the window; the name box passes them on
+  // rather than take a file's name as typed text.
   setAcceptDrops(true);
+  playerName_->setAcceptDrops(false);
 }
 
 void MainWindow::showPrefixStatus(const QString& text) {
