@@ -85,6 +85,9 @@ class OneImport {
     if (!player) player = askPlayerName(questions_, fileName, messages_);
     if (!player) return skipped(result, "no player name was given");
     result.player = *player;
+    if (isDeviceName(*player)) {
+      return refused(result, *player + " is the name of a device on Windows, so no list can be stored under it");
+    }
     if (sameNameIgnoringCase(*player, ownPlayer_)) {
       return refused(result, "it bears your own name, " + *player +
                                  ", and your own course list is only ever written from your installed courses");

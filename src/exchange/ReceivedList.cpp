@@ -30,6 +30,15 @@ std::optional<std::string> playerOfListFileName(std::string_view fileName) {
   return std::string(player);
 }
 
+bool isDeviceName(std::string_view player) {
+  for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+    if (sameNameIgnoringCase(player, device)) return true;
+  }
+  if (player.size() != 4 || player[3] < '0' || player[3] > '9') return false;
+  const std::string_view stem = player.substr(0, 3);
+  return sameNameIgnoringCase(stem, "COM") || sameNameIgnoringCase(stem, "LPT");
+}
+
 std::string suggestedPlayerName(std::string_view fileName) {
   std::size_t end = 0;
   while (end < fileName.size() && isNameCharacter(fileName[end])) ++end;

@@ -20,6 +20,11 @@ inline constexpr std::size_t kLongestCourseLine = 4096;
 // player name the name prompt would accept. Nothing for any other name.
 std::optional<std::string> playerOfListFileName(std::string_view fileName);
 
+// Whether Windows takes a file named "<player>.<anything>" for a device (CON, PRN, AUX, NUL,
+// COM0-COM9, LPT0-LPT9, in any letter case): bytes written there would go to the device, not
+// to a file.
+bool isDeviceName(std::string_view player);
+
 // A player name to offer when the file name says none: its leading letters and digits
 // ("Bob" for "Bob.Course.List (1).csv"), or nothing when it begins otherwise.
 std::string suggestedPlayerName(std::string_view fileName);

@@ -211,6 +211,18 @@ TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
                                                 "Full.Course.List.csv"}));
 }
 
+TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
+  questions.playerName = [](const NameQuestion&) -> std::optional<std::string> { return std::string(300, 'x'); };
+  const auto imports = import({receive("nul.Course.List.csv", "A\r\n"), receive("long one.csv", "A\r\n")});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "nul is the name of a device on Windows, so no list can be stored under it");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[1].player, std::string(300, 'x'));
+  EXPECT_FALSE(imports[1].detail.empty());
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+}
+
 TEST_F(ListImportTest, AFileThatVanishesBeforeItIsReadIsRefusedAndTheOthersGoOn) {
   const fs::path vanishing = receive("Erin.Course.List.csv", "Gone\r\n");
   const fs::path staying = receive("Finn.Course.List.csv", "Here\r\n");

@@ -36,6 +36,15 @@ TEST(ReceivedList, AFileNamesItsPlayerByTheListNameInAnyLetterCase) {
   }
 }
 
+TEST(ReceivedList, WindowsDeviceNamesAreToldApart) {
+  for (const char* device : {"CON", "con", "Prn", "AUX", "nul", "COM1", "com9", "LPT0", "lpt3"}) {
+    EXPECT_TRUE(isDeviceName(device)) << device;
+  }
+  for (const char* player : {"CONN", "CO", "Connie", "NULL", "COM", "COM10", "LPT", "COMA", "Bob", "AUX1"}) {
+    EXPECT_FALSE(isDeviceName(player)) << player;
+  }
+}
+
 TEST(ReceivedList, TheNameOfferedIsTheFileNamesLeadingLettersAndDigits) {
   const std::pair<const char*, const char*> cases[] = {
       {"Bob.Course.List (1).csv", "Bob"}, {"dave_list.csv", "dave"}, {"Eve2 courses.txt", "Eve2"},
