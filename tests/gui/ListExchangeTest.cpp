@@ -6,6 +6,9 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
@@ -13,6 +16,7 @@
 #include <fstream>
 
 #include "exchange/ListImport.h"
+#include "exchange/ui/ExchangeDialogs.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/FileContent.h"
@@ -283,6 +287,57 @@ TEST_F(ListExchangeTest, SaveMyCourseListAsWritesTheOwnListsBytesWhereTheUserSay
   EXPECT_EQ(gui.messages.texts(),
             std::vector<std::string>{"Your course list C:\\Tarvesk PGA List\\Bob.Course.List.csv is not there, so "
                                      "there is nothing to save. RESET writes it again from your installed courses."});
+}
+
+// The program's own question boxes, answered as a player answers them once they are up.
+template <class Dialog>
+void answerWhenShown(const std::function<void(Dialog&)>& answer) {
+  QTimer::singleShot(0, qApp, [answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    answer(*dialog);
+  });
+}
+
+QPushButton* buttonNamed(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == text) return qobject_cast<QPushButton*>(button);
+  }
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+TEST(ExchangeDialogs, ReplaceOrSkipShowsBothDatesAndSkipIsTheDefault) {
+  const ExchangeDialogs dialogs = standardExchangeDialogs();
+  const ReplaceQuestion question{"Carl", "Carl.Course.List.csv", "C:\\Tarvesk PGA List\\Carl.Course.List.csv",
+                                 "01/12/2026 09:00:00", "03/02/2011 10:30:00", 2, 1};
+  QString shown;
+  answerWhenShown<QMessageBox>([&](QMessageBox& box) {
+    shown = box.text();
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Tarvesk's Fairwaydex"));
+    EXPECT_EQ(box.defaultButton(), buttonNamed(box, QStringLiteral("&Skip")));
+    buttonNamed(box, QStringLiteral("&Replace"))->click();
+  });
+  EXPECT_TRUE(dialogs.askReplace(nullptr, question));
+  EXPECT_EQ(shown, QString::fromStdString(replaceQuestionText(question)));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Stored: 03/02/2011 10:30:00")));
+  EXPECT_TRUE(shown.contains(QStringLiteral("Received: 01/12/2026 09:00:00")));
+
+  answerWhenShown<QMessageBox>([](QMessageBox& box) { buttonNamed(box, QStringLiteral("&Skip"))->click(); });
+  EXPECT_FALSE(dialogs.askReplace(nullptr, question));
+}
+
+TEST(ExchangeDialogs, ThePlayerNameQuestionOffersTheSuggestionAndCancelGivesNothing) {
+  const ExchangeDialogs dialogs = standardExchangeDialogs();
+  answerWhenShown<QInputDialog>([](QInputDialog& dialog) {
+    EXPECT_EQ(dialog.textValue(), QStringLiteral("dave"));
+    EXPECT_TRUE(dialog.labelText().contains(QStringLiteral("dave_courses.txt")));
+    dialog.setTextValue(QStringLiteral("Dave"));
+    dialog.accept();
+  });
+  EXPECT_EQ(dialogs.askPlayerName(nullptr, {"dave_courses.txt", "dave"}), QStringLiteral("Dave"));
+  answerWhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
+  EXPECT_EQ(dialogs.askPlayerName(nullptr, {"dave_courses.txt", "dave"}), std::nullopt);
 }
 
 }  // namespace
