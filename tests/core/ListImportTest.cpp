@@ -14,6 +14,7 @@
 #include "platform/FileDates.h"
 #include "platform/WineMachine.h"
 #include "support/FileContent.h"
+#include "support/NonFiles.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
 
@@ -221,6 +222,23 @@ TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
   EXPECT_EQ(imports[1].player, std::string(300, 'x'));
   EXPECT_FALSE(imports[1].detail.empty());
   EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+}
+
+TEST_F(ListImportTest, APipeOrADeviceDroppedInAFilesPlaceIsRefusedWithoutWaitingForIt) {
+  for (const test::NonFile kind : test::kEveryNonFile) {
+    SCOPED_TRACE(test::describe(kind));
+    const fs::path at = received() / "Ivy.Course.List.csv";
+    std::optional<fs::path> pipe;
+    if (!test::makeNonFile(kind, at, pipe)) continue;
+    std::vector<FileImport> imports;
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { imports = import({at}); }));
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+    EXPECT_EQ(imports[0].reason, "it cannot be read");
+    EXPECT_FALSE(imports[0].detail.empty());
+    EXPECT_FALSE(fs::exists(listFolder() / "Ivy.Course.List.csv"));
+    fs::remove(at);
+  }
 }
 
 TEST_F(ListImportTest, AFileThatVanishesBeforeItIsReadIsRefusedAndTheOthersGoOn) {
