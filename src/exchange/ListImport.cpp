@@ -106,7 +106,7 @@ class OneImport {
       if (fs::equivalent(received, *stored, same)) return skipped(result, "it is the stored list itself");
       const ReplaceQuestion question{*player,
                                      fileName,
-                                     cp1252ToUtf8(storedList),
+                                     cp1252ToUtf8(workspace_.listFolder) + utf8FileName(*stored),
                                      dateOf(received),
                                      dateOf(*stored),
                                      splitLineViews(*bytes).size(),

@@ -26,7 +26,7 @@ struct NameQuestion {
 struct ReplaceQuestion {
   std::string player;
   std::string receivedFile;  // the received file's name
-  std::string storedFile;    // the stored list, as a Windows path
+  std::string storedFile;    // the stored list, as a Windows path spelled as the folder holds it
   std::string receivedDate;  // last modified, in the locale's date and time ("unknown" when unreadable)
   std::string storedDate;
   std::optional<std::size_t> receivedCourses;  // lines of each list; nothing when unreadable

@@ -109,14 +109,14 @@ TEST_F(ListImportTest, AStoredListOfThePlayerInAnyLetterCaseIsReplacedOrKeptAsTh
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].player, "Carl");
   EXPECT_EQ(asked[0].receivedFile, "Carl.Course.List.csv");
-  EXPECT_EQ(asked[0].storedFile, "C:\\Tarvesk PGA List\\Carl.Course.List.csv");
+  EXPECT_EQ(asked[0].storedFile, "C:\\Tarvesk PGA List\\carl.course.list.csv");  // as it is spelled
   EXPECT_EQ(asked[0].receivedDate, dateTimeText(sent));
   EXPECT_EQ(asked[0].storedDate, dateTimeText(utcTime(2011, 2, 3, 10, 30)));
   EXPECT_EQ(asked[0].receivedCourses, 2u);
   EXPECT_EQ(asked[0].storedCourses, 1u);
   EXPECT_EQ(replaceQuestionText(asked[0]),
             "A course list of Carl is stored already.\n\nStored: " + dateTimeText(utcTime(2011, 2, 3, 10, 30)) +
-                ", 1 course (C:\\Tarvesk PGA List\\Carl.Course.List.csv)\nReceived: " + dateTimeText(sent) +
+                ", 1 course (C:\\Tarvesk PGA List\\carl.course.list.csv)\nReceived: " + dateTimeText(sent) +
                 ", 2 courses (Carl.Course.List.csv)\n\nReplace the stored list with the received one, or skip the "
                 "received one?");
   ASSERT_EQ(imports.size(), 1u);
