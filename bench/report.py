@@ -24,6 +24,8 @@ ROWS = [
     ("BM_ExportKeyOfManyValues", "Export of one key of 100,000 values", None),
     ("BM_MainWindow_FormLoad", "Main window Form_Load, offscreen", 300),
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
+    ("BM_Import_8x32767", "Import of 8 received lists x 32,767 courses", 200),
+    ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
 ]
 SPEED_UP_TARGET = 100
 PEAK_MEMORY_TARGET_MB = 80

@@ -123,10 +123,22 @@ Inventory runInventory(Machine& machine, const Workspace& workspace, const std::
   return inventory;
 }
 
+StoredListsRead readStoredLists(const Machine& machine, const Workspace& workspace) {
+  StoredListsRead read;
+  Problems problems(read.problems);
+  read.entries = storedListEntries(machine, workspace, problems, read.notices);
+  return read;
+}
+
 std::vector<Note> messagesToTell(const Inventory& inventory, ShownNotes& toldThisRun) {
+  return messagesToTell(inventory.problems, inventory.notices, toldThisRun);
+}
+
+std::vector<Note> messagesToTell(const std::vector<std::string>& problems, const std::vector<Note>& notices,
+                                 ShownNotes& toldThisRun) {
   std::vector<Note> told;
-  for (const auto& problem : inventory.problems) told.push_back({problem});
-  for (auto& notice : toldThisRun.unseen(inventory.notices)) told.push_back(std::move(notice));
+  for (const auto& problem : problems) told.push_back({problem});
+  for (auto& notice : toldThisRun.unseen(notices)) told.push_back(std::move(notice));
   return told;
 }
 

@@ -28,10 +28,21 @@ struct Inventory {
 // and nothing else of its own. Other players' lists are only read.
 Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName);
 
+// The stored-list entries alone, read from the list folder as an inventory run reads them: for
+// lists that arrived since (an import), without rebuilding the rest.
+struct StoredListsRead {
+  std::vector<std::string> entries;
+  std::vector<std::string> problems;
+  std::vector<Note> notices;
+};
+StoredListsRead readStoredLists(const Machine& machine, const Workspace& workspace);
+
 // What a run has to tell: every problem, and each notice not told before in `toldThisRun`.
 // The missing game key is told once a run (its text names the prefix, so another prefix is
 // told again); the empty lists show it meanwhile.
 std::vector<Note> messagesToTell(const Inventory& inventory, ShownNotes& toldThisRun);
+std::vector<Note> messagesToTell(const std::vector<std::string>& problems, const std::vector<Note>& notices,
+                                 ShownNotes& toldThisRun);
 
 // "12 Installed", "3 Courses", "0 Matching": a count and its word (the word begins with a blank).
 std::string countCaption(std::size_t count, const char* word);

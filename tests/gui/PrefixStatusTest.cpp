@@ -46,8 +46,14 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   auto* file = main.findChild<QMenu*>(QStringLiteral("fileMenu"));
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), QStringLiteral("&File"));
-  ASSERT_EQ(file->actions().size(), 1);
-  EXPECT_EQ(file->actions().front(), part<QAction>(main, "choosePrefixAction"));
+  // The exchange of course lists first, then (after a separator) the prefix.
+  ASSERT_EQ(file->actions().size(), 4);
+  EXPECT_EQ(file->actions()[0], part<QAction>(main, "importListsAction"));
+  EXPECT_EQ(file->actions()[1], part<QAction>(main, "saveOwnListAction"));
+  EXPECT_TRUE(file->actions()[2]->isSeparator());
+  EXPECT_EQ(file->actions()[3], part<QAction>(main, "choosePrefixAction"));
+  EXPECT_EQ(part<QAction>(main, "importListsAction")->text(), QStringLiteral("&Import Received Lists..."));
+  EXPECT_EQ(part<QAction>(main, "saveOwnListAction")->text(), QStringLiteral("&Save My Course List As..."));
   EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
   EXPECT_GE(part<QLabel>(main, "leftPicture")->geometry().top(), menuBar->geometry().bottom());
   QStringList menus;

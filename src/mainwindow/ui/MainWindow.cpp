@@ -1,6 +1,11 @@
 #include "mainwindow/ui/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <QUrl>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,6 +78,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       freeNotice_(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this),
                         "freeNotice")),
       menuBar_(named(new QMenuBar(this), "menuBar")),
+      importListsAction_(
+          named(new QAction(QStringLiteral("&Import Received Lists..."), this), "importListsAction")),
+      saveOwnListAction_(
+          named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
@@ -142,6 +151,9 @@ void MainWindow::buildLayout() {
 
   // The menu bar holds what the classic window has no button for; the buttons stay as they are.
   QMenu* file = named(menuBar_->addMenu(QStringLiteral("&File")), "fileMenu");
+  file->addAction(importListsAction_);
+  file->addAction(saveOwnListAction_);
+  file->addSeparator();
   file->addAction(choosePrefixAction_);
   named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
@@ -152,6 +164,10 @@ void MainWindow::buildLayout() {
   prefixStatus_->setVisible(false);
   layout->addWidget(prefixStatus_);
   resize(1100, 560);
+  // Received course lists can be dropped anywhere on the window; the name box passes them on
+  // rather than take a file's name as typed text.
+  setAcceptDrops(true);
+  playerName_->setAcceptDrops(false);
 }
 
 void MainWindow::showPrefixStatus(const QString& text) {
@@ -174,6 +190,8 @@ void MainWindow::connectHandlers() {
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitRequested);
   connect(coloursButton_, &QPushButton::clicked, this, &MainWindow::coloursRequested);
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
+  connect(importListsAction_, &QAction::triggered, this, &MainWindow::receivedListsImportRequested);
+  connect(saveOwnListAction_, &QAction::triggered, this, &MainWindow::ownListSaveRequested);
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
@@ -216,6 +234,19 @@ void MainWindow::showInventory() {
   libraryCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
   storedLists_->setLines(inventory.storedLists);
   session_.messages.showAll(messagesToTell(inventory, session_.notesShownThisRun));
+}
+
+void MainWindow::refreshStoredLists() {
+  const std::string selected = selectedStoredPlayer();
+  const StoredListsRead read = readStoredLists(session_.machine, session_.workspace);
+  storedLists_->setLines(read.entries);
+  for (int row = 0; !selected.empty() && row < storedLists_->count(); ++row) {
+    if (playerOfStoredListEntry(storedLists_->lineAt(row)) == selected) {
+      storedLists_->setCurrentRow(row);
+      break;
+    }
+  }
+  session_.messages.showAll(messagesToTell(read.problems, read.notices, session_.notesShownThisRun));
 }
 
 std::string MainWindow::selectedStoredPlayer() const {
@@ -317,6 +348,38 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+namespace {
+
+// The local files a drag carries; empty when it carries anything else as well.
+QStringList droppedFiles(const QMimeData* data) {
+  QStringList files;
+  if (data == nullptr || !data->hasUrls()) return files;
+  for (const QUrl& url : data->urls()) {
+    if (!url.isLocalFile()) return {};
+    files << url.toLocalFile();
+  }
+  return files;
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dragMoveEvent(QDragMoveEvent* event) {
+  if (!droppedFiles(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QStringList files = droppedFiles(event->mimeData());
+  if (files.isEmpty()) return;
+  event->acceptProposedAction();
+  // The import may ask questions: it runs once the drop is over, so the program the files came
+  // from is not held while a question waits for an answer.
+  QTimer::singleShot(0, this, [this, files] { Q_EMIT receivedListsDropped(files); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QWidget>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ class MainWindow : public QWidget {
   void showPrefixStatus(const QString& text);
   void offerPrefixChoice(bool offered);
 
+  // Reads the list folder again into "Lists Stored" as RESET does, leaving the other lists as
+  // they are (after an import). The selected player stays selected.
+  void refreshStoredLists();
+
  Q_SIGNALS:
   // A double-click on an installed course: its name and the libraries installed here.
   void courseChosen(const std::string& course, const std::vector<std::string>& installedLibraries);
@@ -47,10 +52,19 @@ class MainWindow : public QWidget {
   void nameForgotten();
   // File > Choose Game Prefix...
   void prefixChoiceRequested();
+  // File > Import Received Lists...
+  void receivedListsImportRequested();
+  // Files dropped on the window (local paths), to be imported as received lists.
+  void receivedListsDropped(const QStringList& files);
+  // File > Save My Course List As...
+  void ownListSaveRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   void buildLayout();
@@ -94,6 +108,8 @@ class MainWindow : public QWidget {
   QLabel* rightPicture_;
   QLabel* freeNotice_;
   QMenuBar* menuBar_;
+  QAction* importListsAction_;
+  QAction* saveOwnListAction_;
   QAction* choosePrefixAction_;
   QAction* creditsAction_;
   QAction* aboutQtAction_;

@@ -34,7 +34,8 @@ Window* opened(Window* window, QWidget& opener) {
 ProgramWindows::ProgramWindows(Session& session)
     : session_(session),
       namePrompt_(std::make_unique<NamePrompt>(session)),
-      mainWindow_(std::make_unique<MainWindow>(session)) {
+      mainWindow_(std::make_unique<MainWindow>(session)),
+      listExchange_(session, standardExchangeDialogs()) {
   applyDesktopBackground(namePrompt_.get());
   applyDesktopBackground(mainWindow_.get());
   connectNamePrompt();
@@ -73,6 +74,12 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
   QObject::connect(main, &MainWindow::quitRequested, main, [this] { quit(); });
   QObject::connect(main, &MainWindow::nameNeeded, main, [this] { askForName(); });
+  QObject::connect(main, &MainWindow::receivedListsImportRequested, main,
+                   [this] { importReceivedLists(listExchange_.chooseReceivedLists(mainWindow_.get())); });
+  QObject::connect(main, &MainWindow::receivedListsDropped, main,
+                   [this](const QStringList& files) { importReceivedLists(files); });
+  QObject::connect(main, &MainWindow::ownListSaveRequested, main,
+                   [this] { listExchange_.saveOwnListAs(mainWindow_.get()); });
   QObject::connect(main, &MainWindow::nameForgotten, main, [this] {
     // Start-up again, as for a first run, with the prompt in front.
     start();
@@ -146,6 +153,14 @@ ColourChooser* ProgramWindows::openColourChooser() {
 CreditsWindow* ProgramWindows::openCreditsWindow() {
   creditsWindow_ = opened(new CreditsWindow(session_), *mainWindow_);
   return creditsWindow_;
+}
+
+void ProgramWindows::importReceivedLists(const QStringList& files) {
+  if (files.isEmpty()) return;
+  const std::vector<FileImport> imports = listExchange_.importFiles(mainWindow_.get(), files);
+  if (storedAny(imports)) mainWindow_->refreshStoredLists();
+  const Note summary = importSummary(imports);
+  session_.messages.show(summary.text, summary.detail);
 }
 
 void ProgramWindows::quit() {

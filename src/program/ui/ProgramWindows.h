@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "courses/DateChangeRequest.h"
+#include "exchange/ui/ListExchange.h"
 
 namespace fwx {
 
@@ -53,6 +54,12 @@ class ProgramWindows {
   ColourChooser* openColourChooser();
   CreditsWindow* openCreditsWindow();
 
+  // The dialogs of exchanging course lists (tests answer them directly).
+  void setExchangeDialogs(ExchangeDialogs dialogs) { listExchange_.setDialogs(std::move(dialogs)); }
+  // Imports received lists (local paths) over the main window; the stored lists are read again
+  // when any was stored, then one message sums up what became of each file.
+  void importReceivedLists(const QStringList& files);
+
   // QUIT: hides every window and ends the program.
   void quit();
 
@@ -65,6 +72,7 @@ class ProgramWindows {
   Session& session_;
   std::unique_ptr<NamePrompt> namePrompt_;
   std::unique_ptr<MainWindow> mainWindow_;
+  ListExchange listExchange_;
   QPointer<CourseWindow> courseWindow_;
   QPointer<LibraryPropertiesWindow> libraryPropertiesWindow_;
   QPointer<DateChangerDialog> dateChanger_;

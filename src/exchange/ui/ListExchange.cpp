@@ -1,0 +1,69 @@
+#include "exchange/ui/ListExchange.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <filesystem>
+
+#include "exchange/OwnListCopy.h"
+#include "platform/ui/QtText.h"
+#include "startup/Session.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path hostPath(const QString& file) {
+#ifdef _WIN32
+  return fs::path(file.toStdWString());
+#else
+  // The file name's bytes as the system knows them, whatever their character set.
+  return fs::path(QFile::encodeName(file).toStdString());
+#endif
+}
+
+}  // namespace
+
+ListExchange::ListExchange(Session& session, ExchangeDialogs dialogs)
+    : session_(session), dialogs_(std::move(dialogs)) {}
+
+QStringList ListExchange::chooseReceivedLists(QWidget* parent) const {
+  return dialogs_.chooseReceivedLists ? dialogs_.chooseReceivedLists(parent) : QStringList();
+}
+
+std::vector<FileImport> ListExchange::importFiles(QWidget* parent, const QStringList& files) const {
+  std::vector<fs::path> paths;
+  paths.reserve(static_cast<std::size_t>(files.size()));
+  for (const QString& file : files) paths.push_back(hostPath(file));
+  ImportQuestions questions;
+  if (dialogs_.askPlayerName) {
+    questions.playerName = [this, parent](const NameQuestion& question) -> std::optional<std::string> {
+      auto answer = dialogs_.askPlayerName(parent, question);
+      if (!answer) return std::nullopt;
+      return fromQt(*answer);
+    };
+  }
+  if (dialogs_.askReplace) {
+    questions.replace = [this, parent](const ReplaceQuestion& question) { return dialogs_.askReplace(parent, question); };
+  }
+  return importReceivedLists(session_.machine, session_.workspace, session_.playerName, paths, questions,
+                             session_.messages);
+}
+
+void ListExchange::saveOwnListAs(QWidget* parent) const {
+  // Read first: a list that is not there is told before the user picks a place for it.
+  auto bytes = readOwnCourseList(session_.machine, session_.workspace, session_.playerName);
+  if (!bytes) {
+    session_.messages.show(bytes.error());
+    return;
+  }
+  if (!dialogs_.chooseSaveFile) return;
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString suggested = QDir(documents).filePath(toQt(ownListFileName(session_.playerName)));
+  const QString target = dialogs_.chooseSaveFile(parent, suggested);
+  if (target.isEmpty()) return;
+  if (auto saved = saveCourseListCopy(hostPath(target), *bytes); !saved) session_.messages.show(saved.error());
+}
+
+}  // namespace fwx

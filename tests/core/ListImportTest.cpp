@@ -1,0 +1,302 @@
+#include "exchange/ListImport.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <chrono>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "exchange/ReceivedList.h"
+#include "fixture/PrefixBuilder.h"
+#include "platform/FileDates.h"
+#include "platform/WineMachine.h"
+#include "support/FileContent.h"
+#include "support/NonFiles.h"
+#include "support/RecordingMessages.h"
+#include "support/TempFolder.h"
+
+// Received course lists stored into the list folder: byte for byte, under the list name, never
+// over the player's own list, and only after asking when the player's list is stored already.
+namespace fwx {
+namespace {
+namespace fs = std::filesystem;
+using fixture::utcTime;
+
+constexpr const char* kRuleMessage = "You may only use Letters\ror Numbers and only a single word.";
+
+class ListImportTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::PrefixBuilder builder(root());
+    builder.setIdentity("Bob");
+    builder.addPlayerList({"Bob", {"Own Course"}});
+    builder.addListFolderFile("carl.course.list.csv", "Old Carl Course\r\n", utcTime(2011, 2, 3, 10, 30));
+    builder.write();
+    fs::create_directories(received());
+  }
+
+  fs::path root() const { return folder_.path() / "prefix"; }
+  fs::path listFolder() const { return root() / "drive_c" / "Tarvesk PGA List"; }
+  fs::path received() const { return folder_.path() / "received"; }
+
+  fs::path receive(const std::string& name, const std::string& bytes, TimePoint modified = utcTime(2026, 12, 1, 9)) {
+    const fs::path path = received() / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    fs::last_write_time(path, std::chrono::file_clock::from_sys(modified));
+    return path;
+  }
+
+  std::set<std::string> listNames() const {
+    std::set<std::string> out;
+    for (const auto& entry : fs::directory_iterator(listFolder())) out.insert(entry.path().filename().string());
+    return out;
+  }
+
+  std::vector<FileImport> import(const std::vector<fs::path>& files) {
+    return importReceivedLists(machine, workspace, "Bob", files, questions, messages);
+  }
+
+  test::TempFolder folder_;
+  WineMachine machine{WinePrefix(root())};
+  Workspace workspace;
+  ImportQuestions questions;
+  test::RecordingMessages messages;
+};
+
+TEST_F(ListImportTest, AListNamedAfterItsPlayerIsStoredByteForByteUnderTheListName) {
+  // Made elsewhere: LF line ends, Windows-1252 and UTF-8 bytes, no end after the last line.
+  const std::string bytes = "Caf\xe9 Links\nSt Aldous (Fantasy)\n\nDune \xC3\xA9 Links";
+  const auto imports = import({receive("ALICE.course.LIST.csv", bytes)});
+
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[0].player, "ALICE");
+  EXPECT_EQ(imports[0].fileName, "ALICE.course.LIST.csv");
+  EXPECT_EQ(test::fileContent(listFolder() / "ALICE.Course.List.csv"), bytes);
+  EXPECT_EQ(listNames(),
+            (std::set<std::string>{"ALICE.Course.List.csv", "Bob.Course.List.csv", "carl.course.list.csv"}));
+  EXPECT_TRUE(messages.shown.empty());
+  EXPECT_TRUE(storedAny(imports));
+}
+
+TEST_F(ListImportTest, ThePlayersOwnListIsNeverReplaced) {
+  const std::string own = test::fileContent(listFolder() / "Bob.Course.List.csv");
+  const auto imports = import({receive("bob.Course.List.csv", "Someone Else's\r\n")});
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason,
+            "it bears your own name, bob, and your own course list is only ever written from your installed courses");
+  EXPECT_EQ(test::fileContent(listFolder() / "Bob.Course.List.csv"), own);
+  EXPECT_EQ(listNames().count("bob.Course.List.csv"), 0u);
+  EXPECT_FALSE(storedAny(imports));
+}
+
+TEST_F(ListImportTest, AStoredListOfThePlayerInAnyLetterCaseIsReplacedOrKeptAsTheUserAnswers) {
+  std::vector<ReplaceQuestion> asked;
+  bool answer = false;
+  questions.replace = [&](const ReplaceQuestion& question) {
+    asked.push_back(question);
+    return answer;
+  };
+  const TimePoint sent = utcTime(2026, 12, 1, 9);
+  const fs::path file = receive("Carl.Course.List.csv", "New A\r\nNew B\r\n", sent);
+
+  // Skip: the stored list stays as it was.
+  auto imports = import({file});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].player, "Carl");
+  EXPECT_EQ(asked[0].receivedFile, "Carl.Course.List.csv");
+  EXPECT_EQ(asked[0].storedFile, "C:\\Tarvesk PGA List\\carl.course.list.csv");  // as it is spelled
+  EXPECT_EQ(asked[0].receivedDate, dateTimeText(sent));
+  EXPECT_EQ(asked[0].storedDate, dateTimeText(utcTime(2011, 2, 3, 10, 30)));
+  EXPECT_EQ(asked[0].receivedCourses, 2u);
+  EXPECT_EQ(asked[0].storedCourses, 1u);
+  EXPECT_EQ(replaceQuestionText(asked[0]),
+            "A course list of Carl is stored already.\n\nStored: " + dateTimeText(utcTime(2011, 2, 3, 10, 30)) +
+                ", 1 course (C:\\Tarvesk PGA List\\carl.course.list.csv)\nReceived: " + dateTimeText(sent) +
+                ", 2 courses (Carl.Course.List.csv)\n\nReplace the stored list with the received one, or skip the "
+                "received one?");
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Skipped);
+  EXPECT_EQ(imports[0].reason, "the stored course list of Carl is kept");
+  EXPECT_EQ(test::fileContent(listFolder() / "carl.course.list.csv"), "Old Carl Course\r\n");
+
+  // Replace: the received bytes under the list name; the old spelling is gone.
+  answer = true;
+  imports = import({file});
+  ASSERT_EQ(asked.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(test::fileContent(listFolder() / "Carl.Course.List.csv"), "New A\r\nNew B\r\n");
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "Carl.Course.List.csv"}));
+}
+
+TEST_F(ListImportTest, TwoFilesOfOnePlayerInOneImportAskForTheSecond) {
+  int asked = 0;
+  questions.replace = [&](const ReplaceQuestion&) { return ++asked == 1; };
+  const auto imports = import({receive("Dora.Course.List.csv", "First\r\n"),
+                               receive("DORA.COURSE.LIST.CSV", "Second\r\n"),
+                               receive("dora.course.list.csv", "Third\r\n")});
+  ASSERT_EQ(imports.size(), 3u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(imports[2].outcome, ImportOutcome::Skipped);
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(test::fileContent(listFolder() / "DORA.Course.List.csv"), "Second\r\n");
+  EXPECT_EQ(listNames().count("Dora.Course.List.csv"), 0u);
+}
+
+TEST_F(ListImportTest, AFileThatNamesNoPlayerIsStoredUnderTheNameTheUserGivesByThePromptsRule) {
+  std::vector<NameQuestion> asked;
+  std::vector<std::optional<std::string>> answers = {"Dave Smith", "", "Dave", std::nullopt};
+  questions.playerName = [&](const NameQuestion& question) {
+    asked.push_back(question);
+    auto answer = answers.front();
+    answers.erase(answers.begin());
+    return answer;
+  };
+  const auto imports = import({receive("dave_courses (2).txt", "Pebble Cove\r\n"), receive("list.csv", "X\r\n")});
+
+  // A refused name gets the prompt's message and the question again with an empty box; an
+  // empty one is asked again without a word.
+  ASSERT_EQ(asked.size(), 4u);
+  EXPECT_EQ(asked[0].fileName, "dave_courses (2).txt");
+  EXPECT_EQ(asked[0].suggestion, "dave");
+  EXPECT_EQ(asked[1].suggestion, "");
+  EXPECT_EQ(asked[3].fileName, "list.csv");
+  EXPECT_EQ(asked[3].suggestion, "list");
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{kRuleMessage});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[0].player, "Dave");
+  EXPECT_EQ(test::fileContent(listFolder() / "Dave.Course.List.csv"), "Pebble Cove\r\n");
+  // Declined: skipped, nothing stored.
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Skipped);
+  EXPECT_EQ(imports[1].reason, "no player name was given");
+  EXPECT_EQ(listNames().size(), 3u);
+}
+
+TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
+  int asked = 0;
+  questions.playerName = [&](const NameQuestion&) -> std::optional<std::string> {
+    ++asked;
+    return "Someone";
+  };
+  const fs::path oversized = receive("Huge.Course.List.csv", "");
+  fs::resize_file(oversized, kReceivedListLimit + 1);  // a hole: no byte need be written
+  std::string atLimit;
+  while (atLimit.size() < kReceivedListLimit) atLimit += "Pebble Cove Golf Club\r\n";
+  atLimit.resize(kReceivedListLimit - 2);
+  atLimit += "\r\n";
+  fs::create_directories(received() / "Folder.Course.List.csv");
+
+  const auto imports = import({receive("photo.png", std::string("\x89PNG\r\n\0\0", 8)), oversized,
+                               receive("Unicode.Course.List.csv", std::string("\xFF\xFEP\0", 4)),
+                               received() / "Folder.Course.List.csv", receive("Full.Course.List.csv", atLimit)});
+  ASSERT_EQ(imports.size(), 5u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "it holds a NUL byte, so it is not text of course lines");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[1].reason,
+            "it holds 16,777,217 bytes, more than the 16,777,216 bytes (16 MB) a course list may hold");
+  EXPECT_EQ(imports[2].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[3].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[3].reason, "it is a folder, not a file");
+  // Exactly 16 MB is still a list.
+  EXPECT_EQ(imports[4].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(fs::file_size(listFolder() / "Full.Course.List.csv"), kReceivedListLimit);
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv",
+                                                "Full.Course.List.csv"}));
+}
+
+TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
+  questions.playerName = [](const NameQuestion&) -> std::optional<std::string> { return std::string(300, 'x'); };
+  const auto imports = import({receive("nul.Course.List.csv", "A\r\n"), receive("long one.csv", "A\r\n")});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "nul is the name of a device on Windows, so no list can be stored under it");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[1].player, std::string(300, 'x'));
+  EXPECT_FALSE(imports[1].detail.empty());
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+}
+
+TEST_F(ListImportTest, APipeOrADeviceDroppedInAFilesPlaceIsRefusedWithoutWaitingForIt) {
+  for (const test::NonFile kind : test::kEveryNonFile) {
+    SCOPED_TRACE(test::describe(kind));
+    const fs::path at = received() / "Ivy.Course.List.csv";
+    std::optional<fs::path> pipe;
+    if (!test::makeNonFile(kind, at, pipe)) continue;
+    std::vector<FileImport> imports;
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { imports = import({at}); }));
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+    EXPECT_EQ(imports[0].reason, "it cannot be read");
+    EXPECT_FALSE(imports[0].detail.empty());
+    EXPECT_FALSE(fs::exists(listFolder() / "Ivy.Course.List.csv"));
+    fs::remove(at);
+  }
+}
+
+TEST_F(ListImportTest, AFileThatVanishesBeforeItIsReadIsRefusedAndTheOthersGoOn) {
+  const fs::path vanishing = receive("Erin.Course.List.csv", "Gone\r\n");
+  const fs::path staying = receive("Finn.Course.List.csv", "Here\r\n");
+  questions.beforeReading = [&](const fs::path& file) {
+    if (file == vanishing) fs::remove(file);
+  };
+  const auto imports = import({vanishing, staying});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "it is no longer there");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv",
+                                                "Finn.Course.List.csv"}));
+}
+
+TEST_F(ListImportTest, AFailedWriteLeavesTheStoredListWholeAndSaysWhy) {
+  questions.replace = [](const ReplaceQuestion&) { return true; };
+  setWriteFaultForTesting(WriteStep::Replace, std::make_error_code(std::errc::no_space_on_device));
+  const auto imports = import({receive("Carl.Course.List.csv", "New\r\n")});
+  setWriteFaultForTesting(std::nullopt);
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "it cannot be written to C:\\Tarvesk PGA List\\Carl.Course.List.csv");
+  EXPECT_FALSE(imports[0].detail.empty());
+  EXPECT_EQ(test::fileContent(listFolder() / "carl.course.list.csv"), "Old Carl Course\r\n");
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+}
+
+TEST_F(ListImportTest, TheStoredListItselfChosenAgainIsLeftAlone) {
+  int asked = 0;
+  questions.replace = [&](const ReplaceQuestion&) { return ++asked > 0; };
+  const auto imports = import({listFolder() / "carl.course.list.csv"});
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Skipped);
+  EXPECT_EQ(imports[0].reason, "it is the stored list itself");
+  EXPECT_EQ(asked, 0);
+}
+
+TEST(ImportSummary, CountsThenALinePerFile) {
+  const std::vector<FileImport> imports = {
+      {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""},
+      {"Carl.Course.List.csv", ImportOutcome::Replaced, "Carl", "", ""},
+      {"list.csv", ImportOutcome::Skipped, "", "no player name was given", ""},
+      {"photo.png", ImportOutcome::Refused, "", "it holds a NUL byte, so it is not text of course lines", ""},
+      {"Gone.Course.List.csv", ImportOutcome::Refused, "", "it cannot be read", "Cannot read /x/Gone: denied"},
+  };
+  const Note summary = importSummary(imports);
+  EXPECT_EQ(summary.text,
+            "Received course lists: 1 imported, 1 replaced, 1 skipped, 2 refused.\r\n"
+            "Alice.Course.List.csv: imported as the course list of Alice.\r\n"
+            "Carl.Course.List.csv: replaced the stored course list of Carl.\r\n"
+            "list.csv: skipped: no player name was given.\r\n"
+            "photo.png: refused: it holds a NUL byte, so it is not text of course lines.\r\n"
+            "Gone.Course.List.csv: refused: it cannot be read.");
+  EXPECT_EQ(summary.detail, "Cannot read /x/Gone: denied");
+}
+
+}  // namespace
+}  // namespace fwx
