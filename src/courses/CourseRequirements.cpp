@@ -77,6 +77,7 @@ std::optional<std::string> courseHeader(const Machine& machine, CourseRequiremen
   }
   if (bytes->size() < kCourseHeaderLength) {
     course.courseFileProblem = CourseFileProblem::FileShort;
+    course.courseFileProblemReason = "only " + std::to_string(bytes->size()) + " bytes";
     course.notes.push_back({"The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
                             " bytes long; its library files are listed as far as it goes."});
   }
