@@ -47,6 +47,8 @@ class MainWindow : public QWidget {
   void nameForgotten();
   // File > Choose Game Prefix...
   void prefixChoiceRequested();
+  // Game > Library Check...: the libraries installed here, to check every course against.
+  void libraryCheckRequested(const std::vector<std::string>& installedLibraries);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
