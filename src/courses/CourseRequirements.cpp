@@ -6,9 +6,9 @@
 
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
+#include "inventory/CourseInventory.h"
 #include "platform/FileDates.h"
 #include "platform/FileSpellings.h"
-#include "inventory/CourseInventory.h"
 
 namespace fwx {
 
@@ -67,7 +67,8 @@ std::optional<std::string> courseHeader(const Machine& machine, CourseRequiremen
   auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
     std::error_code ec;
-    const bool there = path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
+    const bool there =
+        path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
     course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
     course.courseFileProblemReason = bytes.error();
     course.notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +

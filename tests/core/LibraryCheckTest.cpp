@@ -233,10 +233,12 @@ TEST(MissingLibraryRanking, MostNeededFirstThenByNameLetterCaseAside) {
       lacking("E", {}),
   };
   const auto ranked = rankMissingLibraries(courses, {"Ze bra", "MANGO"});
-  std::vector<std::pair<std::string, std::size_t>> order;
+  using Ranked = std::vector<std::pair<std::string, std::size_t>>;
+  Ranked order;
   for (const auto& missing : ranked) order.emplace_back(missing.name, missing.courses);
-  EXPECT_EQ(order, (std::vector<std::pair<std::string, std::size_t>>{
-                       {"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1}, {"zebra", 1}}));
+  // A course counts once however often its file names the library.
+  EXPECT_EQ(order, (Ranked{{"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1},
+                           {"zebra", 1}}));
   EXPECT_EQ(ranked[2].installedAs, Lines{"Ze bra"});
   EXPECT_EQ(ranked[5].installedAs, Lines{"MANGO"});
 }

@@ -47,7 +47,9 @@ QVariant CheckedCoursesModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant CheckedCoursesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
   switch (section) {
     case CourseColumn: return QStringLiteral("Course");
     case MissingColumn: return QStringLiteral("Missing Libraries");
@@ -86,7 +88,9 @@ QVariant MissingLibrariesModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant MissingLibrariesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
   switch (section) {
     case LibraryColumn: return QStringLiteral("Missing Library");
     case CoursesColumn: return QStringLiteral("Courses Needing It");
