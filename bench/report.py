@@ -26,9 +26,14 @@ ROWS = [
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
     ("BM_Import_8x32767", "Import of 8 received lists x 32,767 courses", 200),
     ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
+    ("BM_LibraryCheck_Warm", "Library check, 5,000 courses, files cached", 1000),
+    ("BM_LibraryCheck_Cold", "Library check, 5,000 courses, cache dropped", 3000),
+    # The check above, opened from the menu on its thread, both tables filled and painted.
+    ("BM_LibraryCheck_Window", "Library check window from the menu, offscreen", None),
 ]
 SPEED_UP_TARGET = 100
 PEAK_MEMORY_TARGET_MB = 80
+CHECK_PEAK_MEMORY_TARGET_MB = 120
 
 
 def load(paths):
@@ -64,7 +69,7 @@ def verdict(value, target, below=True):
 
 def main():
     core, ui, peak_file = sys.argv[1:4]
-    medians, errors, loads = load([core, ui])
+    medians, errors, loads = load([core, ui] + sys.argv[4:5])
     print()
     for averages in loads:
         if averages:
@@ -76,7 +81,8 @@ def main():
             continue
         wall, cpu, _ = medians[name]
         goal = f"< {target} ms  {verdict(wall, target)}" if target else ""
-        print(f"{label:<50} {wall:>7.1f} ms {cpu:>7.1f} ms   {goal}")
+        how = medians[name][2].get("label", "")
+        print(f"{label:<50} {wall:>7.1f} ms {cpu:>7.1f} ms   {goal}" + (f"  ({how})" if how else ""))
 
     fast, direct = medians.get("BM_Compare_CommonCourses"), medians.get("BM_Compare_DirectSearch")
     if fast and direct:
@@ -96,6 +102,12 @@ def main():
               f"< {PEAK_MEMORY_TARGET_MB} MB  {verdict(peak_mb, PEAK_MEMORY_TARGET_MB)}{note}")
     except (OSError, ValueError, IndexError) as error:
         errors.append(f"peak memory: {error}")
+
+    check = medians.get("BM_LibraryCheck_Window")
+    if check and "peak_rss_MB" in check[2]:
+        peak_mb = check[2]["peak_rss_MB"]
+        print(f"{'Peak memory of the program through a library check':<50} {peak_mb:>7.1f} MB {'':>10}   "
+              f"< {CHECK_PEAK_MEMORY_TARGET_MB} MB  {verdict(peak_mb, CHECK_PEAK_MEMORY_TARGET_MB)}")
 
     print("\nwall: elapsed time, what the player waits; CPU: the process's own time. On a busy machine")
     print("wall exceeds CPU by the time other work held the cores.")

@@ -4,9 +4,9 @@
 #include <optional>
 #include <system_error>
 
-#include "courses/LibraryClassifier.h"
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
+#include "inventory/CourseInventory.h"
 #include "platform/FileDates.h"
 #include "platform/FileSpellings.h"
 
@@ -19,8 +19,10 @@ namespace {
 constexpr const char* kCourseExportFile = "C.Crs.reg";
 constexpr const char* kLibraryListFile = "L.List.csv";
 
-// The lines of a fresh export of the Courses key; nothing (and a note) when it fails.
-Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
+// A fresh export of the Courses key: the course table and the main window's course names made
+// from it; nothing (and a note) when it fails.
+CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, std::vector<Note>& notes,
+                                Lines& installedCourses) {
   const std::string windowsFile = workspace.workFile(kCourseExportFile);
   KeyExportLines exported = exportKeyLines(machine, kCoursesKey, windowsFile);
   if (exported.failure != KeyExportLines::Failure::None) {
@@ -29,7 +31,8 @@ Lines exportedCourseLines(Machine& machine, const Workspace& workspace, std::vec
                      exported.reason});
     return {};
   }
-  return std::move(exported.lines);
+  installedCourses = installedCoursesFromExport(exported.lines);
+  return courseTableFromExport(exported.lines);
 }
 
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
@@ -59,53 +62,33 @@ Result<std::string> fileDateText(const Machine& machine, const std::string& wind
 }
 
 // The course file's first bytes, or nothing (and a note) when it cannot be read.
-std::optional<std::string> courseHeader(const Machine& machine, const CourseRequirements& course,
-                                        std::vector<Note>& notes) {
+std::optional<std::string> courseHeader(const Machine& machine, CourseRequirements& course) {
   auto path = hostPathOf(machine, course.courseFilePath);
   auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
-    notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
-                         "), so its library files are not listed.",
-                     bytes.error()});
+    std::error_code ec;
+    const bool there =
+        path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
+    course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
+    course.courseFileProblemReason = bytes.error();
+    course.notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
+                                "), so its library files are not listed.",
+                            bytes.error()});
     return std::nullopt;
   }
   if (bytes->size() < kCourseHeaderLength) {
-    notes.push_back({"The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
-                     " bytes long; its library files are listed as far as it goes."});
+    course.courseFileProblem = CourseFileProblem::FileShort;
+    course.courseFileProblemReason = "only " + std::to_string(bytes->size()) + " bytes";
+    course.notes.push_back({"The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
+                            " bytes long; its library files are listed as far as it goes."});
   }
   return std::move(*bytes);
 }
 
-void listLibraries(const Machine& machine, const Lines& installedLibraries, const Lines& names,
-                   CourseRequirements& course) {
-  const LibraryClassifier classifier(installedLibraries, course.libraryTable);
-  for (const auto& name : names) {
-    const LibraryClass found = classifier.classify(name);
-    switch (found.kind) {
-      case LibraryClass::Kind::Dated:
-        if (auto date = fileDateText(machine, found.filePath)) {
-          course.entries.push_back(datedEntry(name, *date));
-        } else {
-          // A registered file that is gone is as good as missing: there is nothing to play or date.
-          course.entries.push_back(missingEntry(name));
-          ++course.missingCount;
-          course.notes.push_back({"The library " + name + " is registered with the file " + found.filePath +
-                                      ", which is missing or unreadable; it is listed as missing.",
-                                  date.error()});
-        }
-        break;
-      case LibraryClass::Kind::Stock:
-        course.entries.push_back(stockEntry(name));
-        break;
-      case LibraryClass::Kind::Missing:
-        course.entries.push_back(missingEntry(name));
-        ++course.missingCount;
-        break;
-      case LibraryClass::Kind::Unlisted:
-        course.entries.push_back(unmarkedEntry(name));
-        break;
-    }
-  }
+void addMissing(const std::string& name, CourseRequirements& course) {
+  course.entries.push_back(missingEntry(name));
+  course.missingLibraries.push_back(name);
+  ++course.missingCount;
 }
 
 }  // namespace
@@ -118,19 +101,62 @@ std::string missingLibrariesCaption(std::size_t count) {
   return caption;
 }
 
-CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
-                                          const std::string& chosenCourse, const Lines& installedLibraries) {
+CourseRequirementsSource::CourseRequirementsSource(Machine& machine, const Workspace& workspace,
+                                                   const Lines& installedLibraries)
+    : machine_(machine),
+      courseTable_(exportedCourseTable(machine, workspace, notes_, installedCourses_)),
+      libraryTable_(libraryTableFromList(libraryList(machine, workspace, notes_))),
+      courseFiles_(courseTable_),
+      classifier_(installedLibraries, libraryTable_) {}
+
+Result<std::string> CourseRequirementsSource::libraryFileDate(const std::string& windowsPath) const {
+  auto known = libraryFileDates_.find(windowsPath);
+  if (known == libraryFileDates_.end()) {
+    known = libraryFileDates_.emplace(windowsPath, fileDateText(machine_, windowsPath)).first;
+  }
+  return known->second;
+}
+
+void CourseRequirementsSource::listLibraries(const Lines& names, CourseRequirements& course) const {
+  for (const auto& name : names) {
+    const LibraryClass found = classifier_.classify(name);
+    switch (found.kind) {
+      case LibraryClass::Kind::Dated:
+        if (auto date = libraryFileDate(found.filePath)) {
+          course.entries.push_back(datedEntry(name, *date));
+        } else {
+          // A registered file that is gone is as good as missing: there is nothing to play or date.
+          addMissing(name, course);
+          course.notes.push_back({"The library " + name + " is registered with the file " + found.filePath +
+                                      ", which is missing or unreadable; it is listed as missing.",
+                                  date.error()});
+        }
+        break;
+      case LibraryClass::Kind::Stock:
+        course.entries.push_back(stockEntry(name));
+        break;
+      case LibraryClass::Kind::Missing:
+        addMissing(name, course);
+        break;
+      case LibraryClass::Kind::Unlisted:
+        course.entries.push_back(unmarkedEntry(name));
+        break;
+    }
+  }
+}
+
+CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& chosenCourse) const {
   CourseRequirements course;
   course.courseName = chosenCourse;
-  const Lines exportLines = exportedCourseLines(machine, workspace, course.notes);
-  course.libraryTable = libraryTableFromList(libraryList(machine, workspace, course.notes));
-  const CourseFileLookup lookup = findCourseFile(courseTableFromExport(exportLines), chosenCourse);
+  const CourseFileLookup lookup = courseFiles_.find(chosenCourse);
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
+      course.courseFileProblem = CourseFileProblem::NoRegistryEntry;
       course.notes.push_back({"The game's registry has no entry for the course " + chosenCourse +
                               ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::NoFileLine:
+      course.courseFileProblem = CourseFileProblem::NoFileNamed;
       course.notes.push_back({"The game's registry names no file for the course " + chosenCourse +
                               ", so its library files are not listed."});
       return course;
@@ -138,13 +164,22 @@ CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& wor
       break;
   }
   course.courseFilePath = lookup.filePath;
-  const auto header = courseHeader(machine, course, course.notes);
+  const auto header = courseHeader(machine_, course);
   if (!header) return course;
-  if (auto date = fileDateText(machine, course.courseFilePath)) course.courseFileDate = *date;
+  if (auto date = fileDateText(machine_, course.courseFilePath)) course.courseFileDate = *date;
 
-  listLibraries(machine, installedLibraries, libraryNamesInHeader(*header), course);
+  listLibraries(libraryNamesInHeader(*header), course);
   course.librariesRead = true;
   course.missingCaption = missingLibrariesCaption(course.missingCount);
+  return course;
+}
+
+CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
+                                          const std::string& chosenCourse, const Lines& installedLibraries) {
+  const CourseRequirementsSource source(machine, workspace, installedLibraries);
+  CourseRequirements course = source.requirementsOf(chosenCourse);
+  course.libraryTable = source.libraryTable();
+  course.notes.insert(course.notes.begin(), source.notes().begin(), source.notes().end());
   return course;
 }
 

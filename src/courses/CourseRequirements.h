@@ -2,9 +2,11 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "courses/CourseTable.h"
+#include "courses/LibraryClassifier.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
@@ -12,6 +14,16 @@
 
 // The libraries one installed course needs, as the course window shows them.
 namespace fwx {
+
+// Why a course's library list was not read, or not read whole.
+enum class CourseFileProblem {
+  None,
+  NoRegistryEntry,  // the export has no entry for the course
+  NoFileNamed,      // the entry names no course file
+  FileMissing,      // no file where the entry says
+  FileUnreadable,   // the file is there but cannot be read
+  FileShort,        // shorter than the header: its libraries are listed as far as it goes
+};
 
 struct CourseRequirements {
   std::string courseName;      // as chosen in the main window
@@ -23,10 +35,49 @@ struct CourseRequirements {
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
   std::vector<Note> notes;     // what the user must be told; the load still finished
+  Lines missingLibraries;      // the names (8-bit) of the missing entries, in file order
+  CourseFileProblem courseFileProblem = CourseFileProblem::None;
+  std::string courseFileProblemReason;  // the system's words, for a file missing or unreadable
 };
 
 // " 3 Missing Libraries": a blank, the count and its words.
 std::string missingLibrariesCaption(std::size_t count);
+
+// What the courses checked against one state of the machine share: one fresh export of the
+// Courses key, the library list and the installed libraries. Courses are checked one after
+// another on one thread; a library file's date is read once for all of them.
+class CourseRequirementsSource {
+ public:
+  // Exports the Courses key to C.Crs.reg in the work folder and reads the library list.
+  CourseRequirementsSource(Machine& machine, const Workspace& workspace, const Lines& installedLibraries);
+  CourseRequirementsSource(const CourseRequirementsSource&) = delete;
+  CourseRequirementsSource& operator=(const CourseRequirementsSource&) = delete;
+
+  // What could not be read (the export, the library list); the checks still run.
+  const std::vector<Note>& notes() const { return notes_; }
+  const Lines& libraryTable() const { return libraryTable_; }
+  // The installed courses as the main window lists them, made from the same export.
+  const Lines& installedCourses() const { return installedCourses_; }
+
+  // The course window's answer for one course of the main window's list: its file found
+  // through the export, the library names of its header, each classified and dated. The
+  // result holds no library table and only the notes of this course.
+  CourseRequirements requirementsOf(const std::string& chosenCourse) const;
+
+ private:
+  Result<std::string> libraryFileDate(const std::string& windowsPath) const;
+  void listLibraries(const Lines& names, CourseRequirements& course) const;
+
+  // In this order: the export is made (and its failure noted) before the library list is read.
+  const Machine& machine_;
+  std::vector<Note> notes_;
+  Lines installedCourses_;
+  CourseTable courseTable_;
+  Lines libraryTable_;
+  CourseFileIndex courseFiles_;
+  LibraryClassifier classifier_;
+  mutable std::unordered_map<std::string, Result<std::string>> libraryFileDates_;
+};
 
 // Exports the game's Courses key afresh to C.Crs.reg in the work folder (complete before it is
 // read), finds the chosen course's file, reads the library names of its header and classifies

@@ -36,24 +36,33 @@ CourseTable courseTableFromExport(const Lines& exportLines) {
 }
 
 CourseFileLookup findCourseFile(const CourseTable& table, const std::string& chosenCourse) {
-  auto nameAt = table.end();
-  for (auto it = table.begin(); it != table.end() && nameAt == table.end(); ++it) {
-    if (it->kind == CourseTableEntry::Kind::Name && it->text == chosenCourse) nameAt = it;
+  return CourseFileIndex(table).find(chosenCourse);
+}
+
+CourseFileIndex::CourseFileIndex(const CourseTable& table) : table_(table) {
+  for (std::size_t at = 0; at < table.size(); ++at) {
+    if (table[at].kind != CourseTableEntry::Kind::Name) continue;
+    firstByName_.try_emplace(table[at].text, at);
+    firstByCleanedName_.try_emplace(cleanCourseName(table[at].text), at);
   }
-  // The main window lists names without ", > and \; a name that had them is found cleaned.
-  for (auto it = table.begin(); it != table.end() && nameAt == table.end(); ++it) {
-    if (it->kind == CourseTableEntry::Kind::Name && cleanCourseName(it->text) == chosenCourse) nameAt = it;
-  }
+}
+
+CourseFileLookup CourseFileIndex::find(const std::string& chosenCourse) const {
   CourseFileLookup lookup;
-  if (nameAt == table.end()) return lookup;
-  lookup.tableName = nameAt->text;
-  const auto next = nameAt + 1;
-  if (next == table.end() || next->kind != CourseTableEntry::Kind::FilePath) {
+  auto found = firstByName_.find(chosenCourse);
+  if (found == firstByName_.end()) {
+    // The main window lists names without ", > and \; a name that had them is found cleaned.
+    found = firstByCleanedName_.find(chosenCourse);
+    if (found == firstByCleanedName_.end()) return lookup;
+  }
+  const std::size_t nameAt = found->second;
+  lookup.tableName = table_[nameAt].text;
+  if (nameAt + 1 == table_.size() || table_[nameAt + 1].kind != CourseTableEntry::Kind::FilePath) {
     lookup.outcome = CourseFileLookup::Outcome::NoFileLine;
     return lookup;
   }
   lookup.outcome = CourseFileLookup::Outcome::Found;
-  lookup.filePath = next->text;
+  lookup.filePath = table_[nameAt + 1].text;
   return lookup;
 }
 

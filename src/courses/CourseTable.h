@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/TextFile.h"
@@ -39,5 +41,19 @@ struct CourseFileLookup {
 // name equals it once cleaned as the main window cleans course names (without ", > and \).
 // The course's file path is the entry right after its name, when that entry is a path.
 CourseFileLookup findCourseFile(const CourseTable& table, const std::string& chosenCourse);
+
+// The same look-up, for many courses of one table: each name is found at once instead of by a
+// walk through the table. The table must outlive the index.
+class CourseFileIndex {
+ public:
+  explicit CourseFileIndex(const CourseTable& table);
+  CourseFileLookup find(const std::string& chosenCourse) const;
+
+ private:
+  const CourseTable& table_;
+  // The position of the first name entry of each name, and of each cleaned name.
+  std::unordered_map<std::string, std::size_t> firstByName_;
+  std::unordered_map<std::string, std::size_t> firstByCleanedName_;
+};
 
 }  // namespace fwx

@@ -155,7 +155,10 @@ void MainWindow::buildLayout() {
   file->addAction(saveOwnListAction_);
   file->addSeparator();
   file->addAction(choosePrefixAction_);
-  named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  QAction* libraryCheck = named(game->addAction(QStringLiteral("&Library Check...")), "libraryCheckAction");
+  connect(libraryCheck, &QAction::triggered, this,
+          [this] { Q_EMIT libraryCheckRequested(installedLibraries_->lines()); });
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
   help->addAction(creditsAction_);
   help->addAction(aboutQtAction_);

@@ -58,6 +58,8 @@ class MainWindow : public QWidget {
   void receivedListsDropped(const QStringList& files);
   // File > Save My Course List As...
   void ownListSaveRequested();
+  // Game > Library Check...: the libraries installed here, to check every course against.
+  void libraryCheckRequested(const std::vector<std::string>& installedLibraries);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -5,6 +5,7 @@
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/CourseWindow.h"
+#include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -44,8 +45,8 @@ ProgramWindows::ProgramWindows(Session& session)
 
 ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
-  for (QWidget* window : std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryPropertiesWindow_,
-                                                         creditsWindow_, colourChooser_}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_,
+                                                         libraryPropertiesWindow_, creditsWindow_, colourChooser_}) {
     delete window;
   }
 }
@@ -55,6 +56,7 @@ LibraryPropertiesWindow* ProgramWindows::libraryPropertiesWindow() const { retur
 DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
 ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
 CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
+LibraryCheckWindow* ProgramWindows::libraryCheckWindow() const { return libraryCheckWindow_; }
 
 void ProgramWindows::connectNamePrompt() {
   NamePrompt* prompt = namePrompt_.get();
@@ -71,6 +73,8 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::libraryChosen, main,
                    [this](const std::string& library) { openLibraryPropertiesWindow(library); });
   QObject::connect(main, &MainWindow::creditsRequested, main, [this] { openCreditsWindow(); });
+  QObject::connect(main, &MainWindow::libraryCheckRequested, main,
+                   [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
   QObject::connect(main, &MainWindow::quitRequested, main, [this] { quit(); });
   QObject::connect(main, &MainWindow::nameNeeded, main, [this] { askForName(); });
@@ -121,7 +125,7 @@ void ProgramWindows::askForName() {
 }
 
 CourseWindow* ProgramWindows::openCourseWindow(const std::string& course,
-                                               const std::vector<std::string>& installedLibraries) {
+                                               const std::vector<std::string>& installedLibraries, QWidget* opener) {
   auto* window = new CourseWindow(session_, course, installedLibraries);
   courseWindow_ = window;
   QObject::connect(window, &CourseWindow::dateChangeRequested, window,
@@ -129,6 +133,17 @@ CourseWindow* ProgramWindows::openCourseWindow(const std::string& course,
                      // The course window lists the file's date: after an attempt it is read again.
                      QObject::connect(openDateChanger(request, *window), &DateChangerDialog::dateChangeAttempted,
                                       window, &CourseWindow::load);
+                   });
+  return opened(window, opener != nullptr ? *opener : *mainWindow_);
+}
+
+LibraryCheckWindow* ProgramWindows::openLibraryCheckWindow(const std::vector<std::string>& installedLibraries) {
+  auto* window = new LibraryCheckWindow(session_, installedLibraries);
+  libraryCheckWindow_ = window;
+  // Its courses open as from Installed Courses, over the check, which stays open behind.
+  QObject::connect(window, &LibraryCheckWindow::courseChosen, window,
+                   [this, window](const std::string& course, const std::vector<std::string>& libraries) {
+                     openCourseWindow(course, libraries, window);
                    });
   return opened(window, *mainWindow_);
 }
@@ -166,8 +181,8 @@ void ProgramWindows::importReceivedLists(const QStringList& files) {
 void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
   for (QWidget* window :
-       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryPropertiesWindow_, creditsWindow_,
-                                       colourChooser_, namePrompt_.get(), mainWindow_.get()}) {
+       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
+                                       creditsWindow_, colourChooser_, namePrompt_.get(), mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
   QCoreApplication::quit();

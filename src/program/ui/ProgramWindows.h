@@ -17,6 +17,7 @@ class NamePrompt;
 class MainWindow;
 class CourseWindow;
 class LibraryPropertiesWindow;
+class LibraryCheckWindow;
 class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
@@ -45,10 +46,13 @@ class ProgramWindows {
   DateChangerDialog* dateChanger() const;
   ColourChooser* colourChooser() const;
   CreditsWindow* creditsWindow() const;
+  LibraryCheckWindow* libraryCheckWindow() const;
 
   // Each opens its window over `opener` (the main window unless said), loaded and shown; what
   // the main window and the course window ask for comes here.
-  CourseWindow* openCourseWindow(const std::string& course, const std::vector<std::string>& installedLibraries);
+  CourseWindow* openCourseWindow(const std::string& course, const std::vector<std::string>& installedLibraries,
+                                 QWidget* opener = nullptr);
+  LibraryCheckWindow* openLibraryCheckWindow(const std::vector<std::string>& installedLibraries);
   LibraryPropertiesWindow* openLibraryPropertiesWindow(const std::string& library);
   DateChangerDialog* openDateChanger(const DateChangeRequest& request, QWidget& opener);
   ColourChooser* openColourChooser();
@@ -78,6 +82,7 @@ class ProgramWindows {
   QPointer<DateChangerDialog> dateChanger_;
   QPointer<ColourChooser> colourChooser_;
   QPointer<CreditsWindow> creditsWindow_;
+  QPointer<LibraryCheckWindow> libraryCheckWindow_;
 };
 
 }  // namespace fwx

@@ -1,0 +1,105 @@
+#include "courses/LibraryCheck.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "courses/LibraryClassifier.h"
+#include "courses/LibraryNameLikeness.h"
+
+namespace fwx {
+
+namespace {
+
+// Each name once, in the main window's order: a second course of the same name leads the
+// course window to the same course file as the first.
+Lines distinctCourses(const Lines& courses) {
+  Lines distinct;
+  std::unordered_set<std::string> seen;
+  for (const auto& course : courses) {
+    if (seen.insert(course).second) distinct.push_back(course);
+  }
+  return distinct;
+}
+
+}  // namespace
+
+bool isListed(const CourseRequirements& requirements) {
+  return requirements.missingCount > 0 || requirements.courseFileProblem != CourseFileProblem::None;
+}
+
+CheckedCourse checkedCourse(const CourseRequirements& requirements) {
+  return {requirements.courseName,  requirements.courseFilePath,    requirements.missingLibraries,
+          requirements.missingCount, requirements.courseFileProblem, requirements.courseFileProblemReason};
+}
+
+LibraryCheckReport runLibraryCheck(Machine& machine, const Workspace& workspace, const Lines& installedLibraries,
+                                   LibraryCheckProgress& progress) {
+  LibraryCheckReport report;
+  const CourseRequirementsSource source(machine, workspace, installedLibraries);
+  report.notes = source.notes();
+  const Lines courses = distinctCourses(source.installedCourses());
+  progress.coursesTotal = courses.size();
+  for (const auto& course : courses) {
+    if (progress.beforeEachCourse) progress.beforeEachCourse();
+    if (progress.cancelRequested) {
+      report.cancelled = true;
+      return report;
+    }
+    const CourseRequirements requirements = source.requirementsOf(course);
+    if (isListed(requirements)) report.listedCourses.push_back(checkedCourse(requirements));
+    if (requirements.missingCount > 0) ++report.coursesNeedingLibraries;
+    ++report.coursesChecked;
+    progress.coursesDone = report.coursesChecked;
+  }
+  report.missingLibraries = rankMissingLibraries(report.listedCourses, installedLibraries);
+  return report;
+}
+
+std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse>& courses,
+                                                 const Lines& installedLibraries) {
+  std::unordered_map<std::string, std::size_t> needed;
+  for (const auto& course : courses) {
+    std::unordered_set<std::string> counted;
+    for (const auto& name : course.missingLibraries) {
+      if (counted.insert(name).second) ++needed[name];
+    }
+  }
+  // The game's stock libraries are on every machine: a case slip in their names earns a hint too.
+  Lines known = installedLibraries;
+  known.insert(known.end(), kStockNames.begin(), kStockNames.end());
+  const AlikeLibraries alike(known);
+
+  std::vector<MissingLibrary> ranked;
+  ranked.reserve(needed.size());
+  for (auto& [name, count] : needed) ranked.push_back({name, count, alike.alikeTo(name)});
+  std::sort(ranked.begin(), ranked.end(), [](const MissingLibrary& a, const MissingLibrary& b) {
+    if (a.courses != b.courses) return a.courses > b.courses;
+    const std::string lowerA = lowerCaseName(a.name);
+    const std::string lowerB = lowerCaseName(b.name);
+    if (lowerA != lowerB) return lowerA < lowerB;
+    return a.name < b.name;
+  });
+  return ranked;
+}
+
+std::string libraryCheckSummary(std::size_t needing, std::size_t checked, std::size_t missingLibraries) {
+  return std::to_string(needing) + " of " + std::to_string(checked) + (checked == 1 ? " course " : " courses ") +
+         (needing == 1 ? "needs" : "need") + " libraries you don't have; " + std::to_string(missingLibraries) +
+         (missingLibraries == 1 ? " different library is missing" : " different libraries are missing");
+}
+
+std::string courseFileProblemText(CourseFileProblem problem, const std::string& reason) {
+  const auto withReason = [&reason](std::string text) { return reason.empty() ? text : text + ": " + reason; };
+  switch (problem) {
+    case CourseFileProblem::None: return {};
+    case CourseFileProblem::NoRegistryEntry: return "no entry in the game's registry";
+    case CourseFileProblem::NoFileNamed: return "the game's registry names no course file";
+    case CourseFileProblem::FileMissing: return withReason("course file missing");
+    case CourseFileProblem::FileUnreadable: return withReason("course file unreadable");
+    case CourseFileProblem::FileShort: return withReason("course file short, read as far as it goes");
+  }
+  return {};
+}
+
+}  // namespace fwx

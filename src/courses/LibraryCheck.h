@@ -1,0 +1,79 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "courses/CourseRequirements.h"
+#include "platform/Machine.h"
+#include "platform/Messages.h"
+#include "platform/TextFile.h"
+#include "startup/Workspace.h"
+
+// The library check: every installed course at once, by the course window's own rules, and
+// which missing library unlocks the most courses. Names are 8-bit (Windows-1252) text.
+namespace fwx {
+
+// A course the check lists: one that lacks a library, or whose file could not be read whole.
+struct CheckedCourse {
+  std::string name;              // as the main window lists it
+  std::string courseFilePath;    // Windows path; empty when the registry names none
+  Lines missingLibraries;        // as the course window marks them missing, in file order
+  std::size_t missingCount = 0;  // the course window's missing count
+  CourseFileProblem problem = CourseFileProblem::None;
+  std::string problemReason;     // the system's words, when it has any
+  bool operator==(const CheckedCourse&) const = default;
+};
+
+// A library that some course needs and this machine lacks.
+struct MissingLibrary {
+  std::string name;
+  std::size_t courses = 0;  // how many courses need it
+  Lines installedAs;        // installed libraries of the same name but for case, blanks, punctuation
+  bool operator==(const MissingLibrary&) const = default;
+};
+
+struct LibraryCheckReport {
+  std::size_t coursesChecked = 0;           // every installed course, each name once
+  std::size_t coursesNeedingLibraries = 0;  // those with at least one missing library
+  std::vector<CheckedCourse> listedCourses;      // in the order checked
+  std::vector<MissingLibrary> missingLibraries;  // most needed first
+  std::vector<Note> notes;                       // the export or the library list could not be read
+  bool cancelled = false;                        // stopped before the last course: nothing listed
+};
+
+// Between the thread that checks and the one that watches it.
+struct LibraryCheckProgress {
+  std::atomic<bool> cancelRequested{false};
+  std::atomic<std::size_t> coursesDone{0};
+  std::atomic<std::size_t> coursesTotal{0};
+  // Runs on the checking thread before each course; tests hold the check here.
+  std::function<void()> beforeEachCourse;
+};
+
+// One export of the Courses key, then every installed course's file header (read-only), each
+// course classified as the course window does it against `installedLibraries`. Stops at the
+// next course once a cancel is asked for.
+LibraryCheckReport runLibraryCheck(Machine& machine, const Workspace& workspace, const Lines& installedLibraries,
+                                   LibraryCheckProgress& progress);
+
+// What the check lists of one course's requirements; nothing for a course that plays.
+bool isListed(const CourseRequirements& requirements);
+CheckedCourse checkedCourse(const CourseRequirements& requirements);
+
+// Each missing name with the number of courses that need it (a course counts once), most
+// needed first, equal counts by name (letter case aside, then exactly). Each gets the
+// installed libraries (and the game's stock names) it is alike to.
+std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse>& courses,
+                                                 const Lines& installedLibraries);
+
+// "12 of 340 courses need libraries you don't have; 7 different libraries are missing", with
+// the singular where a count is 1 ("1 of 1 course needs ...; 1 different library is missing").
+std::string libraryCheckSummary(std::size_t needing, std::size_t checked, std::size_t missingLibraries);
+
+// Why a course's libraries were not read whole, in a few words.
+std::string courseFileProblemText(CourseFileProblem problem, const std::string& reason);
+
+}  // namespace fwx

@@ -1,0 +1,81 @@
+#include "courses/LibraryNameLikeness.h"
+
+#include <algorithm>
+
+namespace fwx {
+
+namespace {
+
+bool isBlank(unsigned char c) { return c == ' ' || c == '\t' || c == 0xA0; }
+
+bool isPunctuation(unsigned char c) {
+  if (c >= 0x21 && c <= 0x7E) {
+    const bool letterOrDigit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return !letterOrDigit;
+  }
+  switch (c) {
+    case 0x82: case 0x84: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94:
+    case 0x96: case 0x97: case 0x9B: case 0xAB: case 0xB7: case 0xBB:
+      return true;
+    default:
+      return false;
+  }
+}
+
+unsigned char lowerCase(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
+  switch (c) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return c;
+  }
+}
+
+}  // namespace
+
+std::string looseLibraryName(std::string_view name) {
+  std::string loose;
+  loose.reserve(name.size());
+  for (const char byte : name) {
+    const auto c = static_cast<unsigned char>(byte);
+    if (isBlank(c) || isPunctuation(c)) continue;
+    loose += static_cast<char>(lowerCase(c));
+  }
+  return loose;
+}
+
+std::string lowerCaseName(std::string_view name) {
+  std::string lower(name);
+  for (char& byte : lower) byte = static_cast<char>(lowerCase(static_cast<unsigned char>(byte)));
+  return lower;
+}
+
+AlikeLibraries::AlikeLibraries(const Lines& installedLibraries) {
+  for (const auto& installed : installedLibraries) {
+    std::string loose = looseLibraryName(installed);
+    if (loose.empty()) continue;
+    Lines& names = byLooseName_[std::move(loose)];
+    if (std::find(names.begin(), names.end(), installed) == names.end()) names.push_back(installed);
+  }
+}
+
+Lines AlikeLibraries::alikeTo(const std::string& name) const {
+  Lines alike;
+  const auto found = byLooseName_.find(looseLibraryName(name));
+  if (found == byLooseName_.end()) return alike;
+  for (const auto& installed : found->second) {
+    if (installed != name) alike.push_back(installed);
+  }
+  return alike;
+}
+
+std::string installedAsHint(const Lines& alike) {
+  std::string hint;
+  for (const auto& name : alike) hint += (hint.empty() ? "installed as " : " or ") + name;
+  return hint;
+}
+
+}  // namespace fwx

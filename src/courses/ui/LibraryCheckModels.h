@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "courses/LibraryCheck.h"
+#include "platform/CsvText.h"
+
+namespace fwx {
+
+// What the check's tables sort by: the shown value, except where a column says otherwise.
+inline constexpr int kSortRole = Qt::UserRole;
+
+// The library check's courses: each course that lacks a library or whose file could not be
+// read whole. The count column holds numbers, so that it sorts as numbers.
+class CheckedCoursesModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column { CourseColumn, MissingColumn, CountColumn, FileColumn, NoteColumn, ColumnCount };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setCourses(std::vector<CheckedCourse> courses);
+  const CheckedCourse& course(int row) const { return courses_.at(static_cast<std::size_t>(row)); }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  std::vector<CheckedCourse> courses_;
+};
+
+// The missing libraries, most needed first, with the hint where one is installed under
+// another spelling. Sorted by its count, most first, the table is in its ranking again:
+// equal counts by name.
+class MissingLibrariesModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  enum Column { LibraryColumn, CoursesColumn, HintColumn, ColumnCount };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setLibraries(std::vector<MissingLibrary> libraries);
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+ private:
+  std::vector<MissingLibrary> libraries_;
+};
+
+// How a library name reads in the check's tables: a name of no characters (two separators in a
+// row in a course file) would otherwise be an invisible entry.
+QString shownLibraryName(const std::string& name);
+
+// A table as shown, rows in their shown order, headings first: the records of its CSV file
+// (UTF-8, as the window shows the text).
+std::vector<CsvRecord> shownRecords(const QAbstractItemModel& model);
+
+}  // namespace fwx

@@ -1,0 +1,219 @@
+#include "courses/ui/LibraryCheckWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <filesystem>
+
+#include "courses/LibraryCheck.h"
+#include "platform/CsvText.h"
+#include "platform/TextFile.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextColour.h"
+#include "startup/Session.h"
+#include "startup/Settings.h"
+
+namespace fwx {
+
+// What the checking thread and the window share; the thread keeps it alive as long as it runs.
+struct LibraryCheckWindow::Run {
+  LibraryCheckProgress progress;
+  LibraryCheckReport report;
+};
+
+namespace {
+
+QString askForSaveFile(QWidget* parent, const QString& suggestedFile) {
+  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as CSV"), suggestedFile,
+                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
+}
+
+QTableView* sortableTable(QAbstractItemModel* shown, QWidget* parent) {
+  auto* table = new QTableView(parent);
+  table->setModel(shown);
+  table->setSortingEnabled(true);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setWordWrap(false);
+  table->verticalHeader()->hide();
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+QSortFilterProxyModel* sorted(QAbstractItemModel* source, QObject* parent) {
+  auto* proxy = new QSortFilterProxyModel(parent);
+  proxy->setSourceModel(source);
+  proxy->setSortCaseSensitivity(Qt::CaseInsensitive);
+  proxy->setSortRole(kSortRole);
+  return proxy;
+}
+
+}  // namespace
+
+LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string> installedLibraries, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      installedLibraries_(std::move(installedLibraries)),
+      chooseSaveFile_(askForSaveFile),
+      summary_(named(new QLabel(this), "summary")),
+      progressPanel_(named(new QWidget(this), "progressPanel")),
+      progressBar_(named(new QProgressBar(progressPanel_), "progressBar")),
+      cancelButton_(named(new QPushButton(QStringLiteral("Cancel"), progressPanel_), "cancelButton")),
+      coursesFrame_(named(new QGroupBox(QStringLiteral("Courses That Lack Libraries"), this), "coursesFrame")),
+      courses_(new CheckedCoursesModel(this)),
+      sortedCourses_(sorted(courses_, this)),
+      coursesTable_(named(sortableTable(sortedCourses_, coursesFrame_), "coursesTable")),
+      saveCoursesButton_(named(new QPushButton(QStringLiteral("Save as CSV..."), coursesFrame_), "saveCoursesButton")),
+      librariesFrame_(
+          named(new QGroupBox(QStringLiteral("Missing Libraries, Most Needed First"), this), "librariesFrame")),
+      libraries_(new MissingLibrariesModel(this)),
+      sortedLibraries_(sorted(libraries_, this)),
+      librariesTable_(named(sortableTable(sortedLibraries_, librariesFrame_), "librariesTable")),
+      saveLibrariesButton_(
+          named(new QPushButton(QStringLiteral("Save as CSV..."), librariesFrame_), "saveLibrariesButton")),
+      closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
+  setObjectName(QStringLiteral("libraryCheckWindow"));
+  setWindowTitle(QStringLiteral("Library Check"));
+  coursesTable_->setToolTip(QStringLiteral("Double click on a course to see its library files."));
+  // The courses by name; the libraries in their ranking.
+  coursesTable_->sortByColumn(CheckedCoursesModel::CourseColumn, Qt::AscendingOrder);
+  librariesTable_->sortByColumn(MissingLibrariesModel::CoursesColumn, Qt::DescendingOrder);
+  summary_->setWordWrap(true);
+  buildLayout();
+  progressPanel_->hide();
+  progressTimer_.setInterval(50);
+  connect(&progressTimer_, &QTimer::timeout, this, &LibraryCheckWindow::showProgress);
+  connect(cancelButton_, &QPushButton::clicked, this, &LibraryCheckWindow::cancelCheck);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  connect(coursesTable_, &QTableView::doubleClicked, this, &LibraryCheckWindow::onCourseDoubleClicked);
+  connect(saveCoursesButton_, &QPushButton::clicked, this,
+          [this] { saveTable(*sortedCourses_, QStringLiteral("Courses lacking libraries.csv")); });
+  connect(saveLibrariesButton_, &QPushButton::clicked, this,
+          [this] { saveTable(*sortedLibraries_, QStringLiteral("Missing libraries.csv")); });
+}
+
+LibraryCheckWindow::~LibraryCheckWindow() {
+  if (checkThread_ != nullptr) {
+    run_->progress.cancelRequested = true;
+    checkThread_->wait();
+    delete checkThread_;
+  }
+}
+
+void LibraryCheckWindow::buildLayout() {
+  auto* progress = new QHBoxLayout(progressPanel_);
+  progress->setContentsMargins(0, 0, 0, 0);
+  progress->addWidget(progressBar_, 1);
+  progress->addWidget(cancelButton_);
+
+  for (auto [frame, table, save] : {std::tuple{coursesFrame_, coursesTable_, saveCoursesButton_},
+                                    {librariesFrame_, librariesTable_, saveLibrariesButton_}}) {
+    auto* inside = new QVBoxLayout(frame);
+    inside->addWidget(table, 1);
+    inside->addWidget(save, 0, Qt::AlignRight);
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summary_);
+  layout->addWidget(progressPanel_);
+  layout->addWidget(coursesFrame_, 3);
+  layout->addWidget(librariesFrame_, 2);
+  layout->addWidget(closeButton_, 0, Qt::AlignHCenter);
+  resize(760, 620);
+}
+
+void LibraryCheckWindow::load() {
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour({summary_, coursesFrame_, librariesFrame_}, session_.textColourIndex);
+  startCheck();
+}
+
+void LibraryCheckWindow::startCheck() {
+  if (checkThread_ != nullptr) return;
+  courses_->setCourses({});
+  libraries_->setLibraries({});
+  saveCoursesButton_->setEnabled(false);
+  saveLibrariesButton_->setEnabled(false);
+  summary_->setText(QStringLiteral("Checking the installed courses..."));
+  cancelButton_->setEnabled(true);
+
+  run_ = std::make_shared<Run>();
+  if (courseHook_) {
+    run_->progress.beforeEachCourse = [hook = courseHook_, run = run_.get()] { hook(run->progress.cancelRequested); };
+  }
+  // The thread holds its own copies: nothing of this window is touched from there.
+  checkThread_ = QThread::create([run = run_, &machine = session_.machine, workspace = session_.workspace,
+                                  libraries = installedLibraries_] {
+    run->report = runLibraryCheck(machine, workspace, libraries, run->progress);
+  });
+  connect(checkThread_, &QThread::finished, this, &LibraryCheckWindow::onCheckFinished);
+  sinceStart_.start();
+  progressTimer_.start();
+  checkThread_->start();
+}
+
+void LibraryCheckWindow::cancelCheck() {
+  if (checkThread_ == nullptr) return;
+  run_->progress.cancelRequested = true;
+  cancelButton_->setEnabled(false);
+  summary_->setText(QStringLiteral("Cancelling..."));
+}
+
+void LibraryCheckWindow::showProgress() {
+  if (checkThread_ == nullptr || sinceStart_.elapsed() < kProgressDelayMs) return;
+  const auto total = run_->progress.coursesTotal.load();
+  const auto done = run_->progress.coursesDone.load();
+  // Until the export is read the number of courses is not known: a busy bar.
+  progressBar_->setRange(0, static_cast<int>(total));
+  progressBar_->setValue(static_cast<int>(done));
+  progressPanel_->show();
+}
+
+void LibraryCheckWindow::onCheckFinished() {
+  if (checkThread_ == nullptr) return;
+  checkThread_->wait();
+  delete checkThread_;
+  checkThread_ = nullptr;
+  progressTimer_.stop();
+  progressPanel_->hide();
+
+  LibraryCheckReport report = std::move(run_->report);
+  const std::size_t total = run_->progress.coursesTotal;
+  run_.reset();
+  if (report.cancelled) {
+    summary_->setText(QStringLiteral("Check cancelled after %1 of %2 courses.").arg(report.coursesChecked).arg(total));
+    Q_EMIT checkEnded();
+    return;
+  }
+  summary_->setText(toQt(libraryCheckSummary(report.coursesNeedingLibraries, report.coursesChecked,
+                                             report.missingLibraries.size())));
+  courses_->setCourses(std::move(report.listedCourses));
+  libraries_->setLibraries(std::move(report.missingLibraries));
+  saveCoursesButton_->setEnabled(courses_->rowCount() > 0);
+  saveLibrariesButton_->setEnabled(libraries_->rowCount() > 0);
+  coursesTable_->resizeColumnsToContents();
+  librariesTable_->resizeColumnsToContents();
+  session_.messages.showAll(report.notes);
+  Q_EMIT checkEnded();
+}
+
+void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const QModelIndex source = sortedCourses_->mapToSource(index);
+  Q_EMIT courseChosen(courses_->course(source.row()).name, installedLibraries_);
+}
+
+void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& suggestedName) {
+  const QString chosen = chooseSaveFile_(this, QDir::home().filePath(suggestedName));
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path file(chosen.toStdU16String());
+  if (const Status saved = writeFileAtomically(file, csvText(shownRecords(shown))); !saved) {
+    session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error());
+  }
+}
+
+}  // namespace fwx

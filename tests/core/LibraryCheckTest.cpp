@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "courses/CourseRequirements.h"
+#include "courses/LibraryCheck.h"
+#include "courses/LibraryNameLikeness.h"
+#include "fixture/PrefixBuilder.h"
+#include "inventory/Inventory.h"
+#include "platform/WineMachine.h"
+#include "startup/Startup.h"
+#include "support/TempFolder.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+using fixture::Course;
+using fixture::Library;
+using fixture::libraryRegion;
+
+Library library(std::string name, std::optional<std::string> file, bool createFile = true) {
+  Library made;
+  made.name = std::move(name);
+  made.filename = std::move(file);
+  made.createFile = createFile;
+  return made;
+}
+
+Course course(std::string name, std::optional<std::string> file, std::vector<std::string> needs) {
+  Course made;
+  made.name = std::move(name);
+  made.filename = std::move(file);
+  made.region = libraryRegion(needs);
+  return made;
+}
+
+// Every case the course window has a rule or a sound behaviour for, one course each.
+void buildOddCasesPrefix(const fs::path& root) {
+  fixture::PrefixBuilder builder(root);
+  builder.addDrive('d', "drive_d");
+  builder.addLibrary(library("Oak Trees", R"(C:\Golf\Libs\oak.clb)"));
+  builder.addLibrary(library("No File Lib", std::nullopt));
+  builder.addLibrary(library("Far Drive", R"(D:\Libs\far.clb)"));
+  builder.addLibrary(library("Monterey", R"(C:\Golf\Libs\monterey.clb)"));
+  builder.addLibrary(library("Gone Lib", R"(C:\Golf\Libs\gone.clb)", false));
+  builder.addLibrary(library("walls & fences", R"(C:\Golf\Libs\walls.clb)"));
+  builder.addCourse(course("Dune Links", R"(C:\Golf\Courses\dune.crs)",
+                           {"Oak Trees", "No File Lib", "Cacti", "buildings", "Monterey", "Whisperwood Golf",
+                            "Far Drive", "walls & fences"}));
+  builder.addCourse(course("Cedar Hollow", R"(C:\Golf\Courses\cedar.crs)", {"Buildings", "Oak Trees", "oak-trees"}));
+  builder.addCourse(course(R"(Rock "n" Roll)", R"(C:\Golf\Courses\rock.crs)", {"Gone Lib", "Cacti", "Cacti"}));
+  builder.addCourse(course("All There", R"(C:\Golf\Courses\there.crs)", {"Oak Trees", "Monterey"}));
+  Course missingFile = course("Vanished", R"(C:\Golf\Courses\vanished.crs)", {"Oak Trees"});
+  missingFile.createFile = false;
+  builder.addCourse(missingFile);
+  Course shortFile = course("Stubby", R"(C:\Golf\Courses\stubby.crs)", {"Cacti", "Oak Trees"});
+  shortFile.fileSize = 812;
+  builder.addCourse(shortFile);
+  builder.addCourse(course("No File Course", std::nullopt, {}));
+  Course emptyName = course("Gap", R"(C:\Golf\Courses\gap.crs)", {});
+  emptyName.region = std::string("Oak Trees\0\0Cacti\0\0\0", 19);
+  builder.addCourse(emptyName);
+  builder.write();
+}
+
+void buildDemo(const fs::path& root) { fixture::buildDemoPrefix(root, "Wex"); }
+void buildSmallBench(const fs::path& root) { fixture::buildBenchPrefix(root, 300, 80, 0); }
+
+struct PrefixCase {
+  const char* name;
+  std::function<void(const fs::path&)> build;
+  friend void PrintTo(const PrefixCase& prefix, std::ostream* out) { *out << prefix.name; }
+};
+
+class SameAsCourseWindow : public ::testing::TestWithParam<PrefixCase> {};
+
+// For every installed course the check lists exactly what the course window lists as missing,
+// with the same count and the same trouble with its file; a course it leaves out has none.
+TEST_P(SameAsCourseWindow, ForEveryCourseOfThePrefix) {
+  test::TempFolder folder;
+  GetParam().build(folder.path() / "prefix");
+  WineMachine machine{WinePrefix(folder.path() / "prefix")};
+  const Workspace workspace;
+  ASSERT_TRUE(runStartup(machine, workspace));
+  const Inventory inventory = runInventory(machine, workspace, "Wex");
+  ASSERT_FALSE(inventory.courses.empty());
+
+  LibraryCheckProgress progress;
+  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+  EXPECT_TRUE(report.notes.empty());
+  EXPECT_FALSE(report.cancelled);
+
+  std::size_t checked = 0;
+  std::size_t needing = 0;
+  std::vector<CheckedCourse> expected;
+  std::vector<std::string> seen;
+  for (const auto& name : inventory.courses) {
+    if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
+    seen.push_back(name);
+    const CourseRequirements window = loadCourseRequirements(machine, workspace, name, inventory.libraries);
+    ++checked;
+    if (window.missingCount > 0) ++needing;
+    // The course window's missing entries, read back from its list.
+    std::size_t missingEntries = 0;
+    for (const auto& entry : window.entries) {
+      if (entry.ends_with("   (--> MISSING <--)")) ++missingEntries;
+    }
+    EXPECT_EQ(missingEntries, window.missingCount) << name;
+    if (isListed(window)) expected.push_back(checkedCourse(window));
+  }
+  EXPECT_EQ(report.coursesChecked, checked);
+  EXPECT_EQ(report.coursesNeedingLibraries, needing);
+  EXPECT_EQ(progress.coursesDone, checked);
+  EXPECT_EQ(report.listedCourses, expected);
+  EXPECT_FALSE(report.listedCourses.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, SameAsCourseWindow,
+                         ::testing::Values(PrefixCase{"Demo", buildDemo}, PrefixCase{"OddCases", buildOddCasesPrefix},
+                                           PrefixCase{"SmallBench", buildSmallBench}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LibraryCheckOnOddCases : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    buildOddCasesPrefix(folder.path() / "prefix");
+    ASSERT_TRUE(runStartup(machine, workspace));
+    inventory = runInventory(machine, workspace, "Wex");
+  }
+  const CheckedCourse* listed(const LibraryCheckReport& report, const std::string& name) {
+    for (const auto& course : report.listedCourses) {
+      if (course.name == name) return &course;
+    }
+    return nullptr;
+  }
+
+  test::TempFolder folder;
+  WineMachine machine{WinePrefix(folder.path() / "prefix")};
+  Workspace workspace;
+  Inventory inventory;
+};
+
+TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
+  LibraryCheckProgress progress;
+  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+
+  EXPECT_EQ(report.coursesChecked, 8u);
+  // Dune Links, Cedar Hollow, Rock n Roll, Stubby (its Cacti is read) and Gap.
+  EXPECT_EQ(report.coursesNeedingLibraries, 5u);
+  EXPECT_EQ(listed(report, "All There"), nullptr);
+  ASSERT_NE(listed(report, "Rock n Roll"), nullptr);
+  EXPECT_EQ(listed(report, "Rock n Roll")->missingLibraries, (Lines{"Gone Lib", "Cacti", "Cacti"}));
+  EXPECT_EQ(listed(report, "Rock n Roll")->missingCount, 3u);
+  ASSERT_NE(listed(report, "Vanished"), nullptr);
+  EXPECT_EQ(listed(report, "Vanished")->problem, CourseFileProblem::FileMissing);
+  EXPECT_EQ(listed(report, "Stubby")->problem, CourseFileProblem::FileShort);
+  EXPECT_EQ(listed(report, "Stubby")->missingLibraries, Lines{"Cacti"});
+  EXPECT_EQ(listed(report, "No File Course")->problem, CourseFileProblem::NoFileNamed);
+  EXPECT_EQ(listed(report, "Gap")->missingLibraries, (Lines{"", "Cacti"}));
+
+  // Cacti: Dune Links, Rock n Roll (once, though twice in its file), Stubby, Gap.
+  ASSERT_GE(report.missingLibraries.size(), 2u);
+  EXPECT_EQ(report.missingLibraries[0], (MissingLibrary{"Cacti", 4, {}}));
+  const auto buildings = std::find_if(report.missingLibraries.begin(), report.missingLibraries.end(),
+                                      [](const auto& missing) { return missing.name == "Buildings"; });
+  ASSERT_NE(buildings, report.missingLibraries.end());
+  EXPECT_EQ(buildings->installedAs, Lines{"buildings"});
+  EXPECT_EQ(installedAsHint(buildings->installedAs), "installed as buildings");
+}
+
+TEST_F(LibraryCheckOnOddCases, StopsAtTheNextCourseOnceCancelIsAsked) {
+  LibraryCheckProgress progress;
+  std::size_t reached = 0;
+  // The seam: from the third course on, the check waits here until the test cancels.
+  progress.beforeEachCourse = [&] {
+    if (++reached < 3) return;
+    while (!progress.cancelRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  LibraryCheckReport report;
+  std::thread checking([&] { report = runLibraryCheck(machine, workspace, inventory.libraries, progress); });
+  while (progress.coursesDone < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_EQ(progress.coursesTotal, 8u);
+  progress.cancelRequested = true;
+  checking.join();
+
+  EXPECT_TRUE(report.cancelled);
+  EXPECT_EQ(report.coursesChecked, 2u);
+  EXPECT_EQ(progress.coursesDone, 2u);
+  EXPECT_TRUE(report.missingLibraries.empty());
+}
+
+TEST_F(LibraryCheckOnOddCases, ListsACourseWhoseFileIsRemovedDuringTheCheck) {
+  LibraryCheckProgress progress;
+  // Courses are checked in the registry's order (by key name): Rock n Roll comes well after
+  // the second course.
+  const fs::path later = *machine.hostPath(R"(C:\Golf\Courses\rock.crs)");
+  progress.beforeEachCourse = [&] {
+    if (progress.coursesDone == 1) {
+      ASSERT_TRUE(fs::remove(later));
+    }
+  };
+  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+
+  EXPECT_FALSE(fs::exists(later));
+  EXPECT_EQ(report.coursesChecked, 8u);
+  ASSERT_NE(listed(report, "Rock n Roll"), nullptr);
+  EXPECT_EQ(listed(report, "Rock n Roll")->problem, CourseFileProblem::FileMissing);
+  EXPECT_EQ(listed(report, "Rock n Roll")->missingCount, 0u);
+  EXPECT_EQ(listed(report, "Dune Links")->missingLibraries, Lines{"Cacti"});
+  EXPECT_NE(courseFileProblemText(CourseFileProblem::FileMissing, listed(report, "Rock n Roll")->problemReason)
+                .find("course file missing: "),
+            std::string::npos);
+}
+
+CheckedCourse lacking(std::string name, Lines missing) {
+  CheckedCourse checked;
+  checked.name = std::move(name);
+  checked.missingCount = missing.size();
+  checked.missingLibraries = std::move(missing);
+  return checked;
+}
+
+TEST(MissingLibraryRanking, MostNeededFirstThenByNameLetterCaseAside) {
+  const std::vector<CheckedCourse> courses = {
+      lacking("A", {"zebra", "Kelp", "kelp", "Kelp"}),
+      lacking("B", {"Zebra", "kelp", "Apple"}),
+      lacking("C", {"Kelp", "Zebra", "apple"}),
+      lacking("D", {"Mango"}),
+      lacking("E", {}),
+  };
+  const auto ranked = rankMissingLibraries(courses, {"Ze bra", "MANGO"});
+  using Ranked = std::vector<std::pair<std::string, std::size_t>>;
+  Ranked order;
+  for (const auto& missing : ranked) order.emplace_back(missing.name, missing.courses);
+  // A course counts once however often its file names the library.
+  EXPECT_EQ(order, (Ranked{{"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1},
+                           {"zebra", 1}}));
+  EXPECT_EQ(ranked[2].installedAs, Lines{"Ze bra"});
+  EXPECT_EQ(ranked[5].installedAs, Lines{"MANGO"});
+}
+
+TEST(MissingLibraryRanking, NothingMissingRanksNothing) {
+  EXPECT_TRUE(rankMissingLibraries({lacking("A", {})}, {"x"}).empty());
+}
+
+struct HintCase {
+  const char* missing;
+  Lines installed;
+  const char* hint;
+};
+
+TEST(InstalledAsHint, NamesAlikeButForCaseBlanksAndPunctuation) {
+  const HintCase cases[] = {
+      {"Buildings", {"buildings"}, "installed as buildings"},
+      {"Oak Trees", {"oak trees", "OakTrees", "Oak-Trees!"}, "installed as oak trees or OakTrees or Oak-Trees!"},
+      {"walls and fences", {"walls & fences"}, ""},                 // "and" is letters, not punctuation
+      {"stairs & walkways", {"Stairs And Walkways"}, ""},
+      {"Heather_Rough.Pack", {"heather rough pack"}, "installed as heather rough pack"},
+      {"Tree's (v2)", {"TREES V2"}, "installed as TREES V2"},
+      {"Caf\xC9 Props", {"caf\xE9 props"}, "installed as caf\xE9 props"},  // accented capitals fold
+      {"\x93Quoted\x94 \x96 Lib", {"quoted lib"}, "installed as quoted lib"},
+      {"Tab\tLib\xA0X", {"tablibx"}, "installed as tablibx"},
+      {"Trees2", {"Trees"}, ""},                                    // digits count
+      {"Trees", {"Trees2", "Tres"}, ""},
+      {"---", {"...", "!"}, ""},                                    // nothing left: alike to none
+      {"", {" "}, ""},
+      {"Lib", {"LIB", "LIB"}, "installed as LIB"},                  // each installed name once
+  };
+  for (const auto& c : cases) {
+    const AlikeLibraries alike(c.installed);
+    EXPECT_EQ(installedAsHint(alike.alikeTo(c.missing)), c.hint) << c.missing;
+  }
+}
+
+TEST(InstalledAsHint, LooseNamesDropBlanksAndPunctuationAndFoldCase) {
+  EXPECT_EQ(looseLibraryName("  Walls & Fences (2).v1 "), "wallsfences2v1");
+  EXPECT_EQ(looseLibraryName("\x8A\x8C\x8E\x9F\xC0\xD7\xDE"), "\x9A\x9C\x9E\xFF\xE0\xD7\xFE");
+}
+
+TEST(LibraryCheckSummary, CountsWithTheirWords) {
+  const struct {
+    std::size_t needing, checked, missing;
+    const char* text;
+  } cases[] = {
+      {12, 340, 7, "12 of 340 courses need libraries you don't have; 7 different libraries are missing"},
+      {0, 340, 0, "0 of 340 courses need libraries you don't have; 0 different libraries are missing"},
+      {1, 340, 1, "1 of 340 courses needs libraries you don't have; 1 different library is missing"},
+      {1, 1, 3, "1 of 1 course needs libraries you don't have; 3 different libraries are missing"},
+      {0, 0, 0, "0 of 0 courses need libraries you don't have; 0 different libraries are missing"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(libraryCheckSummary(c.needing, c.checked, c.missing), c.text);
+}
+
+}  // namespace
+}  // namespace fwx
