@@ -74,6 +74,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
                         "freeNotice")),
       menuBar_(named(new QMenuBar(this), "menuBar")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
       prefixStatus_(named(new QLabel(this), "prefixStatus")) {
@@ -143,7 +144,8 @@ void MainWindow::buildLayout() {
   // The menu bar holds what the classic window has no button for; the buttons stay as they are.
   QMenu* file = named(menuBar_->addMenu(QStringLiteral("&File")), "fileMenu");
   file->addAction(choosePrefixAction_);
-  named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  game->addAction(whoLacksWhatAction_);
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
   help->addAction(creditsAction_);
   help->addAction(aboutQtAction_);
@@ -174,6 +176,8 @@ void MainWindow::connectHandlers() {
   connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quitRequested);
   connect(coloursButton_, &QPushButton::clicked, this, &MainWindow::coloursRequested);
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
+  connect(whoLacksWhatAction_, &QAction::triggered, this,
+          [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);

@@ -47,6 +47,8 @@ class MainWindow : public QWidget {
   void nameForgotten();
   // File > Choose Game Prefix...
   void prefixChoiceRequested();
+  // Game > Who Lacks What...: the players in game, in the order the box holds them.
+  void whoLacksWhatRequested(const std::vector<std::string>& players);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +97,7 @@ class MainWindow : public QWidget {
   QLabel* freeNotice_;
   QMenuBar* menuBar_;
   QAction* choosePrefixAction_;
+  QAction* whoLacksWhatAction_;
   QAction* creditsAction_;
   QAction* aboutQtAction_;
   QLabel* prefixStatus_;

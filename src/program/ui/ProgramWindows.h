@@ -19,6 +19,7 @@ class LibraryPropertiesWindow;
 class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
+class WhoLacksWhatWindow;
 
 // The program's windows: it creates them, connects what one asks for to the window that
 // answers, and owns them. The name prompt and the main window live until QUIT; every other
@@ -44,6 +45,7 @@ class ProgramWindows {
   DateChangerDialog* dateChanger() const;
   ColourChooser* colourChooser() const;
   CreditsWindow* creditsWindow() const;
+  WhoLacksWhatWindow* whoLacksWhatWindow() const;
 
   // Each opens its window over `opener` (the main window unless said), loaded and shown; what
   // the main window and the course window ask for comes here.
@@ -52,6 +54,9 @@ class ProgramWindows {
   DateChangerDialog* openDateChanger(const DateChangeRequest& request, QWidget& opener);
   ColourChooser* openColourChooser();
   CreditsWindow* openCreditsWindow();
+  // Reads the players' lists first: with fewer than 2 players, or a list that cannot be read,
+  // the message says why and no window opens (nullptr).
+  WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
 
   // QUIT: hides every window and ends the program.
   void quit();
@@ -70,6 +75,7 @@ class ProgramWindows {
   QPointer<DateChangerDialog> dateChanger_;
   QPointer<ColourChooser> colourChooser_;
   QPointer<CreditsWindow> creditsWindow_;
+  QPointer<WhoLacksWhatWindow> whoLacksWhatWindow_;
 };
 
 }  // namespace fwx
