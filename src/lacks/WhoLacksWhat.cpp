@@ -1,7 +1,6 @@
 #include "lacks/WhoLacksWhat.h"
 
-#include <unordered_map>
-
+#include "mainwindow/DistinctCourses.h"
 #include "mainwindow/PlayerLists.h"
 
 namespace fwx {
@@ -17,29 +16,34 @@ std::vector<std::string_view> LacksTable::coursesLackedBy(std::size_t player) co
 
 LacksTable lacksTableOf(const std::vector<LineViews>& playerLists) {
   const std::size_t players = playerLists.size();
+
+  // Every course of every list, blank lines left out, numbered once in order of first
+  // appearance; then a flag per player for each number.
   std::size_t lines = 0;
   for (const auto& list : playerLists) lines += list.size();
-
-  // Every distinct course, numbered in order of first appearance, with a flag per player.
-  std::unordered_map<std::string_view, std::uint32_t> numbers;
-  numbers.reserve(lines);
-  std::vector<std::string_view> distinct;
-  std::vector<std::uint8_t> holdings;
-  std::vector<std::uint32_t> holders;
+  LineViews everyCourse;
+  everyCourse.reserve(lines);
+  std::vector<std::uint32_t> playerOfEntry;
+  playerOfEntry.reserve(lines);
   for (std::size_t player = 0; player < players; ++player) {
     for (std::string_view course : playerLists[player]) {
       if (course.empty()) continue;
-      const auto [at, added] = numbers.try_emplace(course, static_cast<std::uint32_t>(distinct.size()));
-      if (added) {
-        distinct.push_back(course);
-        holdings.resize(holdings.size() + players, 0);
-        holders.push_back(0);
-      }
-      std::uint8_t& holds = holdings[at->second * players + player];
-      if (holds == 0) {
-        holds = 1;
-        ++holders[at->second];
-      }
+      everyCourse.push_back(course);
+      playerOfEntry.push_back(static_cast<std::uint32_t>(player));
+    }
+  }
+  const DistinctCourses numbered(everyCourse);
+  std::vector<std::string_view> distinct;
+  distinct.reserve(numbered.count());
+  std::vector<std::uint8_t> holdings(numbered.count() * players, 0);
+  std::vector<std::uint32_t> holders(numbered.count(), 0);
+  for (std::size_t entry = 0; entry < everyCourse.size(); ++entry) {
+    const std::uint32_t number = numbered.numberOfEntry(entry);
+    if (number == distinct.size()) distinct.push_back(everyCourse[entry]);
+    std::uint8_t& holds = holdings[number * players + playerOfEntry[entry]];
+    if (holds == 0) {
+      holds = 1;
+      ++holders[number];
     }
   }
 

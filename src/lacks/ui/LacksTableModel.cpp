@@ -1,8 +1,5 @@
 #include "lacks/ui/LacksTableModel.h"
 
-#include <algorithm>
-#include <numeric>
-
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QtText.h"
 
@@ -19,10 +16,7 @@ LacksTableModel::LacksTableModel(const WhoLacksWhat& lacks, QObject* parent)
   const std::size_t rows = table_.courses.size();
   std::vector<QString> names(rows);
   for (std::size_t row = 0; row < rows; ++row) names[row] = toQt(table_.courses[row]);
-  tableRows_.resize(rows);
-  std::iota(tableRows_.begin(), tableRows_.end(), std::size_t{0});
-  std::stable_sort(tableRows_.begin(), tableRows_.end(),
-                   [&](std::size_t a, std::size_t b) { return ListBox::sortsBefore(names[a], names[b]); });
+  tableRows_ = ListBox::sortedOrder(names);
   courseNames_.reserve(rows);
   for (std::size_t row : tableRows_) courseNames_.push_back(std::move(names[row]));
 }

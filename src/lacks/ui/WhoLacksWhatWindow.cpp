@@ -104,8 +104,9 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   savedNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
   table_->setModel(sorted_);
+  // Sorted by course name at first, in one sort (turning sorting on sorts by the indicator).
+  table_->horizontalHeader()->setSortIndicator(model_->courseColumn(), Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  table_->sortByColumn(model_->courseColumn(), Qt::AscendingOrder);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setWordWrap(false);
