@@ -72,7 +72,7 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
                       summaryFrame_)),
       coursesFrame_(named(new QGroupBox(QStringLiteral("Courses some players have and others lack"), this),
                           "coursesFrame")),
-      filterLabel_(label("filterLabel", QStringLiteral("Show courses containing:"), coursesFrame_)),
+      filterLabel_(named(new QLabel(QStringLiteral("Show courses containing:"), coursesFrame_), "filterLabel")),
       filterBox_(named(new QLineEdit(coursesFrame_), "filterBox")),
       table_(named(new QTableView(coursesFrame_), "lacksTable")),
       shownCount_(label("shownCount", {}, coursesFrame_)),
@@ -114,6 +114,7 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   // Sizes from the headers alone: measuring tens of thousands of cells would cost more than
   // the whole table.
   table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(model_->courseColumn(), QHeaderView::Stretch);
   const QFontMetrics metrics = header->fontMetrics();
