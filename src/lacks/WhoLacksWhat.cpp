@@ -5,15 +5,6 @@
 
 namespace fwx {
 
-std::vector<std::string_view> LacksTable::coursesLackedBy(std::size_t player) const {
-  std::vector<std::string_view> lacked;
-  lacked.reserve(lackedPerPlayer[player]);
-  for (std::size_t row = 0; row < courses.size(); ++row) {
-    if (!has(row, player)) lacked.push_back(courses[row]);
-  }
-  return lacked;
-}
-
 LacksTable lacksTableOf(const std::vector<LineViews>& playerLists) {
   const std::size_t players = playerLists.size();
 

@@ -34,8 +34,6 @@ struct LacksTable {
   std::vector<std::string_view> commonCourses;
 
   bool has(std::size_t row, std::size_t player) const { return holdings[row * playerCount + player] != 0; }
-  // The courses one player lacks, the list he asks the others for, in row order.
-  std::vector<std::string_view> coursesLackedBy(std::size_t player) const;
 };
 
 // The table over the players' lists, each one line per course (views, see splitLineViews).

@@ -68,13 +68,6 @@ void expectTable(const LacksTable& table, const Expected& expected) {
       EXPECT_EQ(table.has(row, player), expected.holdings[row][player]) << table.courses[row] << ", player " << player;
     }
   }
-  for (std::size_t player = 0; player < table.playerCount; ++player) {
-    Views lacked;
-    for (std::size_t row = 0; row < expected.courses.size(); ++row) {
-      if (!expected.holdings[row][player]) lacked.push_back(expected.courses[row]);
-    }
-    EXPECT_EQ(table.coursesLackedBy(player), lacked) << "player " << player;
-  }
 }
 
 TEST(WhoLacksWhat, TableOfSmallGames) {

@@ -220,7 +220,8 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
 
   QApplication::clipboard()->clear();
   click(part<QPushButton>(*window, "copyButton"));
-  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Zulu\nDune Links\nC\u00f4te\ndune links"));
+  // In the order of the course names, as the table first shows them.
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C\u00f4te\nDune Links\ndune links\nZulu"));
   EXPECT_EQ(part<QLabel>(*window, "savedNote")->text(), QStringLiteral("Copied 4 courses."));
 
   // Cancelled: nothing written.
@@ -234,7 +235,7 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
   const fs::path saved = folder.path() / "for the others.csv";
   answer = QString::fromStdString(saved.string());
   click(part<QPushButton>(*window, "saveButton"));
-  EXPECT_EQ(test::fileContent(saved), "Zulu\r\nDune Links\r\nC\xF4te\r\ndune links\r\n");
+  EXPECT_EQ(test::fileContent(saved), "C\xF4te\r\nDune Links\r\ndune links\r\nZulu\r\n");
   EXPECT_TRUE(part<QLabel>(*window, "savedNote")->text().startsWith(QStringLiteral("Saved 4 courses to ")));
   EXPECT_TRUE(gui.messages.shown.empty());
 

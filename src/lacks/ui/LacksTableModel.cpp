@@ -47,6 +47,15 @@ QVariant LacksTableModel::headerData(int section, Qt::Orientation orientation, i
   return players_.value(section - 1);
 }
 
+std::vector<std::string_view> LacksTableModel::coursesLackedBy(std::size_t player) const {
+  std::vector<std::string_view> lacked;
+  lacked.reserve(table_.lackedPerPlayer[player]);
+  for (std::size_t row : tableRows_) {
+    if (!table_.has(row, player)) lacked.push_back(table_.courses[row]);
+  }
+  return lacked;
+}
+
 bool LacksTableModel::rowBefore(int column, int left, int right) const {
   if (column == courseColumn()) return left < right;
   if (column == lackingColumn()) return table_.lackingCounts[tableRow(left)] < table_.lackingCounts[tableRow(right)];

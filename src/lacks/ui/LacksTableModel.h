@@ -32,6 +32,9 @@ class LacksTableModel : public QAbstractTableModel {
   int playerColumn(std::size_t player) const { return static_cast<int>(player) + 1; }
   int lackingColumn() const { return static_cast<int>(players_.size()) + 1; }
 
+  // The courses one player lacks, the list he asks the others for, in course-name order.
+  std::vector<std::string_view> coursesLackedBy(std::size_t player) const;
+
   // Whether row `left` comes before row `right` in `column`, ascending: course names as the
   // sorted list boxes order them, "has" before LACKS, fewer players lacking first.
   bool rowBefore(int column, int left, int right) const;

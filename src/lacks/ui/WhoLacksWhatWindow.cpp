@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "lacks/ui/LacksTableModel.h"
@@ -125,11 +126,12 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   }
 
   buildLayout();
+  showShownCount();
   showChosenPlayer();
 
   connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
     sorted_->setFilterFixedString(text);
-    showChosenPlayer();
+    showShownCount();
   });
   connect(playerChoice_, &QComboBox::currentIndexChanged, this, [this] {
     savedNote_->clear();
@@ -188,11 +190,14 @@ std::size_t WhoLacksWhatWindow::chosenPlayer() const {
   return static_cast<std::size_t>(std::max(playerChoice_->currentIndex(), 0));
 }
 
-void WhoLacksWhatWindow::showChosenPlayer() {
+void WhoLacksWhatWindow::showShownCount() {
   const int shown = sorted_->rowCount();
-  const int all = model_->rowCount();
-  shownCount_->setText(shown == all ? coursesCount(static_cast<std::size_t>(all))
-                                    : QStringLiteral("%1 of %2 shown").arg(shown).arg(coursesCount(static_cast<std::size_t>(all))));
+  const auto all = static_cast<std::size_t>(model_->rowCount());
+  shownCount_->setText(shown == model_->rowCount() ? coursesCount(all)
+                                                   : QStringLiteral("%1 of %2 shown").arg(shown).arg(coursesCount(all)));
+}
+
+void WhoLacksWhatWindow::showChosenPlayer() {
   const std::size_t player = chosenPlayer();
   const std::size_t lacked = lacks_.table.lackedPerPlayer[player];
   chosenLacks_->setText(toQt(playerLacksLine(lacks_.players[player], lacked)));
@@ -201,7 +206,7 @@ void WhoLacksWhatWindow::showChosenPlayer() {
 }
 
 void WhoLacksWhatWindow::onCopyClicked() {
-  const auto lacked = lacks_.table.coursesLackedBy(chosenPlayer());
+  const auto lacked = model_->coursesLackedBy(chosenPlayer());
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(lacked.size()));
   for (std::string_view course : lacked) lines << toQt(course);
@@ -216,7 +221,7 @@ void WhoLacksWhatWindow::onSaveClicked() {
   const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(player)), suggested);
   if (picked.isEmpty()) return;
 
-  const auto lacked = lacks_.table.coursesLackedBy(chosenPlayer());
+  const auto lacked = model_->coursesLackedBy(chosenPlayer());
   const Lines lines(lacked.begin(), lacked.end());
   // Whole or not at all: a list cut short would ask the others for too little.
   if (const Status written = writeTextLines(hostPathOf(picked), lines); !written) {

@@ -42,6 +42,7 @@ class WhoLacksWhatWindow : public QWidget {
 
  private:
   void buildLayout();
+  void showShownCount();
   void showChosenPlayer();
   std::size_t chosenPlayer() const;
   void onCopyClicked();
