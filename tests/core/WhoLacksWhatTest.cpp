@@ -85,6 +85,7 @@ TEST(WhoLacksWhat, TableOfSmallGames) {
       {"letter case and a trailing blank make other courses",
        {{"Dune", "Cove "}, {"dune", "Cove"}}, {"Dune", "Cove ", "dune", "Cove"}, {1, 1, 1, 1}, {2, 2}, {}},
       {"repeats count once", {{"A", "A", "B"}, {"A", "C", "C"}}, {"B", "C"}, {1, 1}, {1, 1}, {"A"}},
+      {"a line of spaces is a course", {{" ", "A"}, {"A"}}, {" "}, {1}, {0, 1}, {"A"}},
       {"blank lines are no courses", {{"", "A", ""}, {"A", ""}, {"", "A", "B"}}, {"B"}, {2}, {1, 1, 0}, {"A"}},
       {"a course two have and the third lacks",
        {{"A", "X"}, {"X", "A"}, {"A"}}, {"X"}, {1}, {0, 0, 1}, {"A"}},
