@@ -2,60 +2,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <random>
-#include <system_error>
 
 #include "BenchPrefix.h"
+#include "CompareFixture.h"
 #include "mainwindow/Comparison.h"
 #include "mainwindow/PlayerLists.h"
 
 namespace fwx::bench {
 namespace {
 
-constexpr std::size_t kPlayers = 8;
-constexpr std::size_t kCoursesEach = 32'767;
-constexpr std::size_t kCoursePool = 36'000;  // every list holds most of these
-constexpr std::size_t kRepeatsEach = 700;    // courses a list holds twice
-
-// Course names of varied length, as players name them; the same seed gives the same lists.
-std::vector<std::string> coursePool() {
-  static const char* const kPlaces[] = {"Pebble Creek", "St Aldous",   "Harbour Town", "Mossy Oak",
-                                        "Whistling Pines", "Kingsbarn Links", "Red Rock", "Old Mill",
-                                        "Cypress Bay", "Eagle Ridge"};
-  static const char* const kKinds[] = {" Golf Club", " Links",    " Country Club",
-                                       "",           " National", " (Fantasy)"};
-  std::vector<std::string> pool;
-  pool.reserve(kCoursePool);
-  char text[96];
-  for (std::size_t n = 0; n < kCoursePool; ++n) {
-    std::snprintf(text, sizeof text, "%s%s %zu", kPlaces[n % 10], kKinds[(n / 10) % 6], n);
-    pool.emplace_back(text);
-  }
-  return pool;
-}
-
-// Each player has a random share of the pool, some courses twice, in his own order.
-const std::vector<Lines>& playerLists() {
-  static const std::vector<Lines> lists = [] {
-    const std::vector<std::string> pool = coursePool();
-    std::mt19937 random(20240611);
-    std::vector<Lines> made;
-    for (std::size_t p = 0; p < kPlayers; ++p) {
-      Lines list = pool;
-      std::shuffle(list.begin(), list.end(), random);
-      list.resize(kCoursesEach - kRepeatsEach);
-      for (std::size_t r = 0; r < kRepeatsEach; ++r) {
-        list.push_back(list[random() % (kCoursesEach - kRepeatsEach)]);
-      }
-      std::shuffle(list.begin(), list.end(), random);
-      // Copied in order, so the texts lie in memory as a list read from its file does.
-      made.emplace_back(list.begin(), list.end());
-    }
-    return made;
-  }();
-  return lists;
-}
+const std::vector<Lines>& playerLists() { return comparePlayerLists(); }
 
 // The result both methods must give, computed once by the direct search.
 const Lines& expectedCommonCourses() {
@@ -109,15 +65,7 @@ void BM_Compare_ReadingLists(benchmark::State& state) {
   const BenchPrefix& prefix = BenchPrefix::instance();
   const auto machine = prefix.freshMachine();
   Workspace workspace = prefix.workspace();
-  workspace.listFolder = "C:\\Tarvesk PGA Compare Bench\\";
-  std::vector<std::string> players;
-  for (std::size_t p = 0; p < kPlayers; ++p) {
-    players.push_back("Player" + std::to_string(p + 1));
-    const auto path = machine->hostPath(workspace.playerCourseList(players.back()));
-    std::error_code ec;
-    std::filesystem::create_directories(path->parent_path(), ec);
-    if (auto written = writeTextLines(*path, playerLists()[p]); !written) fail(written.error());
-  }
+  const std::vector<std::string> players = writeComparePlayerLists(*machine, workspace);
   expectedCommonCourses();
   Lines result;
   for (auto _ : state) {

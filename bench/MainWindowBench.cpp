@@ -1,16 +1,20 @@
 // The windows on the offscreen platform. The main window's load: the inventory, then the lists
 // filled and the window painted, as the player waits for it at start, RESET, a colour change or
 // a new name. The course window's: opened on a course and painted, as after a double-click.
+// Who lacks what: opened over the COMPARE benchmark's game and painted, and sorted by a column.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QListWidget>
+#include <QTableView>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchPrefix.h"
+#include "CompareFixture.h"
 #include "courses/ui/CourseWindow.h"
+#include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "startup/Session.h"
 #include "program/ui/ProgramWindows.h"
@@ -128,6 +132,56 @@ void BM_CourseWindow_Open(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(entries), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_CourseWindow_Open)->Unit(benchmark::kMillisecond);
+
+// Game > Who Lacks What... with the 8 players of the COMPARE benchmark in the game: their lists
+// read, the table built, the window made, filled and painted. Closing it is not timed.
+void BM_WhoLacksWhat_Open(benchmark::State& state) {
+  Program program;
+  if (!program.windows.start()) fail("the program did not start");
+  const std::vector<std::string> players = writeComparePlayerLists(*program.machine, program.session.workspace);
+  QApplication::processEvents();
+  int rows = 0;
+  for (auto _ : state) {
+    WhoLacksWhatWindow* window = program.windows.openWhoLacksWhatWindow(players);
+    if (window == nullptr) break;
+    QApplication::processEvents();
+
+    state.PauseTiming();
+    auto* table = window->findChild<QTableView*>(QStringLiteral("lacksTable"));
+    rows = table != nullptr ? table->model()->rowCount() : 0;
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  if (!program.messages.shown.empty()) state.SkipWithError(program.messages.shown.front().c_str());
+  else if (rows == 0) state.SkipWithError("the window shows no courses");
+  state.counters["rows"] = rows;
+}
+BENCHMARK(BM_WhoLacksWhat_Open)->Unit(benchmark::kMillisecond);
+
+// A click on a column's header in that window: sorted and painted again. Each time another
+// column (every player, the count, the course), each in turn ascending and descending.
+void BM_WhoLacksWhat_SortColumn(benchmark::State& state) {
+  Program program;
+  if (!program.windows.start()) fail("the program did not start");
+  const std::vector<std::string> players = writeComparePlayerLists(*program.machine, program.session.workspace);
+  WhoLacksWhatWindow* window = program.windows.openWhoLacksWhatWindow(players);
+  if (window == nullptr) fail(program.messages.shown.empty() ? "no window" : program.messages.shown.front());
+  auto* table = window->findChild<QTableView*>(QStringLiteral("lacksTable"));
+  if (table == nullptr) fail("no table");
+  QApplication::processEvents();
+  const int columns = table->model()->columnCount();
+  int next = 0;
+  for (auto _ : state) {
+    const int column = (next + 1) % columns;  // the course column last
+    table->sortByColumn(column, (next / columns) % 2 == 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    QApplication::processEvents();
+    ++next;
+  }
+  state.counters["rows"] = table->model()->rowCount();
+}
+BENCHMARK(BM_WhoLacksWhat_SortColumn)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fwx::bench

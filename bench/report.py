@@ -13,6 +13,9 @@ ROWS = [
     ("BM_Compare_CommonCourses", "COMPARE 8 x 32,767 courses", 50),
     ("BM_Compare_DirectSearch", "COMPARE by direct search", None),
     ("BM_Compare_ReadingLists", "COMPARE with reading the 8 lists", 50),
+    ("BM_WhoLacksWhat_Table", "Who lacks what table, 8 x 32,767 courses", None),
+    ("BM_WhoLacksWhat_Open", "Who lacks what: lists read, window filled, painted", 100),
+    ("BM_WhoLacksWhat_SortColumn", "Who lacks what: a column sorted and painted", 50),
     ("BM_CourseWindowLoad", "Course window load", 30),
     # The figure of 30 ms is for the load sequence above; this adds making and painting the
     # window and repainting the main window behind it, disabled.

@@ -30,7 +30,7 @@ QStringList sortedBySortsBefore(const std::vector<std::string>& lines) {
 // the item-by-item comparison gives, for every 8-bit character whose case folds (Latin-1
 // letters, S/Z/OE with caron or ligature, Y with diaeresis, the micro sign), and for texts
 // that differ in case only or are prefixes of one another.
-TEST(ListBox, FillingASortedListGivesTheItemByItemOrder) {
+TEST(ListBox, FillingASortedListOrSortingPositionsGivesTheItemByItemOrder) {
   const std::string alphabet = std::string("aAbBzZ _-09~") + "\xDF\xB5\xFF\x9F\x8A\x9A\x8C\x9C\x8E\x9E" +
                                "\xC0\xE0\xC6\xE6\xD0\xF0\xDE\xFE\xD7\xF7\x80" + std::string(1, '\0');
   std::mt19937 random(20261213);
@@ -43,7 +43,14 @@ TEST(ListBox, FillingASortedListGivesTheItemByItemOrder) {
     if (!lines.empty()) lines.push_back(lines[random() % lines.size()]);  // a repeat
     ListBox sorted(ListBox::Order::Sorted);
     sorted.setLines(lines);
-    ASSERT_EQ(itemsOf(sorted), sortedBySortsBefore(lines)) << "round " << round;
+    const QStringList expected = sortedBySortsBefore(lines);
+    ASSERT_EQ(itemsOf(sorted), expected) << "round " << round;
+    // The same order as positions, for a table that sorts its rows as the list boxes do.
+    std::vector<QString> texts;
+    for (const auto& line : lines) texts.push_back(toQt(line));
+    QStringList byPositions;
+    for (std::size_t at : ListBox::sortedOrder(texts)) byPositions << texts[at];
+    ASSERT_EQ(byPositions, expected) << "round " << round;
   }
 }
 

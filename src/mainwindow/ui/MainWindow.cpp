@@ -83,6 +83,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       saveOwnListAction_(
           named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
       prefixStatus_(named(new QLabel(this), "prefixStatus")) {
@@ -156,6 +157,7 @@ void MainWindow::buildLayout() {
   file->addSeparator();
   file->addAction(choosePrefixAction_);
   QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
+  game->addAction(whoLacksWhatAction_);
   QAction* libraryCheck = named(game->addAction(QStringLiteral("&Library Check...")), "libraryCheckAction");
   connect(libraryCheck, &QAction::triggered, this,
           [this] { Q_EMIT libraryCheckRequested(installedLibraries_->lines()); });
@@ -195,6 +197,8 @@ void MainWindow::connectHandlers() {
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
   connect(importListsAction_, &QAction::triggered, this, &MainWindow::receivedListsImportRequested);
   connect(saveOwnListAction_, &QAction::triggered, this, &MainWindow::ownListSaveRequested);
+  connect(whoLacksWhatAction_, &QAction::triggered, this,
+          [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);

@@ -60,6 +60,8 @@ class MainWindow : public QWidget {
   void ownListSaveRequested();
   // Game > Library Check...: the libraries installed here, to check every course against.
   void libraryCheckRequested(const std::vector<std::string>& installedLibraries);
+  // Game > Who Lacks What...: the players in game, in the order the box holds them.
+  void whoLacksWhatRequested(const std::vector<std::string>& players);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -113,6 +115,7 @@ class MainWindow : public QWidget {
   QAction* importListsAction_;
   QAction* saveOwnListAction_;
   QAction* choosePrefixAction_;
+  QAction* whoLacksWhatAction_;
   QAction* creditsAction_;
   QAction* aboutQtAction_;
   QLabel* prefixStatus_;

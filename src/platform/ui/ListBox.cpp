@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -30,16 +31,18 @@ namespace {
 // each character as it goes: comparing the folded texts unit by unit then gives the same
 // order without folding both texts again in every one of the sort's comparisons. (Text made
 // from 8-bit text has no surrogate pairs, so each unit is a whole character.)
+QString foldedForSorting(const QString& text) {
+  QString folded(text.size(), Qt::Uninitialized);
+  QChar* out = folded.data();
+  for (const QChar unit : text) *out++ = QChar(static_cast<char16_t>(QChar::toCaseFolded(unit.unicode())));
+  return folded;
+}
+
 struct SortItem {
   QString text;
   QString folded;
 
-  explicit SortItem(QString item) : text(std::move(item)), folded(text.size(), Qt::Uninitialized) {
-    QChar* out = folded.data();
-    for (const QChar unit : std::as_const(text)) {
-      *out++ = QChar(static_cast<char16_t>(QChar::toCaseFolded(unit.unicode())));
-    }
-  }
+  explicit SortItem(QString item) : text(std::move(item)), folded(foldedForSorting(text)) {}
 };
 
 // ListBox::sortsBefore for folded items.
@@ -50,6 +53,27 @@ bool sortItemBefore(const SortItem& a, const SortItem& b) {
 }
 
 }  // namespace
+
+std::vector<std::size_t> ListBox::sortedOrder(const std::vector<QString>& texts) {
+  // Sorted by value, each key beside its text: the comparisons stay in one block of memory.
+  struct Keyed {
+    QString folded;
+    const QString* text;
+    std::size_t at;
+  };
+  std::vector<Keyed> keyed;
+  keyed.reserve(texts.size());
+  for (std::size_t at = 0; at < texts.size(); ++at) keyed.push_back({foldedForSorting(texts[at]), &texts[at], at});
+  std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+    if (const int byFolded = QString::compare(a.folded, b.folded, Qt::CaseSensitive); byFolded != 0) return byFolded < 0;
+    if (const int byCase = QString::compare(*a.text, *b.text, Qt::CaseSensitive); byCase != 0) return byCase < 0;
+    return a.at < b.at;  // equal texts as they come
+  });
+  std::vector<std::size_t> order;
+  order.reserve(keyed.size());
+  for (const Keyed& item : keyed) order.push_back(item.at);
+  return order;
+}
 
 void ListBox::setLines(const std::vector<std::string>& lines) {
   QStringList items;

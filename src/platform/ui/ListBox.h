@@ -33,6 +33,8 @@ class ListBox : public QListWidget {
 
   // The classic sorted order: ignoring case first, then by case so the order is stable.
   static bool sortsBefore(const QString& a, const QString& b);
+  // The positions of `texts` in that order (equal texts as they come), each text folded once.
+  static std::vector<std::size_t> sortedOrder(const std::vector<QString>& texts);
 
  private:
   QString shown(const std::string& line) const;

@@ -8,6 +8,8 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
+#include "lacks/WhoLacksWhat.h"
+#include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/OpenerHold.h"
 #include "platform/ui/TextColour.h"
@@ -45,8 +47,9 @@ ProgramWindows::ProgramWindows(Session& session)
 
 ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
-  for (QWidget* window : std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_,
-                                                         libraryPropertiesWindow_, creditsWindow_, colourChooser_}) {
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
+                                       creditsWindow_, colourChooser_, whoLacksWhatWindow_}) {
     delete window;
   }
 }
@@ -57,6 +60,7 @@ DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
 ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
 CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
 LibraryCheckWindow* ProgramWindows::libraryCheckWindow() const { return libraryCheckWindow_; }
+WhoLacksWhatWindow* ProgramWindows::whoLacksWhatWindow() const { return whoLacksWhatWindow_; }
 
 void ProgramWindows::connectNamePrompt() {
   NamePrompt* prompt = namePrompt_.get();
@@ -76,6 +80,8 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::libraryCheckRequested, main,
                    [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
+  QObject::connect(main, &MainWindow::whoLacksWhatRequested, main,
+                   [this](const std::vector<std::string>& players) { openWhoLacksWhatWindow(players); });
   QObject::connect(main, &MainWindow::quitRequested, main, [this] { quit(); });
   QObject::connect(main, &MainWindow::nameNeeded, main, [this] { askForName(); });
   QObject::connect(main, &MainWindow::receivedListsImportRequested, main,
@@ -178,11 +184,26 @@ void ProgramWindows::importReceivedLists(const QStringList& files) {
   session_.messages.show(summary.text, summary.detail);
 }
 
+WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std::string>& players) {
+  if (players.size() < 2) {
+    session_.messages.show("You need 2 players or more on the list to compare them");
+    return nullptr;
+  }
+  auto lacks = readWhoLacksWhat(session_.machine, session_.workspace, players);
+  if (!lacks) {
+    session_.messages.show(lacks.error());
+    return nullptr;
+  }
+  whoLacksWhatWindow_ = opened(new WhoLacksWhatWindow(session_, std::move(*lacks)), *mainWindow_);
+  return whoLacksWhatWindow_;
+}
+
 void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, colourChooser_, namePrompt_.get(), mainWindow_.get()}) {
+                                       creditsWindow_, colourChooser_, whoLacksWhatWindow_, namePrompt_.get(),
+                                       mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
   QCoreApplication::quit();

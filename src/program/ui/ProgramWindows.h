@@ -21,6 +21,7 @@ class LibraryCheckWindow;
 class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
+class WhoLacksWhatWindow;
 
 // The program's windows: it creates them, connects what one asks for to the window that
 // answers, and owns them. The name prompt and the main window live until QUIT; every other
@@ -47,6 +48,7 @@ class ProgramWindows {
   ColourChooser* colourChooser() const;
   CreditsWindow* creditsWindow() const;
   LibraryCheckWindow* libraryCheckWindow() const;
+  WhoLacksWhatWindow* whoLacksWhatWindow() const;
 
   // Each opens its window over `opener` (the main window unless said), loaded and shown; what
   // the main window and the course window ask for comes here.
@@ -57,6 +59,9 @@ class ProgramWindows {
   DateChangerDialog* openDateChanger(const DateChangeRequest& request, QWidget& opener);
   ColourChooser* openColourChooser();
   CreditsWindow* openCreditsWindow();
+  // Reads the players' lists first: with fewer than 2 players, or a list that cannot be read,
+  // the message says why and no window opens (nullptr).
+  WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
 
   // The dialogs of exchanging course lists (tests answer them directly).
   void setExchangeDialogs(ExchangeDialogs dialogs) { listExchange_.setDialogs(std::move(dialogs)); }
@@ -83,6 +88,7 @@ class ProgramWindows {
   QPointer<ColourChooser> colourChooser_;
   QPointer<CreditsWindow> creditsWindow_;
   QPointer<LibraryCheckWindow> libraryCheckWindow_;
+  QPointer<WhoLacksWhatWindow> whoLacksWhatWindow_;
 };
 
 }  // namespace fwx

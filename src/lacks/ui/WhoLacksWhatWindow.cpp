@@ -1,0 +1,236 @@
+#include "lacks/ui/WhoLacksWhatWindow.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <filesystem>
+
+#include "lacks/ui/LacksTableModel.h"
+#include "platform/Cp1252.h"
+#include "platform/TextFile.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/QtText.h"
+#include "platform/ui/TextColour.h"
+#include "startup/Session.h"
+#include "startup/Settings.h"
+
+namespace fwx {
+
+namespace {
+
+QLabel* label(const char* name, const QString& text, QWidget* parent) {
+  auto* made = named(new QLabel(text, parent), name);
+  made->setWordWrap(true);
+  return made;
+}
+
+// A path the user picked in a dialog, as the file functions take it.
+std::filesystem::path hostPathOf(const QString& picked) {
+#ifdef _WIN32
+  return std::filesystem::path(picked.toStdWString());
+#else
+  return std::filesystem::path(QFile::encodeName(picked).toStdString());
+#endif
+}
+
+// "1 course", "12 courses".
+QString coursesCount(std::size_t count) {
+  return count == 1 ? QStringLiteral("1 course") : QStringLiteral("%1 courses").arg(count);
+}
+
+}  // namespace
+
+SaveFileQuestion saveFileDialog() {
+  return [](QWidget* parent, const QString& title, const QString& suggested) {
+    return QFileDialog::getSaveFileName(parent, title, suggested,
+                                        QStringLiteral("Course lists (*.csv);;All files (*)"));
+  };
+}
+
+WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWidget* parent)
+    : QWidget(parent),
+      session_(session),
+      lacks_(std::move(lacks)),
+      askWhereToSave_(saveFileDialog()),
+      model_(new LacksTableModel(lacks_, this)),
+      sorted_(new LacksSortFilter(*model_, this)),
+      summaryFrame_(named(new QGroupBox(QStringLiteral("Players In Game"), this), "summaryFrame")),
+      playerLines_(label("playerLines", {}, summaryFrame_)),
+      commonLine_(label("commonLine", {}, summaryFrame_)),
+      countingNote_(label("countingNote",
+                          QStringLiteral("Each course in common counts once here; the \"Matching\" count of "
+                                         "COMPARE counts a course as often as the first player's list repeats it. "
+                                         "Blank lines in a list are not courses here."),
+                          summaryFrame_)),
+      allAlike_(label("allAlike", QStringLiteral("Every player has the same courses: nobody lacks anything."),
+                      summaryFrame_)),
+      coursesFrame_(named(new QGroupBox(QStringLiteral("Courses some players have and others lack"), this),
+                          "coursesFrame")),
+      filterLabel_(named(new QLabel(QStringLiteral("Show courses containing:"), coursesFrame_), "filterLabel")),
+      filterBox_(named(new QLineEdit(coursesFrame_), "filterBox")),
+      table_(named(new QTableView(coursesFrame_), "lacksTable")),
+      shownCount_(label("shownCount", {}, coursesFrame_)),
+      chosenFrame_(named(new QGroupBox(QStringLiteral("The courses one player lacks, to ask the others for"), this),
+                         "chosenFrame")),
+      playerChoice_(named(new QComboBox(chosenFrame_), "playerChoice")),
+      chosenLacks_(label("chosenLacks", {}, chosenFrame_)),
+      copyButton_(named(new QPushButton(QStringLiteral("Copy"), chosenFrame_), "copyButton")),
+      saveButton_(named(new QPushButton(QStringLiteral("Save..."), chosenFrame_), "saveButton")),
+      savedNote_(label("savedNote", {}, chosenFrame_)),
+      closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
+  setObjectName(QStringLiteral("whoLacksWhatWindow"));
+  setWindowTitle(QStringLiteral("Who Lacks What"));
+
+  const LacksTable& table = lacks_.table;
+  QStringList lines;
+  for (std::size_t player = 0; player < lacks_.players.size(); ++player) {
+    lines << toQt(playerLacksLine(lacks_.players[player], table.lackedPerPlayer[player]));
+    playerChoice_->addItem(toQt(lacks_.players[player]));
+  }
+  playerLines_->setText(lines.join(QLatin1Char('\n')));
+  commonLine_->setText(toQt(coursesInCommonLine(table.commonCourses.size())));
+  allAlike_->setVisible(table.courses.empty());
+
+  filterBox_->setPlaceholderText(QStringLiteral("part of a course name, any letter case"));
+  filterBox_->setClearButtonEnabled(true);
+  copyButton_->setToolTip(QStringLiteral("Copies the courses the chosen player lacks, one a line"));
+  saveButton_->setToolTip(QStringLiteral("Saves the courses the chosen player lacks as a list, one course a line"));
+  savedNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  table_->setModel(sorted_);
+  // Sorted by course name at first, in one sort (turning sorting on sorts by the indicator).
+  table_->horizontalHeader()->setSortIndicator(model_->courseColumn(), Qt::AscendingOrder);
+  table_->setSortingEnabled(true);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  table_->verticalHeader()->hide();
+  // Sizes from the headers alone: measuring tens of thousands of cells would cost more than
+  // the whole table.
+  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  QHeaderView* header = table_->horizontalHeader();
+  header->setSectionResizeMode(model_->courseColumn(), QHeaderView::Stretch);
+  const QFontMetrics metrics = header->fontMetrics();
+  for (int column = 1; column < model_->columnCount(); ++column) {
+    const QString title = model_->headerData(column, Qt::Horizontal).toString();
+    const int width = std::max(metrics.horizontalAdvance(title), metrics.horizontalAdvance(LacksTableModel::kLacks));
+    header->resizeSection(column, width + 4 * metrics.averageCharWidth());
+  }
+
+  buildLayout();
+  showShownCount();
+  showChosenPlayer();
+
+  connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    sorted_->setFilterFixedString(text);
+    showShownCount();
+  });
+  connect(playerChoice_, &QComboBox::currentIndexChanged, this, [this] {
+    savedNote_->clear();
+    showChosenPlayer();
+  });
+  connect(copyButton_, &QPushButton::clicked, this, &WhoLacksWhatWindow::onCopyClicked);
+  connect(saveButton_, &QPushButton::clicked, this, &WhoLacksWhatWindow::onSaveClicked);
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+}
+
+WhoLacksWhatWindow::~WhoLacksWhatWindow() = default;
+
+void WhoLacksWhatWindow::buildLayout() {
+  auto* summary = new QVBoxLayout(summaryFrame_);
+  summary->addWidget(playerLines_);
+  summary->addWidget(commonLine_);
+  summary->addWidget(countingNote_);
+  summary->addWidget(allAlike_);
+
+  auto* filter = new QHBoxLayout;
+  filter->addWidget(filterLabel_);
+  filter->addWidget(filterBox_, 1);
+  auto* courses = new QVBoxLayout(coursesFrame_);
+  courses->addLayout(filter);
+  courses->addWidget(table_, 1);
+  courses->addWidget(shownCount_);
+
+  auto* chosenRow = new QHBoxLayout;
+  chosenRow->addWidget(playerChoice_);
+  chosenRow->addWidget(chosenLacks_, 1);
+  chosenRow->addWidget(copyButton_);
+  chosenRow->addWidget(saveButton_);
+  auto* chosen = new QVBoxLayout(chosenFrame_);
+  chosen->addLayout(chosenRow);
+  chosen->addWidget(savedNote_);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(summaryFrame_);
+  layout->addWidget(coursesFrame_, 1);
+  layout->addWidget(chosenFrame_);
+  layout->addWidget(closeButton_, 0, Qt::AlignHCenter);
+  resize(760, 620);
+}
+
+void WhoLacksWhatWindow::load() {
+  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+  applyTextColour({summaryFrame_, playerLines_, commonLine_, countingNote_, allAlike_, coursesFrame_, filterLabel_,
+                   shownCount_, chosenFrame_, chosenLacks_, savedNote_},
+                  session_.textColourIndex);
+  // The table, the filter box and the player choice sit in coloured frames but keep their
+  // own colours, as list boxes do.
+  keepDefaultTextColour({filterBox_, table_, playerChoice_});
+}
+
+std::size_t WhoLacksWhatWindow::chosenPlayer() const {
+  return static_cast<std::size_t>(std::max(playerChoice_->currentIndex(), 0));
+}
+
+void WhoLacksWhatWindow::showShownCount() {
+  const int shown = sorted_->rowCount();
+  const auto all = static_cast<std::size_t>(model_->rowCount());
+  shownCount_->setText(shown == model_->rowCount() ? coursesCount(all)
+                                                   : QStringLiteral("%1 of %2 shown").arg(shown).arg(coursesCount(all)));
+}
+
+void WhoLacksWhatWindow::showChosenPlayer() {
+  const std::size_t player = chosenPlayer();
+  const std::size_t lacked = lacks_.table.lackedPerPlayer[player];
+  chosenLacks_->setText(toQt(playerLacksLine(lacks_.players[player], lacked)));
+  copyButton_->setEnabled(lacked > 0);
+  saveButton_->setEnabled(lacked > 0);
+}
+
+void WhoLacksWhatWindow::onCopyClicked() {
+  const auto lacked = model_->coursesLackedBy(chosenPlayer());
+  QStringList lines;
+  lines.reserve(static_cast<qsizetype>(lacked.size()));
+  for (std::string_view course : lacked) lines << toQt(course);
+  QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
+  savedNote_->setText(QStringLiteral("Copied %1.").arg(coursesCount(lacked.size())));
+}
+
+void WhoLacksWhatWindow::onSaveClicked() {
+  const std::string& player = lacks_.players[chosenPlayer()];
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString suggested = QDir(folder).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(player)));
+  const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(player)), suggested);
+  if (picked.isEmpty()) return;
+
+  const auto lacked = model_->coursesLackedBy(chosenPlayer());
+  const Lines lines(lacked.begin(), lacked.end());
+  // Whole or not at all: a list cut short would ask the others for too little.
+  if (const Status written = writeTextLines(hostPathOf(picked), lines); !written) {
+    savedNote_->clear();
+    session_.messages.show("The courses " + player + " lacks cannot be saved.", utf8ToCp1252(written.error()));
+    return;
+  }
+  savedNote_->setText(
+      QStringLiteral("Saved %1 to %2").arg(coursesCount(lines.size()), QDir::toNativeSeparators(picked)));
+}
+
+}  // namespace fwx

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+
+#include "lacks/WhoLacksWhat.h"
+
+namespace fwx {
+
+class LacksTableModel;
+class LacksSortFilter;
+struct Session;
+
+// Asks the user where to save a file, starting from `suggested` (a full path); an empty text
+// when they cancel. The program uses a file dialog, tests answer directly.
+using SaveFileQuestion = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
+SaveFileQuestion saveFileDialog();
+
+// Who lacks what among the players in a game: a line per player with how many of the others'
+// courses he lacks, the courses they all have, and a table of the courses that stop the game,
+// with a mark per player. The courses one player lacks can be copied or saved, to send to the
+// others as the list of what he needs.
+class WhoLacksWhatWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWidget* parent = nullptr);
+  ~WhoLacksWhatWindow() override;
+
+  // Reads the text colour afresh and colours the texts.
+  void load();
+
+  // Where Save... asks for the file (a file dialog unless told otherwise).
+  void askWhereToSaveWith(SaveFileQuestion question) { askWhereToSave_ = std::move(question); }
+
+ private:
+  void buildLayout();
+  void showShownCount();
+  void showChosenPlayer();
+  std::size_t chosenPlayer() const;
+  void onCopyClicked();
+  void onSaveClicked();
+
+  Session& session_;
+  WhoLacksWhat lacks_;
+  SaveFileQuestion askWhereToSave_;
+  LacksTableModel* model_;
+  LacksSortFilter* sorted_;
+  QGroupBox* summaryFrame_;
+  QLabel* playerLines_;
+  QLabel* commonLine_;
+  QLabel* countingNote_;
+  QLabel* allAlike_;
+  QGroupBox* coursesFrame_;
+  QLabel* filterLabel_;
+  QLineEdit* filterBox_;
+  QTableView* table_;
+  QLabel* shownCount_;
+  QGroupBox* chosenFrame_;
+  QComboBox* playerChoice_;
+  QLabel* chosenLacks_;
+  QPushButton* copyButton_;
+  QPushButton* saveButton_;
+  QLabel* savedNote_;
+  QPushButton* closeButton_;
+};
+
+}  // namespace fwx

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "fixture/PrefixBuilder.h"
+#include "lacks/ui/WhoLacksWhatWindow.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "support/FileContent.h"
+#include "support/TempFolder.h"
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+using test::click;
+using test::part;
+
+fixture::Course course(const std::string& name) {
+  fixture::Course made;
+  made.name = name;
+  made.filename = "C:\\Golf\\" + name + ".crs";
+  return made;
+}
+
+// The rows of a table as the view shows them, a cell's text after another.
+std::vector<QStringList> rowsOf(const QTableView* table) {
+  const QAbstractItemModel* model = table->model();
+  std::vector<QStringList> rows;
+  for (int row = 0; row < model->rowCount(); ++row) {
+    QStringList cells;
+    for (int column = 0; column < model->columnCount(); ++column) {
+      cells << model->index(row, column).data().toString();
+    }
+    rows.push_back(cells);
+  }
+  return rows;
+}
+
+QStringList columnOf(const QTableView* table, int column) {
+  QStringList cells;
+  for (const auto& row : rowsOf(table)) cells << row[column];
+  return cells;
+}
+
+QStringList headersOf(const QTableView* table) {
+  QStringList headers;
+  for (int column = 0; column < table->model()->columnCount(); ++column) {
+    headers << table->model()->headerData(column, Qt::Horizontal).toString();
+  }
+  return headers;
+}
+
+void clickHeader(QTableView* table, int column) {
+  QHeaderView* header = table->horizontalHeader();
+  const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+QStringList texts(std::initializer_list<const char*> lines) {
+  QStringList out;
+  for (const char* line : lines) out << QString::fromUtf8(line);
+  return out;
+}
+
+// Bob (the player here) has the four installed courses; amy and Carl sent their lists. amy's
+// list repeats a course and has a blank line, and a course name with a letter beyond ASCII.
+class WhoLacksWhatWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fixture::PrefixBuilder builder(gui.prefixRoot());
+    for (const char* name : {"dune links", "Cedar Hollow", "Amber Ridge", "Birch Flats"}) builder.addCourse(course(name));
+    builder.addPlayerList({"amy", {"Cedar Hollow", "Zulu", "", "Amber Ridge", "Amber Ridge", "Dune Links", "C\xF4te"}});
+    builder.addPlayerList({"Carl", {"Amber Ridge", "", "Cedar Hollow", "Birch Flats"}});
+    builder.addPlayerList({"Dora", {"Amber Ridge"}});
+    builder.setIdentity("Bob");
+    builder.setConfig("12");
+    builder.write();
+    ASSERT_TRUE(gui.start());
+    ASSERT_TRUE(main().isVisible());
+  }
+
+  MainWindow& main() { return gui.windows().mainWindow(); }
+
+  void addPlayers(std::initializer_list<const char*> players) {
+    auto* stored = part<QListWidget>(main(), "storedLists");
+    for (const char* player : players) {
+      const QString entry = QString::fromLatin1(player) + QStringLiteral("  ");
+      bool found = false;
+      for (int row = 0; row < stored->count() && !found; ++row) {
+        if (stored->item(row)->text().startsWith(entry)) {
+          stored->setCurrentRow(row);
+          found = true;
+        }
+      }
+      ASSERT_TRUE(found) << player;
+      click(part<QPushButton>(main(), "addButton"));
+    }
+  }
+
+  // Game > Who Lacks What..., as the menu offers it.
+  WhoLacksWhatWindow* openFromMenu() {
+    auto* game = part<QMenu>(main(), "gameMenu");
+    auto* action = part<QAction>(main(), "whoLacksWhatAction");
+    EXPECT_TRUE(game->actions().contains(action));
+    EXPECT_EQ(action->text(), QStringLiteral("&Who Lacks What..."));
+    action->trigger();
+    return gui.windows().whoLacksWhatWindow();
+  }
+
+  QTableView* table(WhoLacksWhatWindow& window) { return part<QTableView>(window, "lacksTable"); }
+  fs::path listFile(const std::string& player) { return gui.host(Workspace{}.playerCourseList(player)); }
+
+  test::GuiSession gui;
+};
+
+TEST_F(WhoLacksWhatWindowTest, ShowsARowPerCourseSomeHaveAndOthersLackWithTheSummaryAbove) {
+  addPlayers({"Carl", "amy", "Bob"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(gui.messages.shown.empty());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Who Lacks What"));
+  EXPECT_FALSE(main().isEnabled()) << "held over the main window like the other windows";
+
+  // Players as the Players In Game box holds them; rows in the sorted list boxes' order.
+  EXPECT_EQ(headersOf(table(*window)), texts({"Course", "amy", "Bob", "Carl", "Players lacking"}));
+  const std::vector<QStringList> expected = {
+      texts({"Birch Flats", "LACKS", "has", "has", "1"}),    texts({"C\u00f4te", "has", "LACKS", "LACKS", "2"}),
+      texts({"Dune Links", "has", "LACKS", "LACKS", "2"}),   texts({"dune links", "LACKS", "has", "LACKS", "2"}),
+      texts({"Zulu", "has", "LACKS", "LACKS", "2"}),
+  };
+  EXPECT_EQ(rowsOf(table(*window)), expected);
+  EXPECT_EQ(part<QLabel>(*window, "playerLines")->text(),
+            QStringLiteral("amy lacks 2 of the courses the others have\n"
+                           "Bob lacks 3 of the courses the others have\n"
+                           "Carl lacks 4 of the courses the others have"));
+  // COMPARE says "3 Matching" here: amy's list, which comes first, holds Amber Ridge twice.
+  EXPECT_EQ(part<QLabel>(*window, "commonLine")->text(), QStringLiteral("2 courses in common"));
+  EXPECT_TRUE(part<QLabel>(*window, "countingNote")->text().contains(QStringLiteral("\"Matching\" count of COMPARE")));
+  EXPECT_TRUE(part<QLabel>(*window, "countingNote")->text().contains(QStringLiteral("Blank lines")));
+  EXPECT_FALSE(part<QLabel>(*window, "allAlike")->isVisible());
+  EXPECT_EQ(part<QLabel>(*window, "shownCount")->text(), QStringLiteral("5 courses"));
+  // The text colour of config.csv, as in every window.
+  EXPECT_EQ(part<QGroupBox>(*window, "summaryFrame")->palette().color(QPalette::WindowText), test::paletteQColor(12));
+  EXPECT_EQ(part<QLabel>(*window, "playerLines")->palette().color(QPalette::WindowText), test::paletteQColor(12));
+
+  click(part<QPushButton>(*window, "closeButton"));
+  test::settle();
+  EXPECT_EQ(gui.windows().whoLacksWhatWindow(), nullptr);
+  EXPECT_TRUE(main().isEnabled());
+}
+
+TEST_F(WhoLacksWhatWindowTest, SortsByAnyColumnAndFiltersOnTheCourseName) {
+  addPlayers({"amy", "Bob", "Carl"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  QTableView* view = table(*window);
+  const int carl = 3;
+  const int lacking = 4;
+
+  // Each sort keeps the course names in order among equal cells, in either direction.
+  clickHeader(view, carl);
+  const bool ascending = view->horizontalHeader()->sortIndicatorOrder() == Qt::AscendingOrder;
+  const QStringList hasFirst = texts({"Birch Flats", "C\u00f4te", "Dune Links", "dune links", "Zulu"});
+  const QStringList lacksFirst = texts({"C\u00f4te", "Dune Links", "dune links", "Zulu", "Birch Flats"});
+  EXPECT_EQ(columnOf(view, 0), ascending ? hasFirst : lacksFirst);
+  clickHeader(view, carl);
+  EXPECT_EQ(columnOf(view, 0), ascending ? lacksFirst : hasFirst);
+  EXPECT_EQ(columnOf(view, carl), ascending ? texts({"LACKS", "LACKS", "LACKS", "LACKS", "has"})
+                                            : texts({"has", "LACKS", "LACKS", "LACKS", "LACKS"}));
+
+  view->sortByColumn(lacking, Qt::AscendingOrder);
+  EXPECT_EQ(columnOf(view, lacking), texts({"1", "2", "2", "2", "2"}));
+  EXPECT_EQ(columnOf(view, 0).first(), QStringLiteral("Birch Flats"));
+  view->sortByColumn(0, Qt::DescendingOrder);
+  EXPECT_EQ(columnOf(view, 0), texts({"Zulu", "dune links", "Dune Links", "C\u00f4te", "Birch Flats"}));
+
+  // Any letter case; the count below says how many are shown.
+  QTest::keyClicks(part<QLineEdit>(*window, "filterBox"), QStringLiteral("DUNE"));
+  EXPECT_EQ(columnOf(view, 0), texts({"dune links", "Dune Links"}));
+  EXPECT_EQ(part<QLabel>(*window, "shownCount")->text(), QStringLiteral("2 of 5 courses shown"));
+  part<QLineEdit>(*window, "filterBox")->clear();
+  QTest::keyClicks(part<QLineEdit>(*window, "filterBox"), QStringLiteral("\u00d4"));
+  EXPECT_EQ(columnOf(view, 0), texts({"C\u00f4te"}));
+  part<QLineEdit>(*window, "filterBox")->clear();
+  EXPECT_EQ(view->model()->rowCount(), 5);
+}
+
+TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
+  addPlayers({"amy", "Bob", "Carl"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  test::TempFolder folder;
+  QString askedTitle;
+  QString suggested;
+  QString answer;
+  window->askWhereToSaveWith([&](QWidget*, const QString& title, const QString& suggestion) {
+    askedTitle = title;
+    suggested = suggestion;
+    return answer;
+  });
+
+  auto* choice = part<QComboBox>(*window, "playerChoice");
+  EXPECT_EQ(choice->count(), 3);
+  choice->setCurrentIndex(choice->findText(QStringLiteral("Carl")));
+  EXPECT_EQ(part<QLabel>(*window, "chosenLacks")->text(), QStringLiteral("Carl lacks 4 of the courses the others have"));
+
+  QApplication::clipboard()->clear();
+  click(part<QPushButton>(*window, "copyButton"));
+  // In the order of the course names, as the table first shows them.
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("C\u00f4te\nDune Links\ndune links\nZulu"));
+  EXPECT_EQ(part<QLabel>(*window, "savedNote")->text(), QStringLiteral("Copied 4 courses."));
+
+  // Cancelled: nothing written.
+  click(part<QPushButton>(*window, "saveButton"));
+  EXPECT_EQ(askedTitle, QStringLiteral("Save the courses Carl lacks"));
+  EXPECT_TRUE(suggested.endsWith(QStringLiteral("/Courses Carl lacks.csv")));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+
+  // The courses as the lists hold them (8-bit text), a line each with CR LF, and the note
+  // says where they went.
+  const fs::path saved = folder.path() / "for the others.csv";
+  answer = QString::fromStdString(saved.string());
+  click(part<QPushButton>(*window, "saveButton"));
+  EXPECT_EQ(test::fileContent(saved), "C\xF4te\r\nDune Links\r\ndune links\r\nZulu\r\n");
+  EXPECT_TRUE(part<QLabel>(*window, "savedNote")->text().startsWith(QStringLiteral("Saved 4 courses to ")));
+  EXPECT_TRUE(gui.messages.shown.empty());
+
+  choice->setCurrentIndex(choice->findText(QStringLiteral("amy")));
+  click(part<QPushButton>(*window, "saveButton"));
+  EXPECT_EQ(test::fileContent(saved), "Birch Flats\r\ndune links\r\n") << "an earlier file is replaced whole";
+
+  // A folder that is not there: the message says so and no file is left.
+  answer = QString::fromStdString((folder.path() / "gone" / "list.csv").string());
+  click(part<QPushButton>(*window, "saveButton"));
+  ASSERT_EQ(gui.messages.shown.size(), 1u);
+  EXPECT_EQ(gui.messages.shown[0].text, "The courses amy lacks cannot be saved.");
+  EXPECT_FALSE(gui.messages.shown[0].detail.empty());
+  EXPECT_FALSE(fs::exists(folder.path() / "gone"));
+}
+
+TEST_F(WhoLacksWhatWindowTest, PlayersWithTheSameCoursesReadSensibly) {
+  // Carl's list cut down to Dora's one course, repeated and with a blank line.
+  writeFile(listFile("Carl"), "Amber Ridge\r\n\r\nAmber Ridge\r\n");
+  addPlayers({"Carl", "Dora"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(table(*window)->model()->rowCount(), 0);
+  EXPECT_TRUE(part<QLabel>(*window, "allAlike")->isVisible());
+  EXPECT_EQ(part<QLabel>(*window, "allAlike")->text(),
+            QStringLiteral("Every player has the same courses: nobody lacks anything."));
+  EXPECT_EQ(part<QLabel>(*window, "playerLines")->text(),
+            QStringLiteral("Carl has every course the others have\nDora has every course the others have"));
+  EXPECT_EQ(part<QLabel>(*window, "commonLine")->text(), QStringLiteral("1 course in common"));
+  EXPECT_FALSE(part<QPushButton>(*window, "copyButton")->isEnabled());
+  EXPECT_FALSE(part<QPushButton>(*window, "saveButton")->isEnabled());
+}
+
+TEST_F(WhoLacksWhatWindowTest, FewerThanTwoPlayersGetComparesMessageAndNoWindow) {
+  for (int players = 0; players < 2; ++players) {
+    SCOPED_TRACE(players);
+    gui.messages.clear();
+    if (players == 1) addPlayers({"amy"});
+    EXPECT_EQ(openFromMenu(), nullptr);
+    EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"You need 2 players or more on the list to compare them"});
+    EXPECT_TRUE(main().isEnabled());
+  }
+}
+
+// A list removed after the stored lists were read, or a folder in a list's place: COMPARE's
+// message, and no window at all.
+TEST_F(WhoLacksWhatWindowTest, AListThatCannotBeReadGetsComparesMessageAndNoWindow) {
+  for (const bool folderInItsPlace : {false, true}) {
+    SCOPED_TRACE(folderInItsPlace ? "a folder in its place" : "removed");
+    gui.messages.clear();
+    part<QPushButton>(main(), "resetButton")->click();
+    addPlayers({"amy", "Carl"});
+    fs::remove_all(listFile("Carl"));
+    if (folderInItsPlace) fs::create_directory(listFile("Carl"));
+
+    click(part<QPushButton>(main(), "compareButton"));
+    ASSERT_EQ(gui.messages.shown.size(), 1u);
+    const std::string comparesMessage = gui.messages.shown[0].text;
+    EXPECT_NE(comparesMessage.find("Carl.Course.List.csv"), std::string::npos);
+
+    EXPECT_EQ(openFromMenu(), nullptr);
+    ASSERT_EQ(gui.messages.shown.size(), 2u);
+    EXPECT_EQ(gui.messages.shown[1].text, comparesMessage);
+    EXPECT_TRUE(main().isEnabled());
+    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<WhoLacksWhatWindow*>(window), nullptr);
+    fs::remove_all(listFile("Carl"));
+    writeFile(listFile("Carl"), "Amber Ridge\r\n");
+  }
+}
+
+}  // namespace
+}  // namespace fwx
