@@ -15,7 +15,8 @@ def find(root, caption, atoms):
             if prop is not None:
                 value = prop.value
                 name = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-                if name == caption:
+                # Only a window on screen: one still being mapped cannot take the keyboard.
+                if name == caption and child.get_attributes().map_state == X.IsViewable:
                     return child
         found = find(child, caption, atoms)
         if found is not None:
