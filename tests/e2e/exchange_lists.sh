@@ -3,12 +3,18 @@
 # File > Import Received Lists..., puts the friends in the game with <<ADD and opens
 # Game > Who Lacks What..., all by keyboard as a person would. The lists must be stored byte
 # for byte in the list folder, and the window must open (a screenshot of it is left behind).
-# Usage: exchange_lists.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT.png]
+# Then Game > Library Check... is opened on the same prefix and closed.
+# Usage: exchange_lists.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT-FOLDER]
 set -euo pipefail
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
-screenshot="${3:--}"
-[ "$screenshot" = "-" ] || screenshot="$(realpath -m "$screenshot")"
+screenshots="${3:-}"
+lacks_shot=-
+check_shot=-
+if [ -n "$screenshots" ]; then
+  lacks_shot="$(realpath -m "$screenshots/who-lacks-what.png")"
+  check_shot="$(realpath -m "$screenshots/library-check.png")"
+fi
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -42,8 +48,12 @@ step "Tarvesk's Fairwaydex" 30 - Return
 step "$main" 30 - Tab Tab Tab Tab Tab Down Up Tab Tab space Shift_L+Tab Shift_L+Tab Down Tab Tab space
 # Game > Who Lacks What...
 step "$main" 30 - Alt_L+g w
-step "Who Lacks What" 30 "$screenshot"
+step "Who Lacks What" 30 "$lacks_shot"
 /usr/bin/python3 close_window.py "Who Lacks What" 30 || { kill \$pid; exit 91; }
+# Game > Library Check... over the demo prefix's courses.
+step "$main" 30 - Alt_L+g l
+step "Library Check" 30 "$check_shot"
+/usr/bin/python3 close_window.py "Library Check" 30 || { kill \$pid; exit 94; }
 /usr/bin/python3 close_window.py "$main" 30 || { kill \$pid; exit 92; }
 wait \$pid || { echo "the program ended with status \$?" >&2; exit 93; }
 SESSION
@@ -56,4 +66,5 @@ for player in Alice Bob; do
   cmp -s "$downloads/$player.Course.List.csv" "$lists/$player.Course.List.csv" ||
     fail "the list of $player was not stored byte for byte"
 done
-echo "both received lists were imported by the File menu and stored unchanged; Who Lacks What opened for them"
+echo "both received lists were imported by the File menu and stored unchanged; Who Lacks What opened for them;"
+echo "Library Check opened and closed"
