@@ -5,12 +5,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
-#include <filesystem>
 
 #include "courses/LibraryCheck.h"
 #include "platform/CsvText.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/LocalFile.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
 #include "startup/Session.h"
@@ -210,8 +210,7 @@ void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
 void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& suggestedName) {
   const QString chosen = chooseSaveFile_(this, QDir::home().filePath(suggestedName));
   if (chosen.isEmpty()) return;
-  const std::filesystem::path file(chosen.toStdU16String());
-  if (const Status saved = writeFileAtomically(file, csvText(shownRecords(shown))); !saved) {
+  if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
     session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error());
   }
 }

@@ -1,29 +1,16 @@
 #include "exchange/ui/ListExchange.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <filesystem>
 
 #include "exchange/OwnListCopy.h"
+#include "platform/ui/LocalFile.h"
 #include "platform/ui/QtText.h"
 #include "startup/Session.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
-
-namespace {
-
-fs::path hostPath(const QString& file) {
-#ifdef _WIN32
-  return fs::path(file.toStdWString());
-#else
-  // The file name's bytes as the system knows them, whatever their character set.
-  return fs::path(QFile::encodeName(file).toStdString());
-#endif
-}
-
-}  // namespace
 
 ListExchange::ListExchange(Session& session, ExchangeDialogs dialogs)
     : session_(session), dialogs_(std::move(dialogs)) {}
@@ -35,7 +22,7 @@ QStringList ListExchange::chooseReceivedLists(QWidget* parent) const {
 std::vector<FileImport> ListExchange::importFiles(QWidget* parent, const QStringList& files) const {
   std::vector<fs::path> paths;
   paths.reserve(static_cast<std::size_t>(files.size()));
-  for (const QString& file : files) paths.push_back(hostPath(file));
+  for (const QString& file : files) paths.push_back(localFilePath(file));
   ImportQuestions questions;
   if (dialogs_.askPlayerName) {
     questions.playerName = [this, parent](const NameQuestion& question) -> std::optional<std::string> {
@@ -63,7 +50,7 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   const QString suggested = QDir(documents).filePath(toQt(ownListFileName(session_.playerName)));
   const QString target = dialogs_.chooseSaveFile(parent, suggested);
   if (target.isEmpty()) return;
-  if (auto saved = saveCourseListCopy(hostPath(target), *bytes); !saved) session_.messages.show(saved.error());
+  if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) session_.messages.show(saved.error());
 }
 
 }  // namespace fwx

@@ -3,18 +3,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <filesystem>
 
 #include "lacks/ui/LacksTableModel.h"
 #include "platform/Cp1252.h"
 #include "platform/TextFile.h"
+#include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/TextColour.h"
@@ -29,15 +28,6 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
   auto* made = named(new QLabel(text, parent), name);
   made->setWordWrap(true);
   return made;
-}
-
-// A path the user picked in a dialog, as the file functions take it.
-std::filesystem::path hostPathOf(const QString& picked) {
-#ifdef _WIN32
-  return std::filesystem::path(picked.toStdWString());
-#else
-  return std::filesystem::path(QFile::encodeName(picked).toStdString());
-#endif
 }
 
 // "1 course", "12 courses".
@@ -224,7 +214,7 @@ void WhoLacksWhatWindow::onSaveClicked() {
   const auto lacked = model_->coursesLackedBy(chosenPlayer());
   const Lines lines(lacked.begin(), lacked.end());
   // Whole or not at all: a list cut short would ask the others for too little.
-  if (const Status written = writeTextLines(hostPathOf(picked), lines); !written) {
+  if (const Status written = writeTextLines(localFilePath(picked), lines); !written) {
     savedNote_->clear();
     session_.messages.show("The courses " + player + " lacks cannot be saved.", utf8ToCp1252(written.error()));
     return;
