@@ -5,6 +5,12 @@
 
 namespace fwx {
 
+namespace {
+
+bool isBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+}  // namespace
+
 LacksTable lacksTableOf(const std::vector<LineViews>& playerLists) {
   const std::size_t players = playerLists.size();
 
@@ -18,7 +24,7 @@ LacksTable lacksTableOf(const std::vector<LineViews>& playerLists) {
   playerOfEntry.reserve(lines);
   for (std::size_t player = 0; player < players; ++player) {
     for (std::string_view course : playerLists[player]) {
-      if (course.empty()) continue;
+      if (isBlankLine(course)) continue;
       everyCourse.push_back(course);
       playerOfEntry.push_back(static_cast<std::uint32_t>(player));
     }

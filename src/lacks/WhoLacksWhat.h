@@ -16,8 +16,8 @@ namespace fwx {
 
 // Who lacks what among the players in a game: the courses that stop them playing together.
 // A player has a course when its exact text (letter case and blanks included) is a line of his
-// list, as COMPARE matches them. Empty lines are not courses here: they name nothing to send (a
-// line of spaces is a course, as COMPARE takes it).
+// list, as COMPARE matches them. Blank lines (empty, or nothing but spaces and tabs) are not
+// courses here: they name nothing to send, and a row of them would show no name.
 // Courses are views into the texts of the lists, which must outlive the table.
 struct LacksTable {
   std::size_t playerCount = 0;

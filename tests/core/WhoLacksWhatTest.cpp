@@ -20,6 +20,11 @@ std::vector<LineViews> viewsOf(const std::vector<Lines>& lists) {
   return views;
 }
 
+// Empty, or spaces and tabs only.
+bool blank(std::string_view line) {
+  return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 bool holds(const Lines& list, std::string_view course) {
   return std::find(list.begin(), list.end(), course) != list.end();
 }
@@ -40,7 +45,7 @@ Expected directly(const std::vector<Lines>& lists) {
   Views seen;
   for (const auto& list : lists) {
     for (const auto& course : list) {
-      if (course.empty() || std::find(seen.begin(), seen.end(), course) != seen.end()) continue;
+      if (blank(course) || std::find(seen.begin(), seen.end(), course) != seen.end()) continue;
       seen.push_back(course);
       std::vector<bool> row;
       for (const auto& other : lists) row.push_back(holds(other, course));
@@ -85,7 +90,7 @@ TEST(WhoLacksWhat, TableOfSmallGames) {
       {"letter case and a trailing blank make other courses",
        {{"Dune", "Cove "}, {"dune", "Cove"}}, {"Dune", "Cove ", "dune", "Cove"}, {1, 1, 1, 1}, {2, 2}, {}},
       {"repeats count once", {{"A", "A", "B"}, {"A", "C", "C"}}, {"B", "C"}, {1, 1}, {1, 1}, {"A"}},
-      {"a line of spaces is a course", {{" ", "A"}, {"A"}}, {" "}, {1}, {0, 1}, {"A"}},
+      {"lines of spaces and tabs are no courses either", {{" ", "A", "\t "}, {"A", "  "}}, {}, {}, {0, 0}, {"A"}},
       {"blank lines are no courses", {{"", "A", ""}, {"A", ""}, {"", "A", "B"}}, {"B"}, {2}, {1, 1, 0}, {"A"}},
       {"a course two have and the third lacks",
        {{"A", "X"}, {"X", "A"}, {"A"}}, {"X"}, {1}, {0, 0, 1}, {"A"}},
@@ -107,7 +112,7 @@ TEST(WhoLacksWhat, TableOfSmallGames) {
 // Random games from a small pool, so that courses meet often: names that differ only in
 // letter case or a trailing blank, repeated lines and blank lines.
 TEST(WhoLacksWhat, AgreesWithADirectComputationOnRandomLists) {
-  const Lines pool = {"Oak", "oak", "OAK", "Oak ", " Oak", "Pine", "pine", "Elm", "Elm Links", "", "", "Birch"};
+  const Lines pool = {"Oak", "oak", "OAK", "Oak ", " Oak", "Pine", "pine", "Elm", "Elm Links", "", "", " ", "Birch"};
   std::mt19937 random(20261213);
   for (int round = 0; round < 300; ++round) {
     std::vector<Lines> lists(2 + random() % 6);
@@ -124,7 +129,7 @@ TEST(WhoLacksWhat, AgreesWithADirectComputationOnRandomLists) {
 // The courses in common are COMPARE's result counted once each and without a blank line; the
 // two counts differ exactly by the first player's repeats and blank lines.
 TEST(WhoLacksWhat, CoursesInCommonAreComparesResultWithoutRepeatsOrBlanks) {
-  const Lines pool = {"Oak", "oak", "Pine", "Elm", "", "Birch"};
+  const Lines pool = {"Oak", "oak", "Pine", "Elm", "", " \t", "Birch"};
   std::mt19937 random(611);
   for (int round = 0; round < 300; ++round) {
     std::vector<Lines> lists(2 + random() % 4);
@@ -136,7 +141,7 @@ TEST(WhoLacksWhat, CoursesInCommonAreComparesResultWithoutRepeatsOrBlanks) {
     const Lines compared = commonCourses(lists);
     Views distinct;
     for (const auto& course : compared) {
-      if (!course.empty() && std::find(distinct.begin(), distinct.end(), course) == distinct.end()) {
+      if (!blank(course) && std::find(distinct.begin(), distinct.end(), course) == distinct.end()) {
         distinct.push_back(course);
       }
     }
