@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/Cp1252.h"
+
 namespace fwx {
 
 namespace {
@@ -22,18 +24,6 @@ bool isPunctuation(unsigned char c) {
   }
 }
 
-unsigned char lowerCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 0x20);
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 0x20);
-  switch (c) {
-    case 0x8A: return 0x9A;  // Š
-    case 0x8C: return 0x9C;  // Œ
-    case 0x8E: return 0x9E;  // Ž
-    case 0x9F: return 0xFF;  // Ÿ
-    default: return c;
-  }
-}
-
 }  // namespace
 
 std::string looseLibraryName(std::string_view name) {
@@ -42,14 +32,14 @@ std::string looseLibraryName(std::string_view name) {
   for (const char byte : name) {
     const auto c = static_cast<unsigned char>(byte);
     if (isBlank(c) || isPunctuation(c)) continue;
-    loose += static_cast<char>(lowerCase(c));
+    loose += foldCp1252NameCase(byte);
   }
   return loose;
 }
 
 std::string lowerCaseName(std::string_view name) {
   std::string lower(name);
-  for (char& byte : lower) byte = static_cast<char>(lowerCase(static_cast<unsigned char>(byte)));
+  for (char& byte : lower) byte = foldCp1252NameCase(byte);
   return lower;
 }
 

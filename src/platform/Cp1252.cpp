@@ -87,6 +87,10 @@ char32_t foldNameCase(char32_t c) {
   return c;
 }
 
+char foldCp1252NameCase(char byte) {
+  return cp1252FromCodePoint(foldNameCase(cp1252ToCodePoint(static_cast<unsigned char>(byte))));
+}
+
 bool sameNameIgnoringCase(std::string_view a, std::string_view b) {
   std::size_t i = 0;
   std::size_t j = 0;

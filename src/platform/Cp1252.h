@@ -29,6 +29,10 @@ char32_t decodeUtf8(std::string_view utf8, std::size_t& i);
 // names: ASCII, Latin-1 and Latin Extended-A, which hold every letter of Windows-1252.
 char32_t foldNameCase(char32_t character);
 
+// A Windows-1252 byte of a name folded the same way (every letter of the code page folds to
+// one of the code page).
+char foldCp1252NameCase(char byte);
+
 // Two host file names (UTF-8) compared with their case folded.
 bool sameNameIgnoringCase(std::string_view a, std::string_view b);
 
