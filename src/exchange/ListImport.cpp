@@ -15,9 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name prompt's message for a name it refuses: a name asked for here follows its rule.
-constexpr const char* kNameRuleMessage = "You may only use Letters\ror Numbers and only a single word.";
-
 std::string utf8FileName(const fs::path& path) {
   const std::u8string name = path.filename().u8string();
   return std::string(name.begin(), name.end());
@@ -49,7 +46,7 @@ std::optional<std::string> askPlayerName(const ImportQuestions& questions, const
     auto answer = questions.playerName(question);
     if (!answer) return std::nullopt;
     if (isValidPlayerName(*answer)) return answer;
-    if (!answer->empty()) messages.show(kNameRuleMessage);
+    if (!answer->empty()) messages.show(kPlayerNameRuleMessage);
     question.suggestion.clear();
   }
 }

@@ -8,8 +8,6 @@
 namespace fwx {
 namespace fs = std::filesystem;
 
-std::string ownListFileName(const std::string& playerName) { return playerName + ".Course.List.csv"; }
-
 Result<std::string> readOwnCourseList(const Machine& machine, const Workspace& workspace,
                                       const std::string& playerName) {
   const std::string windowsPath = workspace.playerCourseList(playerName);

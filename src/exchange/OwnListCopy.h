@@ -15,9 +15,6 @@ namespace fwx {
 Result<std::string> readOwnCourseList(const Machine& machine, const Workspace& workspace,
                                       const std::string& playerName);
 
-// The file name a copy is offered under: the name every course list has.
-std::string ownListFileName(const std::string& playerName);
-
 // Writes `bytes` to `target` whole (a temporary file renamed over it), or says why not.
 Status saveCourseListCopy(const std::filesystem::path& target, const std::string& bytes);
 

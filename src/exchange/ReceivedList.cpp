@@ -4,14 +4,11 @@
 
 #include "platform/Cp1252.h"
 #include "startup/Settings.h"
+#include "startup/Workspace.h"
 
 namespace fwx {
 
 namespace {
-
-constexpr std::string_view kListSuffix = ".Course.List.csv";
-
-bool isNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 std::string byteText(unsigned char byte) {
   char text[8];
@@ -22,10 +19,10 @@ std::string byteText(unsigned char byte) {
 }  // namespace
 
 std::optional<std::string> playerOfListFileName(std::string_view fileName) {
-  if (fileName.size() <= kListSuffix.size()) return std::nullopt;
-  const std::string_view suffix = fileName.substr(fileName.size() - kListSuffix.size());
-  if (!sameNameIgnoringCase(suffix, kListSuffix)) return std::nullopt;
-  const std::string_view player = fileName.substr(0, fileName.size() - kListSuffix.size());
+  if (fileName.size() <= kCourseListSuffix.size()) return std::nullopt;
+  const std::string_view suffix = fileName.substr(fileName.size() - kCourseListSuffix.size());
+  if (!sameNameIgnoringCase(suffix, kCourseListSuffix)) return std::nullopt;
+  const std::string_view player = fileName.substr(0, fileName.size() - kCourseListSuffix.size());
   if (!isValidPlayerName(player)) return std::nullopt;
   return std::string(player);
 }
@@ -41,7 +38,7 @@ bool isDeviceName(std::string_view player) {
 
 std::string suggestedPlayerName(std::string_view fileName) {
   std::size_t end = 0;
-  while (end < fileName.size() && isNameCharacter(fileName[end])) ++end;
+  while (end < fileName.size() && isPlayerNameCharacter(fileName[end])) ++end;
   return std::string(fileName.substr(0, end));
 }
 

@@ -1,5 +1,6 @@
 #include "startup/Settings.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
@@ -75,13 +76,10 @@ Status saveTextColour(const Machine& machine, const Workspace& workspace, int co
   return written ? Status() : Status::failure(written.error());
 }
 
+bool isPlayerNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
 bool isValidPlayerName(std::string_view name) {
-  if (name.empty()) return false;
-  for (char c : name) {
-    const bool allowed = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    if (!allowed) return false;
-  }
-  return true;
+  return !name.empty() && std::all_of(name.begin(), name.end(), isPlayerNameCharacter);
 }
 
 std::optional<std::string> readPlayerName(const Machine& machine, const Workspace& workspace) {

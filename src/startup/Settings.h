@@ -26,7 +26,10 @@ int loadTextColour(const Machine& machine, const Workspace& workspace);
 Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber);
 
 // One or more of the characters 0-9, A-Z, a-z, and nothing else.
+bool isPlayerNameCharacter(char c);
 bool isValidPlayerName(std::string_view name);
+// What the player is told when a name breaks that rule.
+inline constexpr const char* kPlayerNameRuleMessage = "You may only use Letters\ror Numbers and only a single word.";
 
 // The player name of ident.sig: its first line when that is a valid name, otherwise nothing
 // (no file, an empty file or an invalid first line all count as no identity).

@@ -1,10 +1,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/Machine.h"
 
 namespace fwx {
+
+// A player's course list is named after him: "<player>.Course.List.csv".
+inline constexpr std::string_view kCourseListSuffix = ".Course.List.csv";
+inline std::string courseListFileName(const std::string& playerName) {
+  return playerName + std::string(kCourseListSuffix);
+}
 
 // The utility's fixed Windows paths. Folders end in a backslash; a file's path is its folder
 // followed by the file name.
@@ -19,7 +26,7 @@ struct Workspace {
   std::string listFile(const std::string& name) const { return listFolder + name; }
   // The player's course list, the file players exchange.
   std::string playerCourseList(const std::string& playerName) const {
-    return listFolder + playerName + ".Course.List.csv";
+    return listFolder + courseListFileName(playerName);
   }
 };
 

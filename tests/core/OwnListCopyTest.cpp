@@ -25,7 +25,7 @@ TEST(OwnListCopy, TheCopyHoldsTheOwnListsBytes) {
 
   auto bytes = readOwnCourseList(machine, Workspace{}, "Bob");
   ASSERT_TRUE(bytes) << bytes.error();
-  EXPECT_EQ(ownListFileName("Bob"), "Bob.Course.List.csv");
+  EXPECT_EQ(courseListFileName("Bob"), "Bob.Course.List.csv");
   const fs::path target = folder.path() / "Documents" / "Bob.Course.List.csv";
   fs::create_directories(target.parent_path());
   std::ofstream(target) << "an older copy, longer than the list";

@@ -47,7 +47,7 @@ void NamePrompt::onOkClicked() {
     return;
   }
   if (!isValidPlayerName(name)) {
-    session_.messages.show("You may only use Letters\ror Numbers and only a single word.");
+    session_.messages.show(kPlayerNameRuleMessage);
     clearName();
     return;
   }
