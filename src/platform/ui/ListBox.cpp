@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -27,7 +26,7 @@ QString ListBox::shown(const std::string& line) const {
 
 namespace {
 
-// An item with its text folded once, unit by unit, as the case-insensitive comparison folds
+// A text folded once, unit by unit, as the case-insensitive comparison folds
 // each character as it goes: comparing the folded texts unit by unit then gives the same
 // order without folding both texts again in every one of the sort's comparisons. (Text made
 // from 8-bit text has no surrogate pairs, so each unit is a whole character.)
@@ -36,20 +35,6 @@ QString foldedForSorting(const QString& text) {
   QChar* out = folded.data();
   for (const QChar unit : text) *out++ = QChar(static_cast<char16_t>(QChar::toCaseFolded(unit.unicode())));
   return folded;
-}
-
-struct SortItem {
-  QString text;
-  QString folded;
-
-  explicit SortItem(QString item) : text(std::move(item)), folded(foldedForSorting(text)) {}
-};
-
-// ListBox::sortsBefore for folded items.
-bool sortItemBefore(const SortItem& a, const SortItem& b) {
-  const int folded = QString::compare(a.folded, b.folded, Qt::CaseSensitive);
-  if (folded != 0) return folded < 0;
-  return QString::compare(a.text, b.text, Qt::CaseSensitive) < 0;
 }
 
 }  // namespace
@@ -79,11 +64,10 @@ void ListBox::setLines(const std::vector<std::string>& lines) {
   QStringList items;
   items.reserve(static_cast<qsizetype>(lines.size()));
   if (order_ == Order::Sorted) {
-    std::vector<SortItem> sorted;
-    sorted.reserve(lines.size());
-    for (const auto& line : lines) sorted.emplace_back(shown(line));
-    std::stable_sort(sorted.begin(), sorted.end(), &sortItemBefore);
-    for (auto& item : sorted) items.append(std::move(item.text));
+    std::vector<QString> texts;
+    texts.reserve(lines.size());
+    for (const auto& line : lines) texts.push_back(shown(line));
+    for (const std::size_t at : sortedOrder(texts)) items.append(std::move(texts[at]));
   } else {
     for (const auto& line : lines) items.append(shown(line));
   }
