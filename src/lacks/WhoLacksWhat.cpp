@@ -76,13 +76,9 @@ std::string coursesInCommonLine(std::size_t common) {
 
 Result<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
                                       const std::vector<std::string>& players) {
-  auto texts = std::make_shared<std::vector<std::string>>();
-  texts->reserve(players.size());
-  for (const auto& player : players) {
-    auto text = readPlayerCourseListText(machine, workspace, player);
-    if (!text) return Result<WhoLacksWhat>::failure(text.error());
-    texts->push_back(std::move(*text));
-  }
+  auto read = readPlayerCourseListTexts(machine, workspace, players);
+  if (!read) return Result<WhoLacksWhat>::failure(read.error());
+  auto texts = std::make_shared<const std::vector<std::string>>(std::move(*read));
   std::vector<LineViews> lists;
   lists.reserve(texts->size());
   for (const auto& text : *texts) lists.push_back(splitLineViews(text));

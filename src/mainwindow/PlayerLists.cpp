@@ -14,6 +14,18 @@ Result<std::string> readPlayerCourseListText(const Machine& machine, const Works
   return text;
 }
 
+Result<std::vector<std::string>> readPlayerCourseListTexts(const Machine& machine, const Workspace& workspace,
+                                                           const std::vector<std::string>& players) {
+  std::vector<std::string> texts;
+  texts.reserve(players.size());
+  for (const auto& player : players) {
+    auto text = readPlayerCourseListText(machine, workspace, player);
+    if (!text) return Result<std::vector<std::string>>::failure(text.error());
+    texts.push_back(std::move(*text));
+  }
+  return texts;
+}
+
 Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
                                    const std::string& playerName) {
   auto text = readPlayerCourseListText(machine, workspace, playerName);

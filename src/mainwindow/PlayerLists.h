@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
@@ -17,6 +18,11 @@ Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& work
 // many long lists need not make a string of every course).
 Result<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,
                                              const std::string& playerName);
+
+// The lists of several players as texts, in their order: the first that cannot be read is
+// the error, and none is kept.
+Result<std::vector<std::string>> readPlayerCourseListTexts(const Machine& machine, const Workspace& workspace,
+                                                           const std::vector<std::string>& players);
 
 // Removes the player's own course list and then the identity, so that the name prompt asks for
 // a new name. A file that exists and cannot be deleted stops the change with a message naming

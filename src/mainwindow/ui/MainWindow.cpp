@@ -302,20 +302,16 @@ void MainWindow::onCompareClicked() {
 
   // Every list is read whole first and then looked at in place: its text stays put while the
   // comparison runs, and no string is made for each of tens of thousands of courses.
-  std::vector<std::string> texts;
-  for (const auto& player : playersInGame_->lines()) {
-    auto text = readPlayerCourseListText(session_.machine, session_.workspace, player);
-    if (!text) {
-      installedCoursesFrame_->setTitle(frameBefore);
-      courseCount_->setText(countBefore);
-      session_.messages.show(text.error());
-      return;
-    }
-    texts.push_back(std::move(*text));
+  const auto texts = readPlayerCourseListTexts(session_.machine, session_.workspace, playersInGame_->lines());
+  if (!texts) {
+    installedCoursesFrame_->setTitle(frameBefore);
+    courseCount_->setText(countBefore);
+    session_.messages.show(texts.error());
+    return;
   }
   std::vector<LineViews> playerLists;
-  playerLists.reserve(texts.size());
-  for (const auto& text : texts) playerLists.push_back(splitLineViews(text));
+  playerLists.reserve(texts->size());
+  for (const auto& text : *texts) playerLists.push_back(splitLineViews(text));
   installedCourses_->setLines(commonCourses(playerLists));
   installedCoursesFrame_->setTitle(QStringLiteral("Compared List"));
   installedCoursesFrame_->repaint();
