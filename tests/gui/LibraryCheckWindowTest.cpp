@@ -150,7 +150,7 @@ TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
   const fs::path folder = gui.prefixRoot().parent_path();
   QString suggested;
   fs::path answer = folder / "missing.csv";
-  window.setSaveFileChooser([&](QWidget*, const QString& suggestion) {
+  window.setSaveFileChooser([&](QWidget*, const QString&, const QString& suggestion) {
     suggested = suggestion;
     return QString::fromStdString(answer.string());
   });
@@ -182,7 +182,7 @@ TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
 
   // No file chosen: nothing happens.
   gui.messages.clear();
-  window.setSaveFileChooser([](QWidget*, const QString&) { return QString(); });
+  window.setSaveFileChooser([](QWidget*, const QString&, const QString&) { return QString(); });
   test::click(part<QPushButton>(window, "saveCoursesButton"));
   EXPECT_TRUE(gui.messages.shown.empty());
 }

@@ -70,7 +70,7 @@ class ListExchangeTest : public ::testing::Test {
       ++chooserShown;
       return chosen;
     };
-    dialogs.chooseSaveFile = [this](QWidget*, const QString& suggested) {
+    dialogs.chooseSaveFile = [this](QWidget*, const QString&, const QString& suggested) {
       suggestedSave = suggested;
       return saveTarget;
     };

@@ -1,7 +1,6 @@
 #include "courses/ui/LibraryCheckWindow.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -25,11 +24,6 @@ struct LibraryCheckWindow::Run {
 };
 
 namespace {
-
-QString askForSaveFile(QWidget* parent, const QString& suggestedFile) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save as CSV"), suggestedFile,
-                                      QStringLiteral("CSV files (*.csv);;All files (*)"));
-}
 
 QTableView* sortableTable(QAbstractItemModel* shown, QWidget* parent) {
   auto* table = new QTableView(parent);
@@ -58,7 +52,7 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
     : QWidget(parent),
       session_(session),
       installedLibraries_(std::move(installedLibraries)),
-      chooseSaveFile_(askForSaveFile),
+      chooseSaveFile_(saveFileDialog(QStringLiteral("CSV files (*.csv)"))),
       summary_(named(new QLabel(this), "summary")),
       progressPanel_(named(new QWidget(this), "progressPanel")),
       progressBar_(named(new QProgressBar(progressPanel_), "progressBar")),
@@ -208,7 +202,7 @@ void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
 }
 
 void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& suggestedName) {
-  const QString chosen = chooseSaveFile_(this, QDir::home().filePath(suggestedName));
+  const QString chosen = chooseSaveFile_(this, QStringLiteral("Save as CSV"), QDir::home().filePath(suggestedName));
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
     session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error());

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "courses/ui/LibraryCheckModels.h"
+#include "platform/ui/SaveFileDialog.h"
 
 namespace fwx {
 
@@ -29,8 +30,6 @@ class LibraryCheckWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // Asks where to save a table: the chosen file, or an empty text for none.
-  using SaveFileChooser = std::function<QString(QWidget* parent, const QString& suggestedFile)>;
   // Runs on the checking thread before each course; tests hold the check here until they cancel.
   using CourseHook = std::function<void(const std::atomic<bool>& cancelRequested)>;
 
@@ -42,7 +41,7 @@ class LibraryCheckWindow : public QWidget {
   void load();
   bool isChecking() const { return checkThread_ != nullptr; }
 
-  void setSaveFileChooser(SaveFileChooser chooser) { chooseSaveFile_ = std::move(chooser); }
+  void setSaveFileChooser(SaveFileQuestion chooser) { chooseSaveFile_ = std::move(chooser); }
   void setCourseHookForTesting(CourseHook hook) { courseHook_ = std::move(hook); }
 
   // How long a check runs before its progress and Cancel are shown: a quick one just shows
@@ -68,7 +67,7 @@ class LibraryCheckWindow : public QWidget {
 
   Session& session_;
   const std::vector<std::string> installedLibraries_;
-  SaveFileChooser chooseSaveFile_;
+  SaveFileQuestion chooseSaveFile_;
   CourseHook courseHook_;
   std::shared_ptr<Run> run_;
   QThread* checkThread_ = nullptr;

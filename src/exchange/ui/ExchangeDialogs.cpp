@@ -12,17 +12,13 @@ namespace fwx {
 
 namespace {
 
-const QString kListFilter = QStringLiteral("Course lists (*.csv);;All files (*)");
+const QString kCourseLists = QStringLiteral("Course lists (*.csv)");
 
 QStringList chooseReceivedLists(QWidget* parent) {
   // Lists arrive by mail or chat, which put them in the downloads folder.
   return QFileDialog::getOpenFileNames(parent, QStringLiteral("Import Received Lists"),
                                        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
-                                       kListFilter);
-}
-
-QString chooseSaveFile(QWidget* parent, const QString& suggested) {
-  return QFileDialog::getSaveFileName(parent, QStringLiteral("Save My Course List As"), suggested, kListFilter);
+                                       kCourseLists + QStringLiteral(";;All files (*)"));
 }
 
 std::optional<QString> askPlayerName(QWidget* parent, const NameQuestion& question) {
@@ -51,7 +47,7 @@ bool askReplace(QWidget* parent, const ReplaceQuestion& question) {
 }  // namespace
 
 ExchangeDialogs standardExchangeDialogs() {
-  return {chooseReceivedLists, chooseSaveFile, askPlayerName, askReplace};
+  return {chooseReceivedLists, saveFileDialog(kCourseLists), askPlayerName, askReplace};
 }
 
 }  // namespace fwx

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "exchange/ListImport.h"
+#include "platform/ui/SaveFileDialog.h"
 
 // The dialogs of exchanging course lists: choosing received files, where to save the own list,
 // whose list a file is, and whether a received list replaces a stored one. The program shows
@@ -16,8 +17,8 @@ namespace fwx {
 struct ExchangeDialogs {
   // The received files to import; empty when the user cancels.
   std::function<QStringList(QWidget* parent)> chooseReceivedLists;
-  // Where to save the own list, offered `suggested` (a full path); empty when the user cancels.
-  std::function<QString(QWidget* parent, const QString& suggested)> chooseSaveFile;
+  // Where to save the own list; empty when the user cancels.
+  SaveFileQuestion chooseSaveFile;
   // The player name typed for a file; nothing when the user cancels.
   std::function<std::optional<QString>(QWidget* parent, const NameQuestion& question)> askPlayerName;
   // True for Replace, false for Skip.

@@ -48,7 +48,7 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   if (!dialogs_.chooseSaveFile) return;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   const QString suggested = QDir(documents).filePath(toQt(courseListFileName(session_.playerName)));
-  const QString target = dialogs_.chooseSaveFile(parent, suggested);
+  const QString target = dialogs_.chooseSaveFile(parent, QStringLiteral("Save My Course List As"), suggested);
   if (target.isEmpty()) return;
   if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) session_.messages.show(saved.error());
 }

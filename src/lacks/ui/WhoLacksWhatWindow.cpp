@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QStandardPaths>
@@ -37,18 +36,11 @@ QString coursesCount(std::size_t count) {
 
 }  // namespace
 
-SaveFileQuestion saveFileDialog() {
-  return [](QWidget* parent, const QString& title, const QString& suggested) {
-    return QFileDialog::getSaveFileName(parent, title, suggested,
-                                        QStringLiteral("Course lists (*.csv);;All files (*)"));
-  };
-}
-
 WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWidget* parent)
     : QWidget(parent),
       session_(session),
       lacks_(std::move(lacks)),
-      askWhereToSave_(saveFileDialog()),
+      askWhereToSave_(saveFileDialog(QStringLiteral("Course lists (*.csv)"))),
       model_(new LacksTableModel(lacks_, this)),
       sorted_(new LacksSortFilter(*model_, this)),
       summaryFrame_(named(new QGroupBox(QStringLiteral("Players In Game"), this), "summaryFrame")),

@@ -11,17 +11,13 @@
 #include <functional>
 
 #include "lacks/WhoLacksWhat.h"
+#include "platform/ui/SaveFileDialog.h"
 
 namespace fwx {
 
 class LacksTableModel;
 class LacksSortFilter;
 struct Session;
-
-// Asks the user where to save a file, starting from `suggested` (a full path); an empty text
-// when they cancel. The program uses a file dialog, tests answer directly.
-using SaveFileQuestion = std::function<QString(QWidget* parent, const QString& title, const QString& suggested)>;
-SaveFileQuestion saveFileDialog();
 
 // Who lacks what among the players in a game: a line per player with how many of the others'
 // courses he lacks, the courses they all have, and a table of the courses that stop the game,
