@@ -22,4 +22,12 @@ const std::vector<Lines>& comparePlayerLists();
 // points `workspace` at that folder.
 std::vector<std::string> writeComparePlayerLists(const WineMachine& machine, Workspace& workspace);
 
+// Two players with `coursesEach` courses each, half of them shared: a row of the who-lacks-what
+// table for every course one of them lacks (`coursesEach` rows), in each player's own order.
+std::vector<Lines> twoPlayerLists(std::size_t coursesEach);
+
+// Any lists written as "Player1", "Player2"... as writeComparePlayerLists writes its own.
+std::vector<std::string> writePlayerLists(const WineMachine& machine, Workspace& workspace,
+                                          const std::vector<Lines>& lists);
+
 }  // namespace fwx::bench

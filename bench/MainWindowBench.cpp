@@ -1,12 +1,16 @@
 // The windows on the offscreen platform. The main window's load: the inventory, then the lists
 // filled and the window painted, as the player waits for it at start, RESET, a colour change or
 // a new name. The course window's: opened on a course and painted, as after a double-click.
-// Who lacks what: opened over the COMPARE benchmark's game and painted, and sorted by a column.
+// Who lacks what: opened over the COMPARE benchmark's game and painted, sorted by a column, and
+// filtered by a key typed into its filter box.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTableView>
+#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +186,65 @@ void BM_WhoLacksWhat_SortColumn(benchmark::State& state) {
   state.counters["rows"] = table->model()->rowCount();
 }
 BENCHMARK(BM_WhoLacksWhat_SortColumn)->Unit(benchmark::kMillisecond);
+
+// One key typed into that window's filter box: the table filtered, its count and the table
+// painted again. Each time in turn "1" and Backspace (all courses come back). The courses
+// holding a 1 (numbered courses of a series) lie scattered through the table in name order:
+// more than half of them stay, the others go in thousands of separate runs, the hardest case
+// for a filter that takes rows away run by run. Between keys, untimed, the box waits out its
+// pause after typing, so every key is one typed after a pause, which answers at once.
+void filterKeys(benchmark::State& state, const std::vector<Lines>& lists) {
+  Program program;
+  if (!program.windows.start()) fail("the program did not start");
+  const std::vector<std::string> players = writePlayerLists(*program.machine, program.session.workspace, lists);
+  WhoLacksWhatWindow* window = program.windows.openWhoLacksWhatWindow(players);
+  if (window == nullptr) fail(program.messages.shown.empty() ? "no window" : program.messages.shown.front());
+  auto* table = window->findChild<QTableView*>(QStringLiteral("lacksTable"));
+  auto* box = window->findChild<QLineEdit*>(QStringLiteral("filterBox"));
+  if (table == nullptr || box == nullptr) fail("no table or no filter box");
+  auto* pause = window->findChild<QTimer*>(QStringLiteral("filterPause"));
+  QApplication::processEvents();
+  const QAbstractItemModel& shown = *table->model();
+  const int all = shown.rowCount();
+  int withOne = 0;
+  for (int row = 0; row < all; ++row) withOne += shown.index(row, 0).data().toString().contains(QLatin1Char('1')) ? 1 : 0;
+
+  const auto type = [box](Qt::Key key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(box, &release);
+  };
+  bool typed = false;
+  int wrong = 0;
+  for (auto _ : state) {
+    if (typed) {
+      type(Qt::Key_Backspace, {});
+    } else {
+      type(Qt::Key_1, QStringLiteral("1"));
+    }
+    QApplication::processEvents();
+
+    state.PauseTiming();
+    typed = !typed;
+    while (pause != nullptr && pause->isActive()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (shown.rowCount() != (typed ? withOne : all)) ++wrong;
+    state.ResumeTiming();
+  }
+  if (wrong > 0) state.SkipWithError("a key left the table with other rows than it asks for");
+  if (!program.messages.shown.empty()) state.SkipWithError(program.messages.shown.front().c_str());
+  state.counters["rows"] = all;
+  state.counters["rows_with_a_1"] = withOne;
+}
+
+void BM_WhoLacksWhat_FilterKey_8x32767(benchmark::State& state) { filterKeys(state, comparePlayerLists()); }
+BENCHMARK(BM_WhoLacksWhat_FilterKey_8x32767)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WhoLacksWhat_FilterKey_2x25000(benchmark::State& state) { filterKeys(state, twoPlayerLists(25'000)); }
+BENCHMARK(BM_WhoLacksWhat_FilterKey_2x25000)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_WhoLacksWhat_FilterKey_2x100000(benchmark::State& state) { filterKeys(state, twoPlayerLists(100'000)); }
+BENCHMARK(BM_WhoLacksWhat_FilterKey_2x100000)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace fwx::bench

@@ -16,6 +16,9 @@ ROWS = [
     ("BM_WhoLacksWhat_Table", "Who lacks what table, 8 x 32,767 courses", None),
     ("BM_WhoLacksWhat_Open", "Who lacks what: lists read, window filled, painted", 100),
     ("BM_WhoLacksWhat_SortColumn", "Who lacks what: a column sorted and painted", 50),
+    ("BM_WhoLacksWhat_FilterKey_8x32767", "Who lacks what: a key in the filter, 8 x 32,767", 50),
+    ("BM_WhoLacksWhat_FilterKey_2x25000", "Who lacks what: a key in the filter, 2 x 25,000", None),
+    ("BM_WhoLacksWhat_FilterKey_2x100000", "Who lacks what: a key in the filter, 2 x 100,000", 200),
     ("BM_CourseWindowLoad", "Course window load", 30),
     # The figure of 30 ms is for the load sequence above; this adds making and painting the
     # window and repainting the main window behind it, disabled.

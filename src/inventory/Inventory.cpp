@@ -80,11 +80,11 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
   const std::string workingFile = workspace.workFile("Crs.working.csv");
   problems.check(replaceTextFile(machine, workingFile, courses, Durability::WorkFile),
                  "The work file " + workingFile + " cannot be written.");
-  // The list players exchange is the one file of the run that is kept: it goes to the disk.
+  // The list players exchange is the one file of the run that is kept: it goes to the disk,
+  // spelled as the player's name is. Another spelling of it (bob.course.list.csv for Bob) is
+  // the same file on Windows, so it goes.
   const std::string ownList = workspace.playerCourseList(playerName);
-  if (auto path = hostPathOf(machine, ownList); problems.check(path)) {
-    problems.check(writeTextLines(*path, courses), "Your course list " + ownList + " cannot be written.");
-  }
+  problems.check(replaceTextFile(machine, ownList, courses), "Your course list " + ownList + " cannot be written.");
   return courses;
 }
 

@@ -16,8 +16,9 @@ class OutputFile {
   OutputFile(const OutputFile&) = delete;
   OutputFile& operator=(const OutputFile&) = delete;
 
-  // Creates `path` as a new, empty file. Whatever had that name (a file, a link left by an
-  // earlier crash) is removed first, so the bytes never go through a link to another file.
+  // Creates `path` as a new, empty file. Fails with std::errc::file_exists when anything has
+  // that name already (a file, a folder, a link), which is left as it is: the bytes never go
+  // through a link to another file, nor into a file another write is making.
   std::error_code create(const std::filesystem::path& path);
   std::error_code write(std::string_view bytes);
   // Waits until the bytes are on the disk, so that a crash after a rename cannot leave the new

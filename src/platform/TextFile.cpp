@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "platform/OutputFile.h"
+#include "platform/TemporaryFileName.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -118,12 +119,8 @@ Result<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes
 }
 
 Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durability durability) {
-  // The temporary name keeps the target's folder (so the rename stays on one file system)
-  // and does not end in ".csv", so it never shows up among the stored lists.
-  fs::path temporary = path;
-  temporary += ".fwxtmp";
-
   OutputFile file;
+  fs::path temporary;
   std::error_code error;
   // Runs one step unless an earlier one failed; a fault a test injects stands for the step.
   const auto step = [&](WriteStep which, auto&& action) {
@@ -131,7 +128,17 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
     error = injectedFaultAt(which);
     if (!error) error = action();
   };
-  step(WriteStep::Create, [&] { return file.create(temporary); });
+  step(WriteStep::Create, [&] {
+    // A name that is taken (by a write of another program, a leftover, a link) is left as it
+    // is: another name is drawn. Only a file this write made is ever written or removed.
+    std::error_code created;
+    for (int attempt = 0; attempt < kTemporaryNameAttempts; ++attempt) {
+      temporary = path.parent_path() / nextTemporaryName();
+      created = file.create(temporary);
+      if (created != std::errc::file_exists) break;
+    }
+    return created;
+  });
   const bool created = !error;
   step(WriteStep::Write, [&] { return file.write(bytes); });
   if (durability == Durability::Synced) step(WriteStep::Sync, [&] { return file.sync(); });
@@ -148,13 +155,6 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
   if (created) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-  } else if (std::error_code probe; fs::exists(fs::symlink_status(temporary, probe))) {
-    // Something left where the temporary file goes (a folder, say) is what stops the write:
-    // the message names it rather than only the file it was to replace.
-    std::string reason = "\"";
-    reason += temporary.string();
-    reason += "\" is in the way and cannot be removed (" + error.message() + ")";
-    return Status::failure(describeFileError("Cannot write", path, reason));
   }
   return Status::failure(describeFileError("Cannot write", path, error));
 }

@@ -41,9 +41,10 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 // than the whole inventory, and after a power cut the next start rebuilds it anyway.
 enum class Durability { Synced, WorkFile };
 
-// Writes the whole file to a temporary file beside it, brings it to the disk (when Synced) and
-// renames it over the target, so a failure (a full disk, a crash, a power cut) leaves the
-// previous file whole. On failure the temporary file is gone again.
+// Writes the whole file to a new temporary file beside it (platform/TemporaryFileName.h), brings
+// it to the disk (when Synced) and renames it over the target, so a failure (a full disk, a
+// crash, a power cut) leaves the previous file whole. On failure the temporary file is gone
+// again; nothing else in the folder is touched.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            Durability durability = Durability::Synced);
 

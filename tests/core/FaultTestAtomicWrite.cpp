@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "platform/TemporaryFileName.h"
 #include "platform/TextFile.h"
 #include "support/FileContent.h"
 #include "support/SmallDisk.h"
@@ -62,29 +65,88 @@ TEST(AtomicWrite, AFailureAtAnyStepKeepsThePreviousFileAndLeavesNoTemporary) {
   EXPECT_TRUE(writeTextLines(folder.path() / "after.csv", {"ok"})) << "the fault is gone with its guard";
 }
 
-TEST(AtomicWrite, ALeftoverTemporaryIsReplacedAndALinkThereIsNotFollowed) {
+// Whatever holds the name a write draws for its temporary (a leftover of a crash, a link to
+// another player's list, a folder) stays as it was, and the write goes through another name.
+TEST(AtomicWrite, ATakenTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
   test::TempFolder folder;
   const fs::path mine = folder.path() / "Bob.Course.List.csv";
   const fs::path others = folder.path() / "Amy.Course.List.csv";
   ASSERT_TRUE(writeTextLines(others, {"Amy's course"}));
   const auto othersDate = fs::last_write_time(others);
+  const std::string takenName = ".fwxtaken0000000.fwxtmp";
+  const fs::path taken = folder.path() / takenName;
 
-  for (bool link : {false, true}) {
-    SCOPED_TRACE(link ? "a link to another player's list" : "a leftover file");
-    const fs::path temporary = folder.path() / "Bob.Course.List.csv.fwxtmp";
-    fs::remove(temporary);
-    if (link) {
-      fs::create_symlink(others, temporary);
-    } else {
-      ASSERT_TRUE(writeFileAtomically(folder.path() / "x", "half a li"));
-      fs::rename(folder.path() / "x", temporary);
+  enum class Taker { Leftover, Link, Folder };
+  for (const Taker taker : {Taker::Leftover, Taker::Link, Taker::Folder}) {
+    SCOPED_TRACE(static_cast<int>(taker));
+    fs::remove_all(taken);
+    switch (taker) {
+      case Taker::Leftover:
+        std::ofstream(taken, std::ios::binary) << "half a li";
+        break;
+      case Taker::Link:
+        fs::create_symlink(others, taken);
+        break;
+      case Taker::Folder:
+        fs::create_directories(taken / "inside");
+        break;
     }
+    setTemporaryNamesForTesting({takenName});
     ASSERT_TRUE(writeTextLines(mine, {"Mine"}));
     EXPECT_EQ(test::fileContent(mine), "Mine\r\n");
     EXPECT_FALSE(fs::is_symlink(mine));
     EXPECT_EQ(test::fileContent(others), "Amy's course\r\n");
     EXPECT_EQ(fs::last_write_time(others), othersDate);
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{"Amy.Course.List.csv", "Bob.Course.List.csv"}));
+    switch (taker) {
+      case Taker::Leftover:
+        EXPECT_EQ(test::fileContent(taken), "half a li");
+        break;
+      case Taker::Link:
+        EXPECT_TRUE(fs::is_symlink(taken));
+        EXPECT_EQ(fs::read_symlink(taken), others);
+        break;
+      case Taker::Folder:
+        EXPECT_TRUE(fs::is_directory(taken / "inside"));
+        break;
+    }
+    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{takenName, "Amy.Course.List.csv", "Bob.Course.List.csv"}));
+  }
+  setTemporaryNamesForTesting({});
+}
+
+// The names of the temporaries: short whatever the target's name, new for every write, and
+// recognisable as temporaries (hidden, never ending in ".csv").
+TEST(AtomicWrite, TemporaryNamesAreShortNewEachTimeAndNeverAList) {
+  std::set<std::string> seen;
+  for (int draw = 0; draw < 20'000; ++draw) {
+    const std::string name = nextTemporaryName();
+    ASSERT_EQ(name.size(), 23u) << name;
+    ASSERT_EQ(name.rfind(".fwx", 0), 0u) << name;
+    ASSERT_TRUE(isTemporaryFileName(name)) << name;
+    ASSERT_EQ(name.find_first_of("/\\:*?\"<>|ABCDEFGHIJKLMNOPQRSTUVWXYZ"), std::string::npos) << name;
+    seen.insert(name);
+  }
+  EXPECT_EQ(seen.size(), 20'000u);
+  for (const char* name : {"Bob.Course.List.csv", "config.csv", "fwxtmp", ".fwxtmp.csv"}) {
+    EXPECT_FALSE(isTemporaryFileName(name)) << name;
+  }
+}
+
+// Every save goes through the one writer: a target named with every byte the system allows
+// (255 on Linux), the longest list name a received file can bring, is written like any other.
+TEST(AtomicWrite, ATargetOfTheLongestNameTheSystemAllowsIsWritten) {
+  for (const std::size_t nameBytes : {std::size_t{200}, std::size_t{248}, std::size_t{249}, std::size_t{250},
+                                      std::size_t{255}}) {
+    SCOPED_TRACE(nameBytes);
+    test::TempFolder folder;
+    const std::string name = std::string(nameBytes - 4, 'n') + ".csv";
+    const fs::path file = folder.path() / name;
+    for (const char* content : {"first", "second"}) {
+      const Status written = writeTextLines(file, {content});
+      ASSERT_TRUE(written) << written.error();
+      EXPECT_EQ(test::fileContent(file), std::string(content) + "\r\n");
+    }
+    EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{name});
   }
 }
 

@@ -20,6 +20,7 @@
 #include "mainwindow/PlayerLists.h"
 #include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
+#include "platform/TemporaryFileName.h"
 #include "platform/TextFile.h"
 #include "platform/WineMachine.h"
 #include "startup/Settings.h"
@@ -280,22 +281,32 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
   EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), Lines{});
 }
 
-// Removing a file that is not there is no failure, whatever the folder; a leftover temporary
-// that stops a write is named in the message.
+// Removing a file that is not there is no failure, whatever the folder. Temporaries left in the
+// list folder (by a crash, or under an earlier version's names) stop no write and never show
+// as players' lists.
 TEST_F(PrefixFiles, MessagesNameWhatIsReallyWrong) {
   std::ofstream(folder.path() / "plain") << "a file";
   EXPECT_TRUE(removeFileIfPresent(folder.path() / "plain" / "Liblist.txt")) << "nothing there to remove";
 
   const fs::path own = host(workspace.playerCourseList("Bob"));
-  fs::path leftover = own;
-  leftover += ".fwxtmp";
-  fs::create_directories(leftover / "inside");
+  fs::path earlierVersions = own;
+  earlierVersions += ".fwxtmp";
+  fs::create_directories(earlierVersions / "inside");
+  const fs::path crashed = own.parent_path() / nextTemporaryName();
+  std::ofstream(crashed, std::ios::binary) << "Dune Li";
+  fs::resize_file(own, 0);
   const Inventory inventory = runInventory(machine, workspace, "Bob");
-  ASSERT_EQ(inventory.problems.size(), 1u);
-  EXPECT_TRUE(contains(inventory.problems.front(), "\"" + leftover.string() + "\" is in the way"))
-      << inventory.problems.front();
-  EXPECT_TRUE(fs::exists(leftover / "inside")) << "a folder is never removed";
-  fs::remove_all(leftover);
+  EXPECT_TRUE(inventory.problems.empty()) << inventory.problems.front();
+  EXPECT_EQ(test::fileContent(own), "Dune Links\r\nPebble Cove\r\n");
+  EXPECT_EQ(inventory.storedLists.size(), 2u);
+  for (const auto& entry : inventory.storedLists) {
+    const std::string player = playerOfStoredListEntry(entry);
+    EXPECT_TRUE(player == "Amy" || player == "Bob") << entry;
+  }
+  EXPECT_TRUE(fs::exists(earlierVersions / "inside")) << "a folder is never removed";
+  EXPECT_EQ(test::fileContent(crashed), "Dune Li") << "another write's file is never touched";
+  fs::remove_all(earlierVersions);
+  fs::remove(crashed);
 
   // A read-only work folder: the exports cannot be written, but a file that is not there is
   // no failure to delete it.

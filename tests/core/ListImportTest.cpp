@@ -224,6 +224,23 @@ TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
   EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
 }
 
+// A list's name may be as long as the system allows a file's name (255 bytes on Linux): the
+// write's temporary file beside it needs no longer name.
+TEST_F(ListImportTest, AListNamedWithEveryByteTheSystemAllowsIsStored) {
+  for (const std::size_t nameBytes : {std::size_t{240}, std::size_t{250}, std::size_t{255}}) {
+    SCOPED_TRACE(nameBytes);
+    const std::string player(nameBytes - kCourseListSuffix.size(), 'q');
+    const std::string name = courseListFileName(player);
+    ASSERT_EQ(name.size(), nameBytes);
+    const auto imports = import({receive(name, "Pebble Cove\r\n")});
+    ASSERT_EQ(imports.size(), 1u);
+    EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported) << imports[0].reason << " " << imports[0].detail;
+    EXPECT_EQ(test::fileContent(listFolder() / name), "Pebble Cove\r\n");
+    EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv", name}));
+    fs::remove(listFolder() / name);
+  }
+}
+
 TEST_F(ListImportTest, APipeOrADeviceDroppedInAFilesPlaceIsRefusedWithoutWaitingForIt) {
   for (const test::NonFile kind : test::kEveryNonFile) {
     SCOPED_TRACE(test::describe(kind));

@@ -6,6 +6,7 @@
 
 #include "platform/Cp1252.h"
 #include "platform/RegistryExport.h"
+#include "platform/TemporaryFileName.h"
 #include "platform/TextFile.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
@@ -54,11 +55,17 @@ TEST(TextFiles, AFailedWriteKeepsThePreviousFile) {
   test::TempFolder folder;
   const fs::path file = folder.path() / "Bob.Course.List.csv";
   ASSERT_TRUE(writeTextLines(file, {"kept"}));
-  fs::create_directory(folder.path() / "Bob.Course.List.csv.fwxtmp");  // the temporary cannot be made
+  // Every name the write draws for its temporary is taken, by a folder: none can be made.
+  const std::string taken = ".fwxtaken0000000.fwxtmp";
+  fs::create_directory(folder.path() / taken);
+  setTemporaryNamesForTesting(std::vector<std::string>(kTemporaryNameAttempts, taken));
   auto written = writeTextLines(file, {"lost?"});
+  setTemporaryNamesForTesting({});
   EXPECT_FALSE(written);
   EXPECT_NE(written.error().find("Bob.Course.List.csv"), std::string::npos);
   EXPECT_EQ(test::fileContent(file), "kept\r\n");
+  EXPECT_TRUE(fs::is_directory(folder.path() / taken));
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
 TEST(TextFiles, ReadingAMissingFileOrAFolderIsAnError) {

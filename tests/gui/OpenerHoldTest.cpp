@@ -48,6 +48,29 @@ TEST(OpenerHold, AWindowHeldInTurnDoesNotCloseUntilItsOwnWindowHas) {
   EXPECT_TRUE(middle.isNull());
 }
 
+TEST(OpenerHold, TheOpenerRefusesToCloseWhileHeld) {
+  QWidget opener;
+  opener.show();
+  QPointer<QWidget> first = new QWidget;
+  holdOpenerWhileOpen(*first, opener);
+  first->show();
+  EXPECT_FALSE(opener.close());
+  EXPECT_TRUE(opener.isVisible());
+
+  // Held again after the first window has gone: refused again, and only while held.
+  EXPECT_TRUE(first->close());
+  QPointer<QWidget> second = new QWidget;
+  holdOpenerWhileOpen(*second, opener);
+  second->show();
+  EXPECT_FALSE(opener.close());
+  EXPECT_TRUE(second->close());
+  EXPECT_TRUE(opener.close());
+  EXPECT_FALSE(opener.isVisible());
+  settle();
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(second.isNull());
+}
+
 TEST(OpenerHold, ReleasedEarlyTheOpenerIsUsableBeforeTheWindowCloses) {
   QWidget opener;
   QPointer<QWidget> window = new QWidget;

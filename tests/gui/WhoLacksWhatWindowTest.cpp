@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
 
@@ -68,6 +69,17 @@ void clickHeader(QTableView* table, int column) {
 }
 
 void writeFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+// Waits until the filter box has followed every key typed (it waits for a pause in typing).
+bool typingPaused(QWidget& window) {
+  const auto* pause = window.findChild<QTimer*>(QStringLiteral("filterPause"));
+  return QTest::qWaitFor([pause] { return pause == nullptr || !pause->isActive(); }, 5000);
+}
+
+// Waits until the count under the table reads `text`; false when it never does.
+bool shownCountBecomes(QWidget& window, const QString& text) {
+  return QTest::qWaitFor([&] { return part<QLabel>(window, "shownCount")->text() == text; }, 5000);
+}
 
 QStringList texts(std::initializer_list<const char*> lines) {
   QStringList out;
@@ -188,15 +200,91 @@ TEST_F(WhoLacksWhatWindowTest, SortsByAnyColumnAndFiltersOnTheCourseName) {
   view->sortByColumn(0, Qt::DescendingOrder);
   EXPECT_EQ(columnOf(view, 0), texts({"Zulu", "dune links", "Dune Links", "C\u00f4te", "Birch Flats"}));
 
-  // Any letter case; the count below says how many are shown.
-  QTest::keyClicks(part<QLineEdit>(*window, "filterBox"), QStringLiteral("DUNE"));
+  // Any letter case; the count below says how many are shown. Keys typed close together are
+  // followed once typing pauses.
+  auto* filter = part<QLineEdit>(*window, "filterBox");
+  QTest::keyClicks(filter, QStringLiteral("DUNE"));
+  EXPECT_TRUE(shownCountBecomes(*window, QStringLiteral("2 of 5 courses shown")));
   EXPECT_EQ(columnOf(view, 0), texts({"dune links", "Dune Links"}));
-  EXPECT_EQ(part<QLabel>(*window, "shownCount")->text(), QStringLiteral("2 of 5 courses shown"));
-  part<QLineEdit>(*window, "filterBox")->clear();
-  QTest::keyClicks(part<QLineEdit>(*window, "filterBox"), QStringLiteral("\u00d4"));
+  filter->clear();
+  EXPECT_TRUE(shownCountBecomes(*window, QStringLiteral("5 courses")));
+  QTest::keyClicks(filter, QStringLiteral("\u00d4"));
+  EXPECT_TRUE(shownCountBecomes(*window, QStringLiteral("1 of 5 courses shown")));
   EXPECT_EQ(columnOf(view, 0), texts({"C\u00f4te"}));
-  part<QLineEdit>(*window, "filterBox")->clear();
+  filter->clear();
+  EXPECT_TRUE(shownCountBecomes(*window, QStringLiteral("5 courses")));
   EXPECT_EQ(view->model()->rowCount(), 5);
+}
+
+// A key in the filter box changes the table in one go, however many rows it hides or brings
+// back: one reset of the rows, no row removed or inserted apart. The sort, the selected courses
+// and the current one stay. The first key answers at once; the keys typed right after it are
+// followed together once typing pauses.
+TEST_F(WhoLacksWhatWindowTest, AKeyInTheFilterChangesTheTableInOneGoAndKeepsSortAndSelection) {
+  addPlayers({"amy", "Bob", "Carl"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  QTableView* view = table(*window);
+  const int carl = 3;
+  view->sortByColumn(carl, Qt::DescendingOrder);
+  ASSERT_EQ(columnOf(view, 0), texts({"C\u00f4te", "Dune Links", "dune links", "Zulu", "Birch Flats"}));
+  view->selectRow(2);  // dune links
+  view->selectionModel()->select(view->model()->index(4, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);  // Birch Flats
+
+  int resets = 0;
+  int rowsApart = 0;
+  QAbstractItemModel* shown = view->model();
+  QObject::connect(shown, &QAbstractItemModel::modelReset, window, [&] { ++resets; });
+  for (auto signal : {&QAbstractItemModel::rowsRemoved, &QAbstractItemModel::rowsInserted}) {
+    QObject::connect(shown, signal, window, [&] { ++rowsApart; });
+  }
+  const auto selectedCourses = [view] {
+    QStringList courses;
+    for (const QModelIndex& row : view->selectionModel()->selectedRows()) courses << row.data().toString();
+    courses.sort();
+    return courses;
+  };
+
+  const struct {
+    const char* keys;
+    QStringList rows;  // the course column, as shown
+    QStringList selected;
+    const char* current;  // nothing: none
+    int resets;
+  } steps[] = {
+      {"e", texts({"C\u00f4te", "Dune Links", "dune links"}), texts({"dune links"}), "dune links", 1},
+      {"\b", texts({"C\u00f4te", "Dune Links", "dune links", "Zulu", "Birch Flats"}), texts({"dune links"}),
+       "dune links", 1},
+      {"DUNE", texts({"Dune Links", "dune links"}), texts({"dune links"}), "dune links", 2},
+      {"\b\b\b\bz", texts({"Zulu"}), {}, nullptr, 2},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.keys);
+    EXPECT_TRUE(typingPaused(*window));
+    resets = 0;
+    const std::string keys = step.keys;
+    for (std::size_t key = 0; key < keys.size(); ++key) {
+      if (keys[key] == '\b') {
+        QTest::keyClick(part<QLineEdit>(*window, "filterBox"), Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(part<QLineEdit>(*window, "filterBox"), QString(QLatin1Char(keys[key])));
+      }
+      if (key == 0) {
+        EXPECT_EQ(resets, 1) << "the first key answers at once";
+      }
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return columnOf(view, 0) == step.rows; }, 5000))
+        << columnOf(view, 0).join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(typingPaused(*window));
+    EXPECT_EQ(resets, step.resets) << "the keys after the first, together";
+    EXPECT_EQ(rowsApart, 0);
+    EXPECT_EQ(selectedCourses(), step.selected);
+    if (step.current != nullptr) {
+      EXPECT_EQ(view->currentIndex().data().toString(), QString::fromLatin1(step.current));
+    }
+    EXPECT_EQ(view->horizontalHeader()->sortIndicatorSection(), carl);
+  }
 }
 
 TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {

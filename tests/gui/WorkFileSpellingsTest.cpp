@@ -102,5 +102,52 @@ TEST(WorkFileSpellings, LeftoversInOtherCasesThroughStartUpResetAndACourseWindow
   }
 }
 
+// The own list keeps the player's spelling: a list of his name in another letter case (the same
+// file on Windows) is written over as <Name>.Course.List.csv, so Lists Stored shows his name
+// as he spells it. Other players' lists stay as they are.
+TEST(WorkFileSpellings, TheOwnListTakesThePlayersSpellingOverAnyOther) {
+  const struct {
+    const char* what;
+    std::vector<std::string> leftovers;
+  } cases[] = {
+      {"all small letters", {"bob.course.list.csv"}},
+      {"all capitals", {"BOB.COURSE.LIST.CSV"}},
+      {"the name alone in another case", {"bob.Course.List.csv"}},
+      {"two spellings at once", {"bob.course.list.csv", "BOB.Course.List.CSV"}},
+      {"beside the right spelling", {"Bob.Course.List.csv", "bob.course.list.csv"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::GuiSession gui;
+    fixture::PrefixBuilder builder(gui.prefixRoot());
+    fixture::Course dune;
+    dune.name = "Dune Links";
+    dune.filename = R"(C:\Golf\Courses\dune.crs)";
+    builder.addCourse(dune);
+    builder.setIdentity("Bob");
+    builder.addListFolderFile("carl.course.list.csv", "Carl's Course\r\n");
+    for (const auto& leftover : c.leftovers) builder.addListFolderFile(leftover, "Stale Course\r\n");
+    builder.write();
+    const fs::path lists = gui.prefixRoot() / "drive_c" / "Tarvesk PGA List";
+
+    ASSERT_TRUE(gui.start());
+    MainWindow& main = gui.windows().mainWindow();
+    ASSERT_TRUE(main.isVisible());
+    for (int run = 0; run < 2; ++run) {
+      SCOPED_TRACE(run == 0 ? "start-up" : "RESET");
+      if (run == 1) click(part<QPushButton>(main, "resetButton"));
+      EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
+      EXPECT_EQ(namesIn(lists), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+      std::ifstream own(lists / "Bob.Course.List.csv", std::ios::binary);
+      EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "Dune Links\r\n");
+      QStringList players;
+      for (const QString& entry : items(part<QListWidget>(main, "storedLists"))) {
+        players << entry.section(QStringLiteral("  "), 0, 0);
+      }
+      EXPECT_EQ(players, (QStringList{QStringLiteral("Bob"), QStringLiteral("carl")}));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace fwx

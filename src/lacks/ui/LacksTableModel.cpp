@@ -1,5 +1,9 @@
 #include "lacks/ui/LacksTableModel.h"
 
+#include <QStringMatcher>
+#include <algorithm>
+#include <numeric>
+
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QtText.h"
 
@@ -64,14 +68,84 @@ bool LacksTableModel::rowBefore(int column, int left, int right) const {
 }
 
 LacksSortFilter::LacksSortFilter(LacksTableModel& table, QObject* parent)
-    : QSortFilterProxyModel(parent), table_(table) {
-  setFilterCaseSensitivity(Qt::CaseInsensitive);
-  setFilterKeyColumn(table.courseColumn());
-  setSourceModel(&table);
+    : QAbstractTableModel(parent), table_(table) {
+  sorted_.resize(static_cast<std::size_t>(table.rowCount()));
+  std::iota(sorted_.begin(), sorted_.end(), 0);
+  shown_ = sorted_;
 }
 
-bool LacksSortFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
-  return table_.rowBefore(left.column(), left.row(), right.row());
+void LacksSortFilter::setCourseFilter(const QString& part) {
+  if (part == filter_) return;
+  // A longer filter holding the last one only hides more: the rows shown now are enough.
+  const bool narrower = !filter_.isEmpty() && part.contains(filter_, Qt::CaseInsensitive);
+  filter_ = part;
+  beginResetModel();
+  showFiltered(narrower ? std::vector<int>(shown_) : sorted_);
+  endResetModel();
+}
+
+void LacksSortFilter::showFiltered(const std::vector<int>& from) {
+  shown_.clear();
+  if (filter_.isEmpty()) {
+    shown_ = from;
+    return;
+  }
+  const QStringMatcher matcher(filter_, Qt::CaseInsensitive);
+  for (const int row : from) {
+    if (matcher.indexIn(table_.courseName(row)) >= 0) shown_.push_back(row);
+  }
+}
+
+std::vector<int> LacksSortFilter::shownPlaces() const {
+  std::vector<int> places(sorted_.size(), -1);
+  for (std::size_t place = 0; place < shown_.size(); ++place) {
+    places[static_cast<std::size_t>(shown_[place])] = static_cast<int>(place);
+  }
+  return places;
+}
+
+int LacksSortFilter::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int LacksSortFilter::columnCount(const QModelIndex& parent) const { return table_.columnCount(parent); }
+
+QVariant LacksSortFilter::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  return table_.data(table_.index(tableRowAt(index.row()), index.column()), role);
+}
+
+QVariant LacksSortFilter::headerData(int section, Qt::Orientation orientation, int role) const {
+  return table_.headerData(section, orientation, role);
+}
+
+void LacksSortFilter::sort(int column, Qt::SortOrder order) {
+  if (column < 0 || column >= columnCount()) return;
+  Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  std::vector<int> rowsBefore;
+  rowsBefore.reserve(static_cast<std::size_t>(before.size()));
+  for (const QModelIndex& index : before) rowsBefore.push_back(tableRowAt(index.row()));
+
+  // From the course-name order every time, so equal cells keep the names' order.
+  std::iota(sorted_.begin(), sorted_.end(), 0);
+  if (column != table_.courseColumn() || order != Qt::AscendingOrder) {
+    std::stable_sort(sorted_.begin(), sorted_.end(), [this, column, order](int left, int right) {
+      return order == Qt::AscendingOrder ? table_.rowBefore(column, left, right) : table_.rowBefore(column, right, left);
+    });
+  }
+  showFiltered(sorted_);
+
+  // Whatever the view keeps (its current row, its selection) stays on the same courses.
+  const std::vector<int> places = shownPlaces();
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype at = 0; at < before.size(); ++at) {
+    const int place = places[static_cast<std::size_t>(rowsBefore[static_cast<std::size_t>(at)])];
+    after.append(place < 0 ? QModelIndex() : index(place, before[at].column()));
+  }
+  changePersistentIndexList(before, after);
+  Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 }  // namespace fwx

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -29,6 +28,8 @@ class LacksTableModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
   int courseColumn() const { return 0; }
+  // The course name of a row as the table shows it.
+  const QString& courseName(int row) const { return courseNames_[static_cast<std::size_t>(row)]; }
   int playerColumn(std::size_t player) const { return static_cast<int>(player) + 1; }
   int lackingColumn() const { return static_cast<int>(players_.size()) + 1; }
 
@@ -48,19 +49,40 @@ class LacksTableModel : public QAbstractTableModel {
   std::vector<QString> courseNames_;    // shown and filtered, in model rows
 };
 
-// Sorts by the model's own order (no texts compared again) and filters on the course names,
-// ignoring letter case.
-class LacksSortFilter : public QSortFilterProxyModel {
+// The rows the table shows: the model's courses whose name holds the filter text (any letter
+// case), sorted by a column. Each filter change is one reset of the shown rows, however many
+// come or go, and needs no sort: every course stays sorted, the shown ones are read off that
+// order in one pass. (A sort-and-filter proxy would remove the rows a key hides in as many
+// separate runs as they lie in, redrawing the table for each.)
+class LacksSortFilter : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   explicit LacksSortFilter(LacksTableModel& table, QObject* parent = nullptr);
 
- protected:
-  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+  // Shows the courses whose name contains `part` in any letter case; every course for none.
+  void setCourseFilter(const QString& part);
+  const QString& courseFilter() const { return filter_; }
+
+  // The model's row shown at `row`, and where a model row is shown (-1: hidden by the filter).
+  int tableRowAt(int row) const { return shown_[static_cast<std::size_t>(row)]; }
+  std::vector<int> shownPlaces() const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+  // Sorted by the model's own order (no texts compared again); among equal cells the course
+  // names keep their order, in either direction.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
  private:
+  void showFiltered(const std::vector<int>& from);
+
   LacksTableModel& table_;
+  std::vector<int> sorted_;  // every model row, in the order of the sort
+  std::vector<int> shown_;   // the rows the filter leaves, in that order
+  QString filter_;
 };
 
 }  // namespace fwx

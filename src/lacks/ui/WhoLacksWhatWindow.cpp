@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelection>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "lacks/ui/LacksTableModel.h"
 #include "platform/Cp1252.h"
@@ -28,6 +30,9 @@ QLabel* label(const char* name, const QString& text, QWidget* parent) {
   made->setWordWrap(true);
   return made;
 }
+
+// How long typing may pause before the filter follows the keys typed after the first.
+constexpr std::chrono::milliseconds kTypingPause{150};
 
 // "1 course", "12 courses".
 QString coursesCount(std::size_t count) {
@@ -57,6 +62,7 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
                           "coursesFrame")),
       filterLabel_(named(new QLabel(QStringLiteral("Show courses containing:"), coursesFrame_), "filterLabel")),
       filterBox_(named(new QLineEdit(coursesFrame_), "filterBox")),
+      filterPause_(named(new QTimer(this), "filterPause")),
       table_(named(new QTableView(coursesFrame_), "lacksTable")),
       shownCount_(label("shownCount", {}, coursesFrame_)),
       chosenFrame_(named(new QGroupBox(QStringLiteral("The courses one player lacks, to ask the others for"), this),
@@ -111,9 +117,13 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   showShownCount();
   showChosenPlayer();
 
-  connect(filterBox_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    sorted_->setFilterFixedString(text);
-    showShownCount();
+  filterPause_->setSingleShot(true);
+  filterPause_->setInterval(kTypingPause);
+  connect(filterBox_, &QLineEdit::textChanged, this, &WhoLacksWhatWindow::onFilterTyped);
+  connect(filterPause_, &QTimer::timeout, this, [this] {
+    if (filterBox_->text() == sorted_->courseFilter()) return;
+    applyFilter();
+    filterPause_->start();
   });
   connect(playerChoice_, &QComboBox::currentIndexChanged, this, [this] {
     savedNote_->clear();
@@ -170,6 +180,51 @@ void WhoLacksWhatWindow::load() {
 
 std::size_t WhoLacksWhatWindow::chosenPlayer() const {
   return static_cast<std::size_t>(std::max(playerChoice_->currentIndex(), 0));
+}
+
+void WhoLacksWhatWindow::onFilterTyped() {
+  // The first key filters at once; the keys that follow it closely wait until typing pauses,
+  // so a word typed over a long table costs one filter more, not one a key.
+  if (filterPause_->isActive()) {
+    filterPause_->start();
+    return;
+  }
+  applyFilter();
+  filterPause_->start();
+}
+
+void WhoLacksWhatWindow::applyFilter() {
+  // The selected courses and the current one stay so where they are still shown.
+  QItemSelectionModel* selection = table_->selectionModel();
+  std::vector<int> selected;
+  for (const QModelIndex& row : selection->selectedRows()) selected.push_back(sorted_->tableRowAt(row.row()));
+  const QModelIndex currentIndex = table_->currentIndex();
+  const int current = currentIndex.isValid() ? sorted_->tableRowAt(currentIndex.row()) : -1;
+
+  sorted_->setCourseFilter(filterBox_->text());
+
+  if (!selected.empty() || current >= 0) {
+    const std::vector<int> places = sorted_->shownPlaces();
+    std::vector<int> kept;
+    for (const int row : selected) {
+      if (places[static_cast<std::size_t>(row)] >= 0) kept.push_back(places[static_cast<std::size_t>(row)]);
+    }
+    std::sort(kept.begin(), kept.end());
+    QItemSelection rows;
+    const int lastColumn = sorted_->columnCount() - 1;
+    for (std::size_t from = 0; from < kept.size();) {
+      std::size_t to = from;
+      while (to + 1 < kept.size() && kept[to + 1] == kept[to] + 1) ++to;
+      rows.select(sorted_->index(kept[from], 0), sorted_->index(kept[to], lastColumn));
+      from = to + 1;
+    }
+    selection->select(rows, QItemSelectionModel::ClearAndSelect);
+    if (current >= 0 && places[static_cast<std::size_t>(current)] >= 0) {
+      selection->setCurrentIndex(sorted_->index(places[static_cast<std::size_t>(current)], currentIndex.column()),
+                                 QItemSelectionModel::NoUpdate);
+    }
+  }
+  showShownCount();
 }
 
 void WhoLacksWhatWindow::showShownCount() {

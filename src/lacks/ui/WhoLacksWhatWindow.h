@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 
@@ -38,6 +39,8 @@ class WhoLacksWhatWindow : public QWidget {
 
  private:
   void buildLayout();
+  void onFilterTyped();
+  void applyFilter();
   void showShownCount();
   void showChosenPlayer();
   std::size_t chosenPlayer() const;
@@ -57,6 +60,7 @@ class WhoLacksWhatWindow : public QWidget {
   QGroupBox* coursesFrame_;
   QLabel* filterLabel_;
   QLineEdit* filterBox_;
+  QTimer* filterPause_;
   QTableView* table_;
   QLabel* shownCount_;
   QGroupBox* chosenFrame_;

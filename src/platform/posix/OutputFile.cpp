@@ -16,7 +16,6 @@ std::error_code lastError() { return {errno, std::generic_category()}; }
 OutputFile::~OutputFile() { (void)close(); }
 
 std::error_code OutputFile::create(const std::filesystem::path& path) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return lastError();
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   if (fd < 0) return lastError();
   handle_ = fd;

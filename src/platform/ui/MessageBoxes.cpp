@@ -1,19 +1,79 @@
 #include "platform/ui/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextEdit>
+#include <algorithm>
+#include <climits>
 
 #include "platform/ui/QtText.h"
 
 namespace fwx {
 
-void MessageBoxes::show(const std::string& text, const std::string& detail) {
-  // A message may break its line with a lone carriage return; a box breaks lines at line feeds.
+namespace {
+
+// A message may break its line with a lone carriage return; a box breaks lines at line feeds.
+QString withLineFeeds(const std::string& text) {
   QString shown = toQt(text);
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QMessageBox box(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, QApplication::activeWindow());
-  if (!detail.empty()) box.setInformativeText(toQt(detail));
-  box.exec();
+  return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+QRect availableArea(const QWidget* parent) {
+  const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
+  return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 640, 480);
+}
+
+// How tall a text stands, wrapped as a box wraps it (at most half the screen's width, at most
+// 500 pixels wide).
+int wrappedHeight(const QFontMetrics& metrics, const QString& text, int width) {
+  return metrics.boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap, text).height();
+}
+
+// Opens the details area of a box at once, as its "Show Details..." button does, as tall as
+// its lines need up to `room`.
+void openDetails(QMessageBox& box, int room) {
+  for (QAbstractButton* button : box.findChildren<QAbstractButton*>()) {
+    if (box.buttonRole(button) == QMessageBox::ActionRole) button->click();
+  }
+  if (auto* area = box.findChild<QTextEdit*>()) {
+    const int lines = area->document()->blockCount();
+    const int wanted = lines * area->fontMetrics().lineSpacing() + 2 * area->frameWidth() + 8;
+    area->setFixedHeight(std::clamp(wanted, area->fontMetrics().lineSpacing() * 3, room));
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
+  const QString shown = withLineFeeds(text);
+  const QString informative = toQt(detail);
+  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
+  if (!informative.isEmpty()) box->setInformativeText(informative);
+
+  const QRect available = availableArea(parent);
+  const int room = available.height() / 2;
+  const int width = std::min(available.width() / 2, 500);
+  const QFontMetrics metrics(box->font());
+  const QString all = informative.isEmpty() ? shown : shown + QStringLiteral("\n\n") + informative;
+  if (wrappedHeight(metrics, all, width) <= room) return box;
+
+  // The first line above, elided should it wrap past a few lines itself; all the rest below.
+  const qsizetype lineEnd = shown.indexOf(QLatin1Char('\n'));
+  const QString first = lineEnd < 0 ? shown : shown.left(lineEnd);
+  box->setText(metrics.elidedText(first, Qt::ElideRight, width * 4));
+  QString details = lineEnd < 0 ? (first.size() > box->text().size() ? first : QString()) : shown.mid(lineEnd + 1);
+  if (!informative.isEmpty()) details += (details.isEmpty() ? QString() : QStringLiteral("\n\n")) + informative;
+  box->setInformativeText(QString());
+  box->setDetailedText(details);
+  openDetails(*box, room);
+  return box;
+}
+
+void MessageBoxes::show(const std::string& text, const std::string& detail) {
+  messageBox(text, detail, QApplication::activeWindow())->exec();
 }
 
 }  // namespace fwx

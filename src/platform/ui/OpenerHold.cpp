@@ -8,6 +8,32 @@ namespace fwx {
 
 namespace {
 
+// Refuses a close while the window is disabled: it is held by a window it opened, which works
+// for it and ends first. On Windows a disabled window takes no input at all; other systems
+// still pass its frame's close control on, and the main window would end the program with
+// the windows over it.
+class RefuseCloseWhileHeld : public QObject {
+ public:
+  explicit RefuseCloseWhileHeld(QWidget& window) : QObject(&window) { setObjectName(QString::fromLatin1(kName)); }
+
+  static constexpr const char* kName = "refuseCloseWhileHeld";
+
+  // Once per window, however many windows it opens in turn.
+  static void installOn(QWidget& window) {
+    if (window.findChild<QObject*>(QString::fromLatin1(kName), Qt::FindDirectChildrenOnly) != nullptr) return;
+    window.installEventFilter(new RefuseCloseWhileHeld(window));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Close || static_cast<QWidget*>(watched)->isEnabled()) {
+      return QObject::eventFilter(watched, event);
+    }
+    event->ignore();
+    return true;
+  }
+};
+
 // Watches the window's close and hands the opener back at that moment, before the window's
 // own close handling, so the opener is usable again by the time any closing work runs.
 class OpenerHold : public QObject {
@@ -26,14 +52,8 @@ class OpenerHold : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
-    if (!static_cast<QWidget*>(watched)->isEnabled()) {
-      // Held in turn by a window it opened, which works for it and ends first.
-      event->ignore();
-      return true;
-    }
-    release();
-    return false;
+    if (event->type() == QEvent::Close && static_cast<QWidget*>(watched)->isEnabled()) release();
+    return QObject::eventFilter(watched, event);
   }
 
  private:
@@ -50,6 +70,7 @@ void releaseOpener(QWidget& window) {
 void holdOpenerWhileOpen(QWidget& window, QWidget& opener) {
   window.setAttribute(Qt::WA_DeleteOnClose);
   opener.setEnabled(false);
+  RefuseCloseWhileHeld::installOn(opener);
   window.installEventFilter(new OpenerHold(window, opener));
 }
 

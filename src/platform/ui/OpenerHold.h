@@ -7,8 +7,9 @@ namespace fwx {
 // A window that keeps the window that opened it disabled until it closes, whichever way it
 // closes: its own OK, CANCEL or Close button, or the frame's close control. The opener is
 // disabled now and enabled again once, as the window closes; an opener that is gone by then
-// is left alone. While the window is held in turn by a window it opened, it does not close.
-// The window is deleted once it has closed (Qt owns it from here).
+// is left alone. While held, the opener refuses to close (its frame's close control included,
+// the main window's too): the window on top ends first. So does the window while it is held
+// in turn by a window it opened. The window is deleted once it has closed (Qt owns it from here).
 void holdOpenerWhileOpen(QWidget& window, QWidget& opener);
 
 // Gives the window's opener back now, for a window that has work to do with its opener usable

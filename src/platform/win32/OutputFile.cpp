@@ -17,9 +17,13 @@ constexpr std::intptr_t kClosed = -1;  // INVALID_HANDLE_VALUE
 OutputFile::~OutputFile() { (void)close(); }
 
 std::error_code OutputFile::create(const std::filesystem::path& path) {
-  if (!DeleteFileW(path.c_str()) && GetLastError() != ERROR_FILE_NOT_FOUND) return lastError();
   const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return lastError();
+  if (file == INVALID_HANDLE_VALUE) {
+    // The one failure the caller tells apart, in the portable words it asks for.
+    const DWORD code = GetLastError();
+    if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) return std::make_error_code(std::errc::file_exists);
+    return {static_cast<int>(code), std::system_category()};
+  }
   handle_ = reinterpret_cast<std::intptr_t>(file);
   return {};
 }
