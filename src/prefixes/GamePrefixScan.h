@@ -13,7 +13,6 @@ namespace fwx {
 struct PassedOverPrefix {
   PrefixCandidate candidate;
   std::string reason;
-  bool operator==(const PassedOverPrefix&) const = default;
 };
 
 struct GamePrefixScan {
