@@ -7,6 +7,7 @@
 
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/Cp1252.h"
+#include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/RememberedPrefix.h"
@@ -17,7 +18,6 @@
 #include "platform/win32/Win32Machine.h"
 #else
 #include "platform/WineMachine.h"
-#include "platform/WinePrefix.h"
 #endif
 
 namespace fwx {
