@@ -66,6 +66,35 @@ char32_t decodeUtf8(std::string_view utf8, std::size_t& i) {
   return cp;
 }
 
+std::size_t wellFormedUtf8Length(std::string_view utf8, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(utf8[i + k]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4                                    ? 4
+                                                                                               : 0;
+  if (length == 0 || i + length > utf8.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(k) & 0xC0) != 0x80) return 0;
+  }
+  // The second byte's range rules out overlong forms, surrogates and code points past U+10FFFF.
+  const unsigned char second = byte(1);
+  if (lead == 0xE0 && second < 0xA0) return 0;
+  if (lead == 0xED && second > 0x9F) return 0;
+  if (lead == 0xF0 && second < 0x90) return 0;
+  if (lead == 0xF4 && second > 0x8F) return 0;
+  return length;
+}
+
+bool isWellFormedUtf8(std::string_view utf8) {
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = wellFormedUtf8Length(utf8, i);
+    if (length == 0) return false;
+    i += length;
+  }
+  return true;
+}
+
 std::string utf8ToCp1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());

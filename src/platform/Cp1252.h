@@ -25,6 +25,11 @@ std::string cp1252ToUtf8(std::string_view text);
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 char32_t decodeUtf8(std::string_view utf8, std::size_t& i);
 
+// The length of the well-formed UTF-8 sequence at utf8[i] (1 to 4), or 0 when the bytes there
+// are none: a stray or cut byte, an overlong form, a surrogate or a code point beyond U+10FFFF.
+std::size_t wellFormedUtf8Length(std::string_view utf8, std::size_t i);
+bool isWellFormedUtf8(std::string_view utf8);
+
 // A name's character folded to lower case, as Windows and Wine compare file names and registry
 // names: ASCII, Latin-1 and Latin Extended-A, which hold every letter of Windows-1252.
 char32_t foldNameCase(char32_t character);

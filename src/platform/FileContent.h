@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/Result.h"
 
@@ -30,6 +31,26 @@ enum class BeyondLimit {
 // (a folder, a pipe, a device, a socket) is refused without waiting for it. Fails with a
 // message that names the file.
 Result<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond);
+
+// Why a file cannot be read whole, for a caller that acts on the reason: a missing settings
+// file is no fault, a prefix whose system.reg is a pipe is told so in those words.
+enum class FileProblem {
+  None,
+  Missing,     // nothing of that name (or a link that leads nowhere)
+  NotRegular,  // a folder, a pipe, a device or a socket
+  TooLarge,    // over the limit asked for
+  Unreadable,  // there, but the system refuses it (`error` says why: Permission denied, ...)
+};
+
+struct FileCheck {
+  FileProblem problem = FileProblem::None;
+  std::uintmax_t size = 0;  // of a regular file
+  std::error_code error;    // the system's reason, for Missing and Unreadable
+};
+
+// Looks at a file as readRegularFile opens it (links followed, a pipe never waited on) without
+// reading any of it: whether a read of at most `limit` bytes would take it.
+FileCheck checkRegularFile(const std::filesystem::path& path, std::size_t limit);
 
 // The whole of a large file, read-only (the registry runs to tens of megabytes).
 class FileContent {

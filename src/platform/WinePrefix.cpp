@@ -56,8 +56,14 @@ std::optional<fs::path> WinePrefix::driveFolder(char letter) const {
   const char lower = static_cast<char>(letter | 0x20);
   const fs::path drive = root_ / "dosdevices" / std::string{lower, ':'};
   std::error_code ec;
-  if (!fs::is_directory(drive, ec)) return std::nullopt;
-  return drive;
+  if (fs::is_directory(drive, ec)) return drive;
+  // A prefix copied to a disk without links has drive_c but no dosdevices/c:; Wine then
+  // makes c: lead to drive_c again, so drive C is drive_c. A c: that is there but leads
+  // nowhere is a broken drive, not a missing one.
+  if (lower == 'c' && !fs::exists(fs::symlink_status(drive, ec)) && fs::is_directory(root_ / "drive_c", ec)) {
+    return root_ / "drive_c";
+  }
+  return std::nullopt;
 }
 
 std::optional<fs::path> WinePrefix::hostPath(std::string_view windowsPath) const {

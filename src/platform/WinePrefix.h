@@ -22,6 +22,7 @@ class WinePrefix {
   std::filesystem::path systemRegistry() const { return root_ / "system.reg"; }
 
   // The drive's folder (dosdevices/x: followed), or nothing when the prefix has no such drive.
+  // Without a dosdevices/c: at all, drive C is drive_c, as Wine takes it.
   std::optional<std::filesystem::path> driveFolder(char letter) const;
 
   // The host path of "X:\a\b". Each component that does not exist as spelled is matched

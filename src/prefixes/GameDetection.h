@@ -5,10 +5,12 @@
 #include "platform/Result.h"
 
 // Whether the game is installed in a Wine prefix: its registry file holds the game's key in
-// either registry view. Only as much of system.reg is read as it takes to see the key.
+// either registry view. Only as much of system.reg is read as it takes to see the key, and
+// never more than the registry limit (platform/FileContent.h).
 namespace fwx {
 
-// An error when system.reg is missing, not a regular file or unreadable.
+// An error, naming the file and the reason, when system.reg is missing, not a regular file,
+// over the limit or unreadable.
 Result<bool> prefixHasGame(const std::filesystem::path& prefixRoot);
 
 }  // namespace fwx

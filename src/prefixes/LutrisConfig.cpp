@@ -62,7 +62,7 @@ std::optional<std::string> lutrisGamePrefix(std::string_view yamlText, std::stri
     }
     if (!inGameSection || content.substr(0, 7) != "prefix:") continue;
     auto value = scalar(content.substr(7));
-    if (!value) return std::nullopt;
+    if (!value || value->empty()) return std::nullopt;  // quoted or not, an empty value names none
     if (value->size() >= 2 && (*value)[0] == '~' && (*value)[1] == '/') {
       *value = std::string(home) + value->substr(1);
     }

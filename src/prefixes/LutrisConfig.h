@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,9 @@
 //
 // Only that entry is read, so a small reader serves instead of a YAML library.
 namespace fwx {
+
+// A Lutris game file is a few hundred bytes; one larger than this is not read.
+inline constexpr std::size_t kLutrisGameFileLimit = std::size_t{1} << 20;
 
 // The prefix path as written (quotes removed, a leading ~/ made absolute with `home`), or
 // nothing when the file names none.

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/SequentialFile.h"
+#include "platform/FileContent.h"
 #include "prefixes/LutrisConfig.h"
 
 namespace fwx {
@@ -39,20 +39,9 @@ std::vector<fs::path> yamlFiles(const fs::path& parent) {
 // A launcher's small configuration file; nothing when it is not a readable regular file or
 // is larger than any such file is.
 std::optional<std::string> smallFile(const fs::path& path) {
-  constexpr std::size_t kLimit = 1 << 20;
-  auto file = openRegularFile(path);
-  if (!file) return std::nullopt;
-  std::string text(kLimit + 1, '\0');
-  std::size_t filled = 0;
-  for (;;) {
-    auto got = (*file)->read(text.data() + filled, text.size() - filled);
-    if (!got) return std::nullopt;
-    if (*got == 0) break;
-    filled += *got;
-    if (filled > kLimit) return std::nullopt;
-  }
-  text.resize(filled);
-  return text;
+  auto text = readRegularFile(path, kLutrisGameFileLimit, BeyondLimit::Fail);
+  if (!text) return std::nullopt;
+  return std::move(*text);
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ TEST(WinePrefixCheck, AFolderNeedsARegistryAndADriveC) {
       {"linked", ""},
       {"registry-only", "is not a Wine prefix: it has no drive C (drive_c)."},
       {"drive-only", "is not a Wine prefix: it has no system.reg."},
-      {"missing", "is not a folder."},
+      {"missing", "does not exist."},
       {"a-file", "is not a folder."},
   };
   for (const auto& c : cases) {

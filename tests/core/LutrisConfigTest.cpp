@@ -19,6 +19,8 @@ TEST(LutrisConfig, TakesThePrefixOfTheGameSection) {
       {"game:\n  # prefix: /old\n\n  prefix: /new\n", "/new"},
       {"game:\n  exe: /g/golf.exe\n", std::nullopt},                           // no prefix given
       {"game:\n  prefix:\n", std::nullopt},                                    // empty
+      {"game:\n  prefix: \"\"\n", std::nullopt},                                // empty, quoted
+      {"game:\n  prefix: ''\n", std::nullopt},
       {"game:\n  prefix: ~\n", std::nullopt},                                  // YAML's null
       {"game:\n  prefix: '/unclosed\n", std::nullopt},
       {"wine:\n  prefix: /not/the/game\ngame:\n  exe: x\n", std::nullopt},  // another section's

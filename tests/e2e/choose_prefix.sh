@@ -28,26 +28,31 @@ unset WINEPREFIX XDG_CONFIG_HOME QT_QPA_PLATFORM
 export QT_LOGGING_RULES="fairwaydex.prefixes.info=true"
 cd "$here"
 
-# First start: the chooser, Bottles chosen (the second row) with the keyboard.
+# First start: the chooser, Bottles chosen (the second row) with the keyboard. Each step waits
+# for the program to say that the window it acts on is up (its log: "shown: ...").
+export FWX_PROGRAM_LOG="$work/first.log"
 "$program" 2>"$work/first.log" &
 pid=\$!
-/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return || { kill \$pid; exit 90; }
-own="$bottles/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
-for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
-/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 91; }
+/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 "$screenshot" Down Return \
+  --after "shown: Choose the Game's Wine Prefix" || { kill \$pid; exit 90; }
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 \
+  --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $bottles (Bottles)" || { kill \$pid; exit 91; }
 wait \$pid || { echo "the program ended with status \$?" >&2; exit 92; }
 [ -e "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv" ] && echo present >"$work/lutris-list-after-first-start" ||
   echo absent >"$work/lutris-list-after-first-start"
 
 # Second start: the remembered prefix opens at once; File, Choose Game Prefix asks again and
-# the first row (Lutris) is opened in its place.
+# the first row (Lutris) is opened in its place. The main window is made anew for it: the
+# close goes to the new one, which the log names with its prefix.
+export FWX_PROGRAM_LOG="$work/second.log"
 "$program" 2>"$work/second.log" &
 pid=\$!
-/usr/bin/python3 type_keys.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p || { kill \$pid; exit 93; }
-/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 - Return || { kill \$pid; exit 94; }
-own="$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
-for _ in \$(seq 1 100); do [ -s "\$own" ] && break; sleep 0.1; done
-/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 95; }
+/usr/bin/python3 type_keys.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p \
+  --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $bottles (Bottles)" || { kill \$pid; exit 93; }
+/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 - Return \
+  --after "shown: Choose the Game's Wine Prefix" || { kill \$pid; exit 94; }
+/usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 \
+  --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $lutris (Lutris)" || { kill \$pid; exit 95; }
 wait \$pid || { echo "the program ended with status \$?" >&2; exit 96; }
 SESSION
 chmod +x "$work/session.sh"

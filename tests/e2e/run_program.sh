@@ -15,9 +15,11 @@ export WINEPREFIX="$work/prefix"
 cat > "$work/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -u
-"$program" &
+export QT_LOGGING_RULES="fairwaydex.prefixes.info=true" FWX_PROGRAM_LOG="$work/program.log"
+"$program" 2>"$work/program.log" &
 pid=\$!
-/usr/bin/python3 "$here/close_window.py" "Tarvesk's Fairwaydex V4.0" 30 || { kill \$pid; exit 90; }
+/usr/bin/python3 "$here/close_window.py" "Tarvesk's Fairwaydex V4.0" 30 \
+  --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $WINEPREFIX" || { cat "$work/program.log" >&2; kill \$pid; exit 90; }
 list="$WINEPREFIX/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
 [ -s "\$list" ] || { echo "no own course list at \$list" >&2; kill \$pid; exit 91; }
 for _ in \$(seq 1 100); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done

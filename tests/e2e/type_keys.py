@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Waits for a top-level window with the given caption on $DISPLAY, optionally saves a
 screenshot of the screen, then types into it as a person would (XTest key presses).
-Usage: type_keys.py CAPTION TIMEOUT SCREENSHOT|- KEY...
+Usage: type_keys.py CAPTION TIMEOUT SCREENSHOT|- KEY... [--after TEXT]
 A KEY is an X keysym name (Down, Return), a chord joined with + (Alt_L+f), or text to type
-letter by letter after an = sign (=/tmp/Alice.Course.List.csv)."""
+letter by letter after an = sign (=/tmp/Alice.Course.List.csv). --after TEXT: first wait until
+the program's log ($FWX_PROGRAM_LOG) has a line holding TEXT (see close_window.py)."""
 import subprocess
 import sys
 import time
@@ -11,7 +12,7 @@ import time
 from Xlib import X, XK, display
 from Xlib.ext import xtest
 
-from close_window import wait_for
+from close_window import split_after, wait_for
 
 # Characters of typed text that are not their own keysym name.
 KEYSYM_OF_CHARACTER = {
@@ -45,19 +46,26 @@ def keysym_of(name):
 
 
 def main():
-    caption, timeout, screenshot, keys = sys.argv[1], float(sys.argv[2]), sys.argv[3], sys.argv[4:]
+    arguments, after = split_after(sys.argv[1:])
+    caption, timeout, screenshot, keys = arguments[0], float(arguments[1]), arguments[2], arguments[3:]
     screen = display.Display()
-    window = wait_for(screen, caption, timeout)
+    window = wait_for(screen, caption, timeout, after)
     if window is None:
         return 1
-    time.sleep(1.0)  # let it finish painting, as a person would look before typing
     if screenshot != "-":
+        time.sleep(1.0)  # only for the picture: the window's first paint, which nothing reports
         subprocess.run(["import", "-window", "root", screenshot], check=True)
         print(f"saved a screenshot in {screenshot}", file=sys.stderr)
-    # No window manager runs under Xvfb: give the window the keyboard as one would.
+    # No window manager runs under Xvfb: give the window the keyboard as one would, and wait
+    # until it has it.
     window.set_input_focus(X.RevertToParent, X.CurrentTime)
     screen.sync()
-    time.sleep(0.3)
+    deadline = time.time() + timeout
+    while getattr(screen.get_input_focus().focus, "id", None) != window.id:
+        if time.time() >= deadline:
+            print(f"the window {caption!r} did not take the keyboard", file=sys.stderr)
+            return 1
+        time.sleep(0.05)
     for key in keys:
         if key.startswith("="):
             for character in key[1:]:
@@ -65,7 +73,7 @@ def main():
                 time.sleep(0.02)
         else:
             press(screen, [keysym_of(name) for name in key.split("+")])
-        time.sleep(0.3)
+        time.sleep(0.3)  # a person's pace between keys
     return 0
 
 

@@ -37,7 +37,7 @@ class GuiSession {
     windows();
     return *session_;
   }
-  bool start() { return windows().start(); }
+  bool start() { return windows().start().ok(); }
 
   RecordingMessages messages;
 

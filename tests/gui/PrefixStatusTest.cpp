@@ -4,6 +4,7 @@
 #include <QMenuBar>
 #include <QTextStream>
 #include <filesystem>
+#include <fstream>
 
 #include "appearance/ui/CreditsWindow.h"
 #include "fixture/LauncherHome.h"
@@ -79,11 +80,11 @@ struct Outcome {
   QString err;
 };
 
-Outcome run(const QStringList& arguments) {
+Outcome run(const QStringList& arguments, const char* winePrefix = nullptr) {
   Outcome outcome;
   QTextStream out(&outcome.out);
   QTextStream err(&outcome.err);
-  outcome.result = parseCommandLine(QStringList{QStringLiteral("fairwaydex")} + arguments, out, err);
+  outcome.result = parseCommandLine(QStringList{QStringLiteral("fairwaydex")} + arguments, out, err, winePrefix);
   return outcome;
 }
 
@@ -132,6 +133,44 @@ TEST(CommandLine, VersionAndHelpAreWrittenAndEndTheProgram) {
   EXPECT_EQ(std::get<int>(help.result), 0);
   for (const char* option : {"Usage: fairwaydex [options]", "--prefix <dir>", "--choose-prefix", "--version"}) {
     EXPECT_TRUE(help.out.contains(QString::fromLatin1(option))) << option;
+  }
+}
+
+TEST(CommandLine, WinePrefixIsTheRequestUnlessAnotherIsAskedForAndAWrongOneEndsWithItsReason) {
+  test::TempFolder folder;
+  const fs::path good = folder.path() / "good";
+  fixture::buildCollectionPrefix(good, "G", 1, 1);
+  const std::string goodSlash = good.string() + "/";
+
+  const Outcome taken = run({}, goodSlash.c_str());
+  ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(taken.result)) << taken.err.toStdString();
+  EXPECT_EQ(std::get<CommandLineRequest>(taken.result).prefix, good);
+  EXPECT_EQ(std::get<CommandLineRequest>(taken.result).prefixOrigin, QStringLiteral("$WINEPREFIX"));
+
+  // --prefix comes first, --choose-prefix asks instead, and an empty variable is none.
+  const std::string missing = (folder.path() / "missing").string();
+  const Outcome prefixFirst = run({QStringLiteral("--prefix"), QString::fromStdString(good.string())}, missing.c_str());
+  ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(prefixFirst.result));
+  EXPECT_EQ(std::get<CommandLineRequest>(prefixFirst.result).prefixOrigin, QStringLiteral("--prefix"));
+  for (const auto& [arguments, variable] : {std::pair{QStringList{QStringLiteral("--choose-prefix")}, missing.c_str()},
+                                            std::pair{QStringList{}, ""}}) {
+    const Outcome asked = run(arguments, variable);
+    ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(asked.result));
+    EXPECT_FALSE(std::get<CommandLineRequest>(asked.result).prefix);
+  }
+
+  // One that cannot be opened ends the program with status 2 and the true reason.
+  fs::create_directories(folder.path() / "no-drive");
+  std::ofstream(folder.path() / "no-drive/system.reg") << "WINE REGISTRY Version 2\n";
+  const std::string noDrive = (folder.path() / "no-drive").string();
+  for (const auto& [variable, reason] :
+       {std::pair{missing, missing + " does not exist."}, std::pair{std::string("golf"), std::string("golf is not an absolute path.")},
+        std::pair{noDrive, noDrive + " is not a Wine prefix: it has no drive C (drive_c)."}}) {
+    SCOPED_TRACE(variable);
+    const Outcome refused = run({}, variable.c_str());
+    ASSERT_TRUE(std::holds_alternative<int>(refused.result));
+    EXPECT_EQ(std::get<int>(refused.result), 2);
+    EXPECT_EQ(refused.err.toStdString(), "fairwaydex: $WINEPREFIX: " + reason + "\n");
   }
 }
 

@@ -20,6 +20,7 @@
 #include "mainwindow/Comparison.h"
 #include "mainwindow/PlayerLists.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/QtText.h"
@@ -361,7 +362,7 @@ QStringList droppedFiles(const QMimeData* data) {
   if (data == nullptr || !data->hasUrls()) return files;
   for (const QUrl& url : data->urls()) {
     if (!url.isLocalFile()) return {};
-    files << url.toLocalFile();
+    files << localFileText(localFilePath(url));  // the name's bytes kept, whatever their character set
   }
   return files;
 }

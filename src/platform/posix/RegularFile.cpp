@@ -114,6 +114,34 @@ Result<Buffer> readFile(const std::filesystem::path& path, std::size_t limit, Be
 
 }  // namespace
 
+FileCheck checkRegularFile(const std::filesystem::path& path, std::size_t limit) {
+  // Opened as a read opens it, so the system's own answer (no permission, a link that leads
+  // nowhere) is what the caller hears; a pipe is not waited on.
+  const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  FileCheck check;
+  if (file.get() < 0) {
+    const int error = errno;
+    check.error = std::error_code(error, std::generic_category());
+    check.problem = error == ENOENT || error == ENOTDIR ? FileProblem::Missing
+                    : error == EISDIR                   ? FileProblem::NotRegular
+                                                        : FileProblem::Unreadable;
+    return check;
+  }
+  struct stat opened {};
+  if (fstat(file.get(), &opened) != 0) {
+    check.error = std::error_code(errno, std::generic_category());
+    check.problem = FileProblem::Unreadable;
+    return check;
+  }
+  if (!S_ISREG(opened.st_mode)) {
+    check.problem = FileProblem::NotRegular;
+    return check;
+  }
+  check.size = static_cast<std::uintmax_t>(opened.st_size);
+  if (check.size > limit) check.problem = FileProblem::TooLarge;
+  return check;
+}
+
 Result<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond) {
   return readFile<std::string>(path, limit, beyond);
 }

@@ -25,6 +25,34 @@ class CopiedContent : public FileContent {
 
 }  // namespace
 
+FileCheck checkRegularFile(const fs::path& path, std::size_t limit) {
+  FileCheck check;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (status.type() == fs::file_type::not_found) {
+    check.problem = FileProblem::Missing;
+    check.error = std::make_error_code(std::errc::no_such_file_or_directory);
+    return check;
+  }
+  if (ec) {
+    check.problem = FileProblem::Unreadable;
+    check.error = ec;
+    return check;
+  }
+  if (status.type() != fs::file_type::regular) {
+    check.problem = FileProblem::NotRegular;
+    return check;
+  }
+  check.size = fs::file_size(path, ec);
+  if (ec || !std::ifstream(path, std::ios::binary)) {
+    check.problem = FileProblem::Unreadable;
+    check.error = ec ? ec : std::make_error_code(std::errc::permission_denied);
+    return check;
+  }
+  if (check.size > limit) check.problem = FileProblem::TooLarge;
+  return check;
+}
+
 Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);

@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Named.h"
+#include "prefixes/ui/PrefixChooser.h"
 
 namespace fwx {
 
-NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText, QWidget* parent)
+NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText,
+                         const std::vector<PassedOverPrefix>& passedOver, QWidget* parent)
     : QDialog(parent), messages_(messages), askFolder_(std::move(askFolder)) {
   setObjectName(QStringLiteral("NoGameFound"));
   setWindowTitle(kTitle);
@@ -22,6 +24,11 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QSt
       "system.reg and drive_c)."));
   text->setWordWrap(true);
 
+  auto* notRead = named(new QLabel(passedOverText(passedOver), this), "NotRead");
+  notRead->setWordWrap(true);
+  notRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notRead->setVisible(!passedOver.empty());
+
   auto* buttons = new QDialogButtonBox(this);
   auto* choose = named(buttons->addButton(QStringLiteral("Choose Folder..."), QDialogButtonBox::AcceptRole), "ChooseFolder");
   auto* leave = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
@@ -29,6 +36,7 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QSt
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(text);
+  layout->addWidget(notRead);
   layout->addWidget(buttons);
   resize(520, 200);
 
@@ -39,7 +47,7 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QSt
 void NoGameFound::pickFolder() {
   PrefixChoice choice;
   if (!acceptPickedFolder(askFolder_(this), messages_, choice)) return;
-  Q_EMIT prefixChosen(choice);
+  Q_EMIT folderPicked(choice);
   accept();
 }
 

@@ -2,15 +2,18 @@
 
 #include <QDialog>
 
+#include <vector>
+
+#include "prefixes/GamePrefixScan.h"
 #include "prefixes/ui/PrefixChoice.h"
 
 namespace fwx {
 
 class Messages;
 
-// Says that the game was found in no Wine prefix and offers to pick the prefix folder by hand
-// (checked as --prefix is checked) or to leave. Emits prefixChosen and closes, or closes
-// rejected.
+// Says that the game was found in no Wine prefix, names the prefixes that could not be read
+// (and why), and offers to pick the prefix folder by hand (checked as --prefix is checked) or
+// to leave. Emits folderPicked and closes, or closes rejected.
 class NoGameFound : public QDialog {
   Q_OBJECT
 
@@ -19,10 +22,13 @@ class NoGameFound : public QDialog {
 
   // `leaveText` names the button that closes without a choice: "Quit" before the program has
   // opened a prefix, "Cancel" afterwards.
-  NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText, QWidget* parent = nullptr);
+  NoGameFound(Messages& messages, FolderQuestion askFolder, const QString& leaveText,
+              const std::vector<PassedOverPrefix>& passedOver = {}, QWidget* parent = nullptr);
 
  Q_SIGNALS:
-  void prefixChosen(const fwx::PrefixChoice& prefix);
+  // A folder the user picked, checked as --prefix checks it; whether the game is there is
+  // not yet known.
+  void folderPicked(const fwx::PrefixChoice& prefix);
 
  private:
   void pickFolder();

@@ -4,12 +4,15 @@
 
 #include "platform/Cp1252.h"
 #include "platform/Messages.h"
+#include "platform/ui/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 
 namespace fwx {
 
+Q_LOGGING_CATEGORY(prefixLog, "fairwaydex.prefixes", QtWarningMsg)
+
 QString prefixStatusText(const PrefixChoice& prefix) {
-  QString text = QStringLiteral("Wine prefix: ") + QString::fromStdString(prefix.root.string());
+  QString text = QStringLiteral("Wine prefix: ") + displayPath(prefix.root);
   if (!prefix.origin.isEmpty()) text += QStringLiteral(" (") + prefix.origin + QStringLiteral(")");
   return text;
 }
@@ -17,13 +20,13 @@ QString prefixStatusText(const PrefixChoice& prefix) {
 FolderQuestion folderDialog(const std::filesystem::path& startIn) {
   return [startIn](QWidget* parent) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Choose the game's Wine prefix folder"),
-                                             QString::fromStdString(startIn.string()));
+                                             localFileText(startIn));
   };
 }
 
 bool acceptPickedFolder(const QString& folder, Messages& messages, PrefixChoice& choice) {
   if (folder.isEmpty()) return false;
-  const std::filesystem::path root(folder.toStdString());
+  const std::filesystem::path root = localFilePath(folder);
   if (const Status checked = checkWinePrefix(root); !checked) {
     messages.show(utf8ToCp1252(checked.error()));
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLoggingCategory>
 #include <QMetaType>
 #include <QString>
 #include <QWidget>
@@ -8,6 +9,10 @@
 
 // A Wine prefix the program is to open, and where it came from ("Lutris", "--prefix", ...).
 namespace fwx {
+
+// What the selection found and what the program opened, for a person or a test looking from
+// outside: QT_LOGGING_RULES="fairwaydex.prefixes.info=true".
+Q_DECLARE_LOGGING_CATEGORY(prefixLog)
 
 struct PrefixChoice {
   std::filesystem::path root;

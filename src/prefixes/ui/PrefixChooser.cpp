@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 
 namespace fwx {
@@ -19,12 +20,34 @@ QString count(const std::optional<AddOnCounts>& counts, std::size_t AddOnCounts:
   return counts ? QString::number((*counts).*which) : QStringLiteral("?");
 }
 
+QString explanation(const ChooserContent& content) {
+  const std::size_t found = content.entries.size();
+  if (content.withoutGame) {
+    const QString notHere =
+        QStringLiteral("The golf game is not installed in the Wine prefix %1: its registry holds no key of the game. "
+                       "Nothing has been written there.\n\n")
+            .arg(displayPath(content.withoutGame->root));
+    return notHere + (found == 0 ? QStringLiteral("The game was not found in any other Wine prefix either. Open this "
+                                                  "one anyway, or choose another folder:")
+                                 : QStringLiteral("The game is installed in the Wine prefixes below. Open one of them, "
+                                                  "or this one anyway:"));
+  }
+  return found == 1 ? QStringLiteral("The game is installed in this Wine prefix. Open it, or choose another folder:")
+                    : QStringLiteral("The game is installed in %1 Wine prefixes. Choose the one to open:").arg(found);
+}
+
 }  // namespace
 
-PrefixChooser::PrefixChooser(const std::vector<ChooserEntry>& entries, Messages& messages, FolderQuestion askFolder,
+QString passedOverText(const std::vector<PassedOverPrefix>& passedOver) {
+  QStringList lines;
+  for (const auto& prefix : passedOver) lines << QStringLiteral("Not read: ") + QString::fromStdString(prefix.reason);
+  return lines.join(QLatin1Char('\n'));
+}
+
+PrefixChooser::PrefixChooser(ChooserContent content, Messages& messages, FolderQuestion askFolder,
                              const QString& leaveText, QWidget* parent)
     : QDialog(parent),
-      entries_(entries),
+      content_(std::move(content)),
       messages_(messages),
       askFolder_(std::move(askFolder)),
       prefixes_(named(new QTreeWidget(this), "Prefixes")),
@@ -32,60 +55,75 @@ PrefixChooser::PrefixChooser(const std::vector<ChooserEntry>& entries, Messages&
   setObjectName(QStringLiteral("PrefixChooser"));
   setWindowTitle(kTitle);
 
-  auto* explanation = named(new QLabel(this), "Explanation");
-  explanation->setText(entries_.size() == 1
-                           ? QStringLiteral("The game is installed in this Wine prefix. Open it, or choose another folder:")
-                           : QStringLiteral("The game is installed in %1 Wine prefixes. Choose the one to open:")
-                                 .arg(entries_.size()));
-  explanation->setWordWrap(true);
+  auto* text = named(new QLabel(explanation(content_), this), "Explanation");
+  text->setWordWrap(true);
 
   prefixes_->setHeaderLabels(
       {QStringLiteral("Launcher"), QStringLiteral("Courses"), QStringLiteral("Libraries"), QStringLiteral("Path")});
   prefixes_->setRootIsDecorated(false);
   prefixes_->setAllColumnsShowFocus(true);
   prefixes_->setUniformRowHeights(true);
-  for (const auto& entry : entries_) {
+  for (const auto& entry : content_.entries) {
     auto* row = new QTreeWidgetItem(prefixes_);
     row->setText(Launcher, entry.prefix.origin);
     row->setText(Courses, count(entry.counts, &AddOnCounts::courses));
     row->setText(Libraries, count(entry.counts, &AddOnCounts::libraries));
-    row->setText(Path, QString::fromStdString(entry.prefix.root.string()));
+    row->setText(Path, displayPath(entry.prefix.root));
     row->setTextAlignment(Courses, Qt::AlignRight | Qt::AlignVCenter);
     row->setTextAlignment(Libraries, Qt::AlignRight | Qt::AlignVCenter);
     row->setToolTip(Path, row->text(Path));
   }
   for (int column : {Launcher, Courses, Libraries}) prefixes_->resizeColumnToContents(column);
   if (prefixes_->topLevelItemCount() > 0) prefixes_->setCurrentItem(prefixes_->topLevelItem(0));
+  prefixes_->setVisible(!content_.entries.empty());
+
+  auto* notRead = named(new QLabel(passedOverText(content_.passedOver), this), "NotRead");
+  notRead->setWordWrap(true);
+  notRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notRead->setVisible(!content_.passedOver.empty());
 
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(open_, QDialogButtonBox::AcceptRole);
+  open_->setEnabled(!content_.entries.empty());
+  QPushButton* anyway = nullptr;
+  if (content_.withoutGame) {
+    anyway = named(buttons->addButton(QStringLiteral("Open This One Anyway"), QDialogButtonBox::ActionRole), "OpenAnyway");
+  }
   auto* other = named(buttons->addButton(QStringLiteral("Other Folder..."), QDialogButtonBox::ActionRole), "OtherFolder");
   auto* cancel = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
-  open_->setDefault(true);
+  (content_.entries.empty() && anyway != nullptr ? anyway : open_)->setDefault(true);
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(explanation);
+  layout->addWidget(text);
   layout->addWidget(prefixes_, 1);
+  layout->addWidget(notRead);
+  if (content_.entries.empty()) layout->addStretch(1);
   layout->addWidget(buttons);
   resize(820, 320);
 
   connect(open_, &QPushButton::clicked, this, &PrefixChooser::openSelected);
   connect(prefixes_, &QTreeWidget::itemActivated, this, &PrefixChooser::openSelected);
+  if (anyway != nullptr) {
+    connect(anyway, &QPushButton::clicked, this, [this] {
+      Q_EMIT prefixChosen(*content_.withoutGame);
+      accept();
+    });
+  }
   connect(other, &QPushButton::clicked, this, &PrefixChooser::pickFolder);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void PrefixChooser::openSelected() {
   const int row = prefixes_->indexOfTopLevelItem(prefixes_->currentItem());
-  if (row < 0 || static_cast<std::size_t>(row) >= entries_.size()) return;
-  Q_EMIT prefixChosen(entries_[static_cast<std::size_t>(row)].prefix);
+  if (row < 0 || static_cast<std::size_t>(row) >= content_.entries.size()) return;
+  Q_EMIT prefixChosen(content_.entries[static_cast<std::size_t>(row)].prefix);
   accept();
 }
 
 void PrefixChooser::pickFolder() {
   PrefixChoice choice;
   if (!acceptPickedFolder(askFolder_(this), messages_, choice)) return;
-  Q_EMIT prefixChosen(choice);
+  Q_EMIT folderPicked(choice);
   accept();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "prefixes/AddOnCounts.h"
+#include "prefixes/GamePrefixScan.h"
 #include "prefixes/ui/PrefixChoice.h"
 
 class QPushButton;
@@ -21,9 +22,19 @@ struct ChooserEntry {
   std::optional<AddOnCounts> counts;
 };
 
+struct ChooserContent {
+  std::vector<ChooserEntry> entries;           // the prefixes the game is installed in
+  std::vector<PassedOverPrefix> passedOver;    // the places that could not be looked into
+  // A prefix the user named where the game is not installed: the chooser says so and offers
+  // to open it anyway.
+  std::optional<PrefixChoice> withoutGame;
+};
+
 // Lists the prefixes the game is installed in, one row each with its launcher, numbers of
-// courses and libraries and path; the user opens one (Open or a double-click) or picks a
-// folder of their own. Emits prefixChosen and closes, or closes rejected.
+// courses and libraries and path; the user opens one (Open or a double-click), opens the
+// prefix without the game anyway, or picks a folder of their own. Below the list it names the
+// prefixes that could not be read, and why. Emits prefixChosen or folderPicked and closes, or
+// closes rejected.
 class PrefixChooser : public QDialog {
   Q_OBJECT
 
@@ -32,21 +43,27 @@ class PrefixChooser : public QDialog {
 
   // `leaveText` names the button that closes without a choice: "Quit" before the program has
   // opened a prefix, "Cancel" afterwards.
-  PrefixChooser(const std::vector<ChooserEntry>& entries, Messages& messages, FolderQuestion askFolder,
-                const QString& leaveText, QWidget* parent = nullptr);
+  PrefixChooser(ChooserContent content, Messages& messages, FolderQuestion askFolder, const QString& leaveText,
+                QWidget* parent = nullptr);
 
  Q_SIGNALS:
   void prefixChosen(const fwx::PrefixChoice& prefix);
+  // A folder the user picked, checked as --prefix checks it; whether the game is there is
+  // not yet known.
+  void folderPicked(const fwx::PrefixChoice& prefix);
 
  private:
   void openSelected();
   void pickFolder();
 
-  std::vector<ChooserEntry> entries_;
+  ChooserContent content_;
   Messages& messages_;
   FolderQuestion askFolder_;
   QTreeWidget* prefixes_;
   QPushButton* open_;
 };
+
+// The places that could not be looked into, a line each ("Not read: ..."); empty for none.
+QString passedOverText(const std::vector<PassedOverPrefix>& passedOver);
 
 }  // namespace fwx

@@ -1,72 +1,120 @@
 #include "prefixes/ui/PrefixSelection.h"
 
-#include "prefixes/AddOnCounts.h"
-#include "prefixes/GamePrefixScan.h"
+#include "platform/Cp1252.h"
+#include "platform/Messages.h"
+#include "platform/ui/LocalFile.h"
+#include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/RememberedPrefix.h"
 
 namespace fwx {
 
-Q_LOGGING_CATEGORY(prefixLog, "fairwaydex.prefixes", QtWarningMsg)
-
-PrefixSelection::PrefixSelection(std::filesystem::path home, QSettings& settings, Messages& messages,
+PrefixSelection::PrefixSelection(std::filesystem::path home, RememberedPrefix& remembered, Messages& messages,
                                  FolderQuestion askFolder, QWidget* dialogParent)
     : home_(std::move(home)),
-      settings_(settings),
+      remembered_(remembered),
       messages_(messages),
       askFolder_(std::move(askFolder)),
-      dialogParent_(dialogParent) {}
+      dialogParent_(dialogParent),
+      search_([home = home_](const std::optional<std::filesystem::path>& asked) { return searchForGame(home, asked); }) {}
+
+PrefixSelection::~PrefixSelection() {
+  // A window of its own still open goes with it (one over the main window goes with that).
+  if (window_ && !dialogParent_) delete window_.data();
+}
 
 void PrefixSelection::begin(bool askAgain) {
   if (!askAgain) {
-    if (auto remembered = RememberedPrefix(settings_).load()) {
-      Q_EMIT prefixChosen(*remembered);
-      return;
+    if (auto remembered = remembered_.load()) {
+      const PrefixCheck check = inspectWinePrefix(remembered->root);
+      if (check.ok()) {
+        Q_EMIT prefixChosen(*remembered);
+        return;
+      }
+      // Gone, moved or spoilt since: said once, and not tried again at the next start.
+      qCInfo(prefixLog).noquote() << "forgotten:" << QString::fromStdString(describePrefixProblem(remembered->root, check));
+      messages_.show(utf8ToCp1252("The Wine prefix chosen last time cannot be opened any more: " +
+                                  describePrefixProblem(remembered->root, check)));
+      remembered_.forget(remembered->root);
     }
   }
-  const std::vector<PrefixCandidate> found = findGamePrefixes(home_);
-  const QString leave = dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
-  if (found.size() == 1 && !askAgain) {
-    Q_EMIT prefixChosen({found.front().root, QString::fromStdString(found.front().launcher)});
-    return;
-  }
-  if (found.empty()) {
-    qCInfo(prefixLog) << "no prefix with the game";
-    show(new NoGameFound(messages_, askFolder_, leave, dialogParent_));
-    return;
-  }
-  // The counts cost a whole read of each registry: only the chooser shows them.
-  std::vector<ChooserEntry> entries;
-  for (const auto& prefix : found) {
-    auto counts = countAddOns(prefix.root);
-    entries.push_back({{prefix.root, QString::fromStdString(prefix.launcher)},
-                       counts ? std::optional<AddOnCounts>(*counts) : std::nullopt});
-    qCInfo(prefixLog).noquote() << "chooser:" << QString::fromStdString(prefix.launcher) << "|"
-                                << (counts ? QString::number(counts->courses) : QStringLiteral("?")) << "courses |"
-                                << (counts ? QString::number(counts->libraries) : QStringLiteral("?")) << "libraries |"
-                                << QString::fromStdString(prefix.root.string());
-  }
-  show(new PrefixChooser(entries, messages_, askFolder_, leave, dialogParent_));
+  search(std::nullopt, [this, askAgain](PrefixSearchResult result) {
+    if (result.found.size() == 1 && !askAgain) {
+      Q_EMIT prefixChosen(result.found.front().prefix);
+      return;
+    }
+    offer(std::move(result), std::nullopt, false);
+  });
 }
 
-void PrefixSelection::show(QDialog* window) {
+void PrefixSelection::confirm(const PrefixChoice& prefix, bool remember) {
+  search(prefix.root, [this, prefix, remember](PrefixSearchResult result) {
+    if (result.askedHasGame.value_or(false)) {
+      if (remember) remembered_.save(prefix);
+      Q_EMIT prefixChosen(prefix);
+      return;
+    }
+    qCInfo(prefixLog).noquote() << "no game in:" << displayPath(prefix.root);
+    if (!result.askedReadError.empty()) {
+      result.passedOver.insert(result.passedOver.begin(), {{prefix.root, prefix.origin.toStdString()}, result.askedReadError});
+    }
+    offer(std::move(result), prefix, remember);
+  });
+}
+
+void PrefixSelection::search(const std::optional<std::filesystem::path>& asked, PrefixSearch::Done done) {
+  running_ = std::make_unique<PrefixSearch>([search = search_, asked] { return search(asked); },
+                                            [done = std::move(done)](PrefixSearchResult result) {
+                                              for (const auto& prefix : result.passedOver) {
+                                                qCInfo(prefixLog).noquote()
+                                                    << "not read:" << QString::fromStdString(prefix.reason);
+                                              }
+                                              done(std::move(result));
+                                            });
+}
+
+void PrefixSelection::offer(PrefixSearchResult result, const std::optional<PrefixChoice>& withoutGame, bool remember) {
+  if (result.found.empty() && !withoutGame) {
+    qCInfo(prefixLog) << "no prefix with the game";
+    show(new NoGameFound(messages_, askFolder_, leaveText(), result.passedOver, dialogParent_), withoutGame, remember);
+    return;
+  }
+  for (const auto& entry : result.found) {
+    const auto& counts = entry.counts;
+    qCInfo(prefixLog).noquote() << "chooser:" << entry.prefix.origin << "|"
+                                << (counts ? QString::number(counts->courses) : QStringLiteral("?")) << "courses |"
+                                << (counts ? QString::number(counts->libraries) : QStringLiteral("?")) << "libraries |"
+                                << displayPath(entry.prefix.root);
+  }
+  ChooserContent content{std::move(result.found), std::move(result.passedOver), withoutGame};
+  show(new PrefixChooser(std::move(content), messages_, askFolder_, leaveText(), dialogParent_), withoutGame, remember);
+}
+
+void PrefixSelection::show(QDialog* window, const std::optional<PrefixChoice>& withoutGame, bool remember) {
   window_ = window;
   window->setAttribute(Qt::WA_DeleteOnClose);
   if (dialogParent_) window->setWindowModality(Qt::WindowModal);
-  const auto chosen = [this](const PrefixChoice& prefix) {
-    RememberedPrefix(settings_).save(prefix);
-    Q_EMIT prefixChosen(prefix);
-  };
+  const auto picked = [this](const PrefixChoice& folder) { confirm(folder, true); };
   if (auto* chooser = qobject_cast<PrefixChooser*>(window)) {
-    connect(chooser, &PrefixChooser::prefixChosen, this, chosen);
+    connect(chooser, &PrefixChooser::prefixChosen, this, [this, withoutGame, remember](const PrefixChoice& prefix) {
+      // A choice made here is remembered; the prefix without the game only as the user named it.
+      if (remember || prefix != withoutGame) remembered_.save(prefix);
+      Q_EMIT prefixChosen(prefix);
+    });
+    connect(chooser, &PrefixChooser::folderPicked, this, picked);
   } else if (auto* none = qobject_cast<NoGameFound*>(window)) {
-    connect(none, &NoGameFound::prefixChosen, this, chosen);
+    connect(none, &NoGameFound::folderPicked, this, picked);
   }
   connect(window, &QDialog::rejected, this, &PrefixSelection::cancelled);
   window->show();
   window->raise();
   window->activateWindow();
+  qCInfo(prefixLog).noquote() << "shown:" << window->windowTitle();
+}
+
+QString PrefixSelection::leaveText() const {
+  return dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
 }
 
 }  // namespace fwx

@@ -1,54 +1,69 @@
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
-#include <QSettings>
 #include <filesystem>
+#include <memory>
 
 #include "prefixes/ui/PrefixChoice.h"
-
-#include <QDialog>
-#include <QLoggingCategory>
+#include "prefixes/ui/PrefixSearch.h"
 
 namespace fwx {
 
 class Messages;
+class RememberedPrefix;
 
-// What the selection found and what the program opened, for a person or a test looking from
-// outside: QT_LOGGING_RULES="fairwaydex.prefixes.info=true".
-Q_DECLARE_LOGGING_CATEGORY(prefixLog)
-
-// Decides which Wine prefix the program opens when none is given: the remembered choice while
-// it is still a prefix, else the one prefix the game was found in; with several, the chooser,
-// and with none, the window that says so. A choice made in a window is remembered.
-// Emits exactly one of prefixChosen and cancelled per begin().
+// Decides which Wine prefix the program opens. Without a prefix given: the remembered choice
+// while it is still a prefix (one that is not any more is told and forgotten), else the one
+// prefix the game was found in; with several, the chooser, and with none, the window that
+// says so. A prefix the user names (--prefix, $WINEPREFIX, a folder picked in a window) is
+// first looked into: where the game is not installed the user is told so, before anything is
+// written there, and offered the prefixes where it is, or that one anyway. A choice made in a
+// window is remembered. The search for the game runs off the interface thread.
+// Emits exactly one of prefixChosen and cancelled per begin() or confirm().
 class PrefixSelection : public QObject {
   Q_OBJECT
 
  public:
-  PrefixSelection(std::filesystem::path home, QSettings& settings, Messages& messages, FolderQuestion askFolder,
-                  QWidget* dialogParent = nullptr);
+  PrefixSelection(std::filesystem::path home, RememberedPrefix& remembered, Messages& messages,
+                  FolderQuestion askFolder, QWidget* dialogParent = nullptr);
+  ~PrefixSelection() override;
+
+  // The search for the game, for tests; run on a thread of its own.
+  using Search = std::function<PrefixSearchResult(const std::optional<std::filesystem::path>& asked)>;
+  void setSearch(Search search) { search_ = std::move(search); }
 
   // askAgain: the user asked to choose (--choose-prefix, the menu); the chooser is shown even
   // for a remembered or a single prefix.
   void begin(bool askAgain);
+  // A prefix the user named, already checked to be one (inspectWinePrefix). `remember`: it is
+  // remembered once opened (a folder picked in a window), not so one of the command line.
+  void confirm(const PrefixChoice& prefix, bool remember);
 
   // The chooser or the none-found window while it is open.
   QDialog* openWindow() const { return window_; }
+  // Whether a search for the game is running.
+  bool searching() const { return running_ && running_->running(); }
 
  Q_SIGNALS:
   void prefixChosen(const fwx::PrefixChoice& prefix);
   void cancelled();
 
  private:
-  void show(QDialog* window);
+  void search(const std::optional<std::filesystem::path>& asked, PrefixSearch::Done done);
+  void offer(PrefixSearchResult result, const std::optional<PrefixChoice>& withoutGame, bool remember);
+  void show(QDialog* window, const std::optional<PrefixChoice>& withoutGame, bool remember);
+  QString leaveText() const;
 
   std::filesystem::path home_;
-  QSettings& settings_;
+  RememberedPrefix& remembered_;
   Messages& messages_;
   FolderQuestion askFolder_;
   QPointer<QWidget> dialogParent_;
   QPointer<QDialog> window_;
+  Search search_;
+  std::unique_ptr<PrefixSearch> running_;
 };
 
 }  // namespace fwx

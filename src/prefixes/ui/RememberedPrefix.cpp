@@ -1,31 +1,44 @@
 #include "prefixes/ui/RememberedPrefix.h"
 
-#include "prefixes/WinePrefixCheck.h"
+#include <cstdlib>
+
+#include "platform/Cp1252.h"
+#include "platform/Messages.h"
+#include "prefixes/ProgramSettingsFile.h"
 
 namespace fwx {
 
-namespace {
-const QString kPathKey = QStringLiteral("GamePrefix/path");
-const QString kOriginKey = QStringLiteral("GamePrefix/launcher");
-}  // namespace
+RememberedPrefix::RememberedPrefix(std::filesystem::path settingsFile, Messages& messages)
+    : file_(std::move(settingsFile)), messages_(messages) {}
 
-std::optional<PrefixChoice> RememberedPrefix::load() const {
-  const QString path = settings_.value(kPathKey).toString();
-  if (path.isEmpty()) return std::nullopt;
-  PrefixChoice prefix{std::filesystem::path(path.toStdString()), settings_.value(kOriginKey).toString()};
-  if (!checkWinePrefix(prefix.root)) return std::nullopt;
-  return prefix;
+std::optional<PrefixChoice> RememberedPrefix::load() {
+  SettingsRead read = readSettingsFile(file_);
+  if (!read.problem.empty()) tellOnce(read.problem);
+  if (!read.prefix) return std::nullopt;
+  return PrefixChoice{read.prefix->root, QString::fromStdString(read.prefix->launcher)};
 }
 
 void RememberedPrefix::save(const PrefixChoice& prefix) {
-  settings_.setValue(kPathKey, QString::fromStdString(prefix.root.string()));
-  settings_.setValue(kOriginKey, prefix.origin);
-  settings_.sync();
+  if (const Status written = writeSettingsFile(file_, StoredPrefix{prefix.root, prefix.origin.toStdString()}); !written) {
+    tellOnce(written.error());
+  }
 }
 
-QSettings* newProgramSettings(QObject* parent) {
-  return new QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("fairwaydex"),
-                       QStringLiteral("fairwaydex"), parent);
+void RememberedPrefix::forget(const std::filesystem::path& root) {
+  const SettingsRead read = readSettingsFile(file_);
+  if (!read.prefix || read.prefix->root != root) return;
+  if (const Status written = writeSettingsFile(file_, std::nullopt); !written) tellOnce(written.error());
+}
+
+void RememberedPrefix::tellOnce(const std::string& problem) {
+  if (told_) return;
+  told_ = true;
+  qCInfo(prefixLog).noquote() << "settings:" << QString::fromStdString(problem);
+  messages_.show(utf8ToCp1252(problem));
+}
+
+std::filesystem::path programSettingsFile(const std::filesystem::path& home) {
+  return settingsFileLocation(std::getenv("XDG_CONFIG_HOME"), home);
 }
 
 }  // namespace fwx

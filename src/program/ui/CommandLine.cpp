@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "platform/WinePrefix.h"
+#include "platform/ui/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 
 namespace fwx {
@@ -15,7 +17,7 @@ QString versionText() {
 }
 
 std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
-                                                       QTextStream& err) {
+                                                       QTextStream& err, [[maybe_unused]] const char* winePrefix) {
   QCommandLineParser parser;
   parser.setApplicationDescription(
       QStringLiteral("Lists the golf game's installed courses and libraries, writes your course list and compares "
@@ -64,19 +66,27 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
   CommandLineRequest request;
 #ifndef _WIN32
   request.choosePrefix = parser.isSet(choosePrefix);
+  const auto refuse = [&err](const QString& source, const std::string& reason) {
+    err << "fairwaydex: " << source << QString::fromStdString(reason) << "\n";
+    err.flush();
+    return kUsageError;
+  };
   if (parser.isSet(prefix)) {
-    const std::filesystem::path given(parser.value(prefix).toStdString());
+    const std::filesystem::path given = localFilePath(parser.value(prefix));
     std::error_code ec;
     std::filesystem::path absolute = std::filesystem::absolute(given, ec);
     if (ec) absolute = given;
     absolute = absolute.lexically_normal();
     if (!absolute.has_filename() && absolute != absolute.root_path()) absolute = absolute.parent_path();  // "dir/"
-    if (const Status checked = checkWinePrefix(absolute); !checked) {
-      err << "fairwaydex: " << QString::fromStdString(checked.error()) << "\n";
-      err.flush();
-      return kUsageError;
-    }
+    if (const Status checked = checkWinePrefix(absolute); !checked) return refuse({}, checked.error());
     request.prefix = absolute;
+    request.prefixOrigin = QStringLiteral("--prefix");
+  } else if (winePrefix != nullptr && *winePrefix != '\0' && !request.choosePrefix) {
+    // As Wine takes it: trailing slashes dropped, and only an absolute path.
+    const std::filesystem::path named = WinePrefix::defaultLocation(winePrefix, nullptr);
+    if (const Status checked = checkWinePrefix(named); !checked) return refuse(QStringLiteral("$WINEPREFIX: "), checked.error());
+    request.prefix = named;
+    request.prefixOrigin = QStringLiteral("$WINEPREFIX");
   }
 #endif
   return request;

@@ -11,6 +11,7 @@ namespace fwx {
 
 struct CommandLineRequest {
   std::optional<std::filesystem::path> prefix;  // absolute; checked to be a Wine prefix
+  QString prefixOrigin;                         // where it was given: "--prefix" or "$WINEPREFIX"
   bool choosePrefix = false;
 };
 
@@ -19,8 +20,10 @@ QString versionText();
 
 // The request, or the exit status when the program ends here: 0 after --help or --version
 // (written to `out`), 2 after a usage error or a --prefix that is not a Wine prefix (the reason
-// written to `err`).
+// written to `err`). `winePrefix` is $WINEPREFIX, the bytes as the system gives them: without
+// --prefix or --choose-prefix it is the prefix, checked as --prefix is. The arguments' texts
+// keep the bytes of a path (platform/ui/LocalFile.h).
 std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
-                                                       QTextStream& err);
+                                                       QTextStream& err, const char* winePrefix = nullptr);
 
 }  // namespace fwx

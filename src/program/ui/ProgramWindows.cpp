@@ -98,11 +98,11 @@ void ProgramWindows::connectMainWindow() {
   });
 }
 
-bool ProgramWindows::start() {
+Status ProgramWindows::start() {
   auto decision = runStartup(session_.machine, session_.workspace);
   if (!decision) {
     session_.messages.show(decision.error());
-    return false;
+    return Status::failure(decision.error());
   }
   if (decision->needsNamePrompt()) {
     namePrompt_->show();
@@ -112,7 +112,7 @@ bool ProgramWindows::start() {
     mainWindow_->show();
   }
   namePrompt_->clearName();
-  return true;
+  return {};
 }
 
 void ProgramWindows::showMainWindowForNewName() {
@@ -206,7 +206,11 @@ void ProgramWindows::quit() {
                                        mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
-  QCoreApplication::quit();
+  if (quitHandler_) {
+    quitHandler_();
+  } else {
+    QCoreApplication::quit();
+  }
 }
 
 }  // namespace fwx

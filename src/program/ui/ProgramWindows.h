@@ -3,11 +3,13 @@
 #include <QWidget>
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "courses/DateChangeRequest.h"
+#include "platform/Result.h"
 #include "exchange/ui/ListExchange.h"
 
 namespace fwx {
@@ -34,9 +36,9 @@ class ProgramWindows {
   ProgramWindows(const ProgramWindows&) = delete;
   ProgramWindows& operator=(const ProgramWindows&) = delete;
 
-  // Start-up: makes the workspace, then shows the name prompt or the main window. False when
-  // the workspace cannot be made (the reason has been shown).
-  bool start();
+  // Start-up: makes the workspace, then shows the name prompt or the main window. Fails when
+  // the workspace cannot be made (the reason has been shown, and is the failure's text).
+  Status start();
 
   NamePrompt& namePrompt() { return *namePrompt_; }
   MainWindow& mainWindow() { return *mainWindow_; }
@@ -69,8 +71,10 @@ class ProgramWindows {
   // when any was stored, then one message sums up what became of each file.
   void importReceivedLists(const QStringList& files);
 
-  // QUIT: hides every window and ends the program.
+  // QUIT: hides every window and ends the program: through the handler set here (the program's
+  // run), else by ending Qt's event loop.
   void quit();
+  void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
  private:
   void connectNamePrompt();
@@ -79,6 +83,7 @@ class ProgramWindows {
   void askForName();
 
   Session& session_;
+  std::function<void()> quitHandler_;
   std::unique_ptr<NamePrompt> namePrompt_;
   std::unique_ptr<MainWindow> mainWindow_;
   ListExchange listExchange_;

@@ -1,0 +1,87 @@
+#include "prefixes/ProgramSettingsFile.h"
+
+#include <system_error>
+
+#include "platform/FileContent.h"
+#include "platform/IniText.h"
+#include "platform/TextFile.h"
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kPathKey = "GamePrefix/path";
+constexpr const char* kLauncherKey = "GamePrefix/launcher";
+constexpr std::string_view kNotRemembered = ", so the Wine prefix chosen last time is not known.";
+
+std::string settingsFileName(const fs::path& file) { return "The settings file \"" + file.string() + "\""; }
+}  // namespace
+
+std::optional<StoredPrefix> storedPrefixIn(std::string_view settingsText) {
+  const auto values = parseIniText(settingsText);
+  const auto path = values.find(kPathKey);
+  if (path == values.end() || path->second.bytes.empty()) return std::nullopt;
+  StoredPrefix prefix{fs::path(path->second.bytes), {}};
+  if (const auto launcher = values.find(kLauncherKey); launcher != values.end()) {
+    prefix.launcher = launcher->second.bytes;
+  }
+  return prefix;
+}
+
+std::string settingsTextFor(const StoredPrefix& prefix) {
+  // The keys in the order Qt writes them: sorted.
+  return "[GamePrefix]\n" + iniLine("launcher", prefix.launcher) + iniLine("path", prefix.root.string());
+}
+
+fs::path settingsFileLocation(const char* xdgConfigHome, const fs::path& home) {
+  const fs::path configHome = xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()
+                                  ? fs::path(xdgConfigHome)
+                                  : home / ".config";
+  return configHome / "fairwaydex" / "fairwaydex.conf";
+}
+
+SettingsRead readSettingsFile(const fs::path& file) {
+  SettingsRead read;
+  const FileCheck check = checkRegularFile(file, kSettingsFileLimit);
+  switch (check.problem) {
+    case FileProblem::None: break;
+    case FileProblem::Missing: return read;  // nothing chosen yet
+    case FileProblem::NotRegular:
+      read.problem = settingsFileName(file) + " is not a regular file and is not read" + std::string(kNotRemembered);
+      return read;
+    case FileProblem::TooLarge:
+      read.problem = settingsFileName(file) + " holds " + std::to_string(check.size) + " bytes, more than the " +
+                     std::to_string(kSettingsFileLimit) + " this utility reads of it" + std::string(kNotRemembered);
+      return read;
+    case FileProblem::Unreadable:
+      read.problem = settingsFileName(file) + " cannot be read (" + check.error.message() + ")" +
+                     std::string(kNotRemembered);
+      return read;
+  }
+  // Read through the bounded reader all the same: the file may change between the look and the read.
+  auto text = readRegularFile(file, kSettingsFileLimit, BeyondLimit::Fail);
+  if (!text) {
+    read.problem = text.error() + std::string(kNotRemembered);
+    return read;
+  }
+  read.prefix = storedPrefixIn(*text);
+  return read;
+}
+
+Status writeSettingsFile(const fs::path& file, const std::optional<StoredPrefix>& prefix) {
+  std::error_code ec;
+  fs::path target = file;
+  // A settings file kept elsewhere and linked here (a dotfiles folder) stays where it is.
+  if (fs::is_symlink(file, ec)) {
+    if (fs::path resolved = fs::canonical(file, ec); !ec) target = resolved;
+  }
+  const fs::file_status status = fs::status(target, ec);
+  if (fs::exists(status) && !fs::is_regular_file(status)) {
+    return Status::failure(settingsFileName(target) +
+                           " is not a regular file and is left as it is, so the Wine prefix chosen is not remembered.");
+  }
+  fs::create_directories(target.parent_path(), ec);
+  return writeFileAtomically(target, prefix ? settingsTextFor(*prefix) : std::string());
+}
+
+}  // namespace fwx

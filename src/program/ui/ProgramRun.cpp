@@ -1,0 +1,177 @@
+#include "program/ui/ProgramRun.h"
+
+#include <QTextStream>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+
+#include "mainwindow/ui/MainWindow.h"
+#include "platform/Cp1252.h"
+#include "platform/WinePrefix.h"
+#include "platform/ui/MessageBoxes.h"
+#include "prefixes/WinePrefixCheck.h"
+#include "prefixes/ui/RememberedPrefix.h"
+#include "program/ui/ProgramWindows.h"
+#include "startup/Session.h"
+#include "startup/ui/NamePrompt.h"
+#ifdef _WIN32
+#include "platform/win32/Win32Machine.h"
+#else
+#include "platform/WineMachine.h"
+#endif
+
+namespace fwx {
+
+namespace {
+constexpr int kPrefixCannotOpen = 2;  // as for a --prefix that is not a Wine prefix
+}
+
+// The prefix open: its machine, the session over it and its windows, destroyed in reverse.
+struct ProgramRun::Opened {
+  PrefixChoice prefix;
+  std::unique_ptr<Machine> machine;
+  std::unique_ptr<Session> session;
+  std::unique_ptr<ProgramWindows> windows;
+};
+
+ProgramPlaces ProgramPlaces::ofThisUser() {
+  const std::filesystem::path home = userHomeFolder(std::getenv("HOME"));
+  return {home, programSettingsFile(home)};
+}
+
+ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion askFolder, QObject* parent)
+    : QObject(parent),
+      places_(std::move(places)),
+      ownMessages_(messages != nullptr ? nullptr : std::make_unique<MessageBoxes>()),
+      messages_(messages != nullptr ? *messages : *ownMessages_),
+      askFolder_(askFolder ? std::move(askFolder) : folderDialog(places_.home)),
+      remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)) {}
+
+ProgramRun::~ProgramRun() {
+  selection_.reset();
+  opened_.reset();
+}
+
+ProgramWindows* ProgramRun::windows() const { return opened_ ? opened_->windows.get() : nullptr; }
+
+std::optional<PrefixChoice> ProgramRun::openPrefix() const {
+  return opened_ ? std::optional<PrefixChoice>(opened_->prefix) : std::nullopt;
+}
+
+void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
+#ifdef _WIN32
+  // On Windows the machine is the computer itself: no prefix to choose.
+  opened_ = std::make_unique<Opened>();
+  opened_->machine = std::make_unique<Win32Machine>();
+  opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
+  opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
+  opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
+  opened_->windows->mainWindow().offerPrefixChoice(false);
+  if (!opened_->windows->start()) finish(EXIT_FAILURE);
+#else
+  if (request.prefix) {
+    // Named on the command line (--prefix, $WINEPREFIX): checked there already.
+    named_ = PrefixChoice{*request.prefix, request.prefixOrigin};
+    select([named = *named_](PrefixSelection& selection) { selection.confirm(named, false); }, false);
+  } else {
+    select([again = request.choosePrefix](PrefixSelection& selection) { selection.begin(again); }, false);
+  }
+#endif
+}
+
+template <class Begin>
+void ProgramRun::select(Begin begin, bool overMainWindow) {
+  QWidget* parent = overMainWindow && opened_ ? &opened_->windows->mainWindow() : nullptr;
+  selection_ = std::make_unique<PrefixSelection>(places_.home, *remembered_, messages_, askFolder_, parent);
+  if (search_) selection_->setSearch(search_);
+  // Acted on once the selection's window has closed: the selection and that window go first.
+  connect(selection_.get(), &PrefixSelection::prefixChosen, this, [this](const PrefixChoice& prefix) {
+    QTimer::singleShot(0, this, [this, prefix] {
+      selection_.reset();
+      switchTo(prefix);
+    });
+  });
+  connect(selection_.get(), &PrefixSelection::cancelled, this, [this] {
+    QTimer::singleShot(0, this, [this] {
+      selection_.reset();
+      if (!opened_) finish(EXIT_SUCCESS);  // left before any prefix was open: Quit
+    });
+  });
+  begin(*selection_);
+}
+
+void ProgramRun::switchTo(const PrefixChoice& prefix) {
+#ifndef _WIN32
+  // Looked at again: the folder may have gone while the chooser was open.
+  if (const PrefixCheck check = inspectWinePrefix(prefix.root); !check.ok()) {
+    cannotOpen(prefix, describePrefixProblem(prefix.root, check), false);
+    return;
+  }
+  qCInfo(prefixLog).noquote() << "opening" << prefixStatusText(prefix);
+  opened_.reset();  // the windows of the prefix open close first
+  auto opening = std::make_unique<Opened>();
+  opening->prefix = prefix;
+  opening->machine = std::make_unique<WineMachine>(WinePrefix(prefix.root));
+  opening->session = std::make_unique<Session>(Session{*opening->machine, messages_});
+  opening->windows = std::make_unique<ProgramWindows>(*opening->session);
+  opening->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
+  MainWindow& mainWindow = opening->windows->mainWindow();
+  mainWindow.showPrefixStatus(prefixStatusText(prefix));
+  connect(&mainWindow, &MainWindow::prefixChoiceRequested, this, &ProgramRun::chooseAnotherPrefix);
+  opened_ = std::move(opening);
+  if (const Status started = opened_->windows->start(); !started) {
+    opened_.reset();
+    cannotOpen(prefix, started.error(), true);
+    return;
+  }
+  named_.reset();
+  Q_EMIT prefixOpened(prefix);
+  // For a person or a driver looking from outside: the window is up and takes input.
+  QTimer::singleShot(0, this, [this] {
+    if (!opened_) return;
+    ProgramWindows& windows = *opened_->windows;
+    QWidget& shown = windows.mainWindow().isVisible() ? static_cast<QWidget&>(windows.mainWindow())
+                                                      : static_cast<QWidget&>(windows.namePrompt());
+    qCInfo(prefixLog).noquote() << "shown:" << shown.windowTitle() << "|" << prefixStatusText(opened_->prefix);
+  });
+#else
+  (void)prefix;
+#endif
+}
+
+void ProgramRun::cannotOpen(const PrefixChoice& prefix, const std::string& reason, bool toldAlready) {
+  qCInfo(prefixLog).noquote() << "cannot open:" << QString::fromStdString(reason);
+  if (!toldAlready) messages_.show(utf8ToCp1252(reason));
+  if (named_ && *named_ == prefix) {
+    // The prefix the command line named: the program ends as for one that is no prefix.
+    QTextStream(stderr) << "fairwaydex: " << QString::fromStdString(reason) << "\n";
+    finish(kPrefixCannotOpen);
+    return;
+  }
+  remembered_->forget(prefix.root);
+  select([](PrefixSelection& selection) { selection.begin(true); }, true);
+}
+
+void ProgramRun::chooseAnotherPrefix() {
+  if (selection_) {
+    if (QDialog* window = selection_->openWindow()) window->raise();
+    return;
+  }
+  select([](PrefixSelection& selection) { selection.begin(true); }, true);
+}
+
+void ProgramRun::quit() {
+  if (opened_) {
+    opened_->windows->quit();  // hides its windows, then comes back through finish()
+  } else {
+    finish(EXIT_SUCCESS);
+  }
+}
+
+void ProgramRun::finish(int status) {
+  if (finished_) return;
+  finished_ = true;
+  Q_EMIT finished(status);
+}
+
+}  // namespace fwx

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QObject>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "prefixes/ui/PrefixChoice.h"
+#include "prefixes/ui/PrefixSelection.h"
+#include "program/ui/CommandLine.h"
+
+namespace fwx {
+
+class Messages;
+class ProgramWindows;
+class RememberedPrefix;
+
+// Where the program finds the user's things: the home folder (where Wine's launchers keep
+// their prefixes) and the settings file.
+struct ProgramPlaces {
+  std::filesystem::path home;
+  std::filesystem::path settingsFile;
+  // $HOME (or the account's home folder) and ~/.config/fairwaydex/fairwaydex.conf.
+  static ProgramPlaces ofThisUser();
+};
+
+// One run of the program, from the command line's request to its end: it owns the settings,
+// the message boxes, the choice of a prefix and, for the prefix open, its machine, session and
+// windows. Another prefix is opened in place of the one open (File > Choose Game Prefix...):
+// the windows of the one open close, the other's open. The run ends by `finished` with the
+// status to exit with: 0 when the user quits or leaves the chooser before any prefix is open,
+// 2 when a prefix the command line names cannot be opened.
+class ProgramRun : public QObject {
+  Q_OBJECT
+
+ public:
+  // The messages and the folder question are the program's own unless given (tests).
+  explicit ProgramRun(ProgramPlaces places, Messages* messages = nullptr, FolderQuestion askFolder = {},
+                      QObject* parent = nullptr);
+  ~ProgramRun() override;
+
+  void start(const CommandLineRequest& request);
+
+  // The windows of the prefix open, or nullptr.
+  ProgramWindows* windows() const;
+  std::optional<PrefixChoice> openPrefix() const;
+  // The choice of a prefix while one is being made (a search, the chooser), or nullptr.
+  PrefixSelection* selection() const { return selection_.get(); }
+  // The search for the game every selection uses (tests: one that waits for them).
+  void setSearch(PrefixSelection::Search search) { search_ = std::move(search); }
+
+ public Q_SLOTS:
+  // Opens `prefix` in place of the prefix open. One that cannot be opened is told, forgotten
+  // when it was remembered, and the chooser offered.
+  void switchTo(const fwx::PrefixChoice& prefix);
+  // File > Choose Game Prefix...: the chooser over the main window.
+  void chooseAnotherPrefix();
+  // QUIT: every window hidden, the run finished.
+  void quit();
+
+ Q_SIGNALS:
+  void prefixOpened(const fwx::PrefixChoice& prefix);
+  void finished(int status);
+
+ private:
+  struct Opened;
+  template <class Begin>
+  void select(Begin begin, bool overMainWindow);
+  void cannotOpen(const PrefixChoice& prefix, const std::string& reason, bool toldAlready);
+  void finish(int status);
+
+  ProgramPlaces places_;
+  std::unique_ptr<Messages> ownMessages_;
+  Messages& messages_;
+  FolderQuestion askFolder_;
+  std::unique_ptr<RememberedPrefix> remembered_;
+  PrefixSelection::Search search_;
+  std::unique_ptr<PrefixSelection> selection_;
+  std::unique_ptr<Opened> opened_;
+  std::optional<PrefixChoice> named_;  // the prefix the command line names, until it is open
+  bool finished_ = false;
+};
+
+}  // namespace fwx

@@ -1,0 +1,254 @@
+// One run of the program as main() starts it: the prefix chosen, its windows opened, another
+// prefix opened in their place from the File menu, and the end. Also what happens to a prefix
+// that cannot be opened, and to one without the game. POSIX only (Wine prefixes).
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "appearance/ui/CreditsWindow.h"
+#include "fixture/LauncherHome.h"
+#include "fixture/PrefixBuilder.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "prefixes/ProgramSettingsFile.h"
+#include "prefixes/ui/PrefixChooser.h"
+#include "program/ui/ProgramRun.h"
+#include "program/ui/ProgramWindows.h"
+#include "startup/ui/NamePrompt.h"
+#include "support/FileContent.h"
+#include "support/RecordingMessages.h"
+#include "support/TempFolder.h"
+#include "WindowTestHelpers.h"
+
+namespace fwx {
+namespace {
+
+namespace fs = std::filesystem;
+using fixture::Launcher;
+using test::click;
+using test::part;
+
+constexpr int kWait = 20000;  // ms: a deadline for what comes a moment later, never a pause
+
+std::vector<std::string> everythingUnder(const fs::path& root) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) names.push_back(entry.path().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// Drive C where the program's work folder cannot be made: a file stands in its place.
+void blockWorkFolder(const fs::path& prefix) {
+  const fs::path work = prefix / "drive_c/Program Files/Tarvesk's Fairwaydex/work";
+  fs::remove_all(work);
+  fs::create_directories(work.parent_path());
+  std::ofstream(work, std::ios::binary) << "a file in the folder's place";
+}
+
+// A home with two launchers' prefixes holding the game and player Tester, the program's
+// settings file beside it, and the run over them with its messages recorded.
+class ProgramRunTest : public ::testing::Test {
+ protected:
+  ProgramRunTest() {
+    fixture::buildCollectionPrefix(lutris(), "Lutris", 4, 2, fixture::Arch::Win64, "Tester");
+    fixture::writeLutrisGameFile(home(), "pga-golf", lutris());
+    fixture::buildCollectionPrefix(bottles(), "Bottles", 6, 3, fixture::Arch::Win32, "Tester");
+  }
+
+  fs::path home() const { return folder.path() / "home"; }
+  fs::path settingsFile() const { return folder.path() / "config/fairwaydex/fairwaydex.conf"; }
+  fs::path lutris() const { return fixture::launcherPrefixFolder(home(), Launcher::Lutris, "pga-golf"); }
+  fs::path bottles() const { return fixture::launcherPrefixFolder(home(), Launcher::Bottles, "Golf"); }
+  void remember(const fs::path& prefix, const char* launcher) {
+    ASSERT_TRUE(writeSettingsFile(settingsFile(), StoredPrefix{prefix, launcher}).ok());
+  }
+  std::optional<fs::path> rememberedRoot() const {
+    auto prefix = readSettingsFile(settingsFile()).prefix;
+    return prefix ? std::optional<fs::path>(prefix->root) : std::nullopt;
+  }
+
+  ProgramRun& run() {
+    if (!run_) {
+      run_ = std::make_unique<ProgramRun>(ProgramPlaces{home(), settingsFile()}, &messages,
+                                          [this](QWidget*) { return folderAnswer; });
+      finished = std::make_unique<QSignalSpy>(run_.get(), &ProgramRun::finished);
+    }
+    return *run_;
+  }
+  void start(CommandLineRequest request = {}) { run().start(request); }
+  bool opened(const fs::path& prefix) {
+    return QTest::qWaitFor([&] { return run().openPrefix() && run().openPrefix()->root == prefix; }, kWait);
+  }
+  QDialog* selectionWindow() {
+    (void)QTest::qWaitFor([&] { return run().selection() && run().selection()->openWindow(); }, kWait);
+    return run().selection() ? run().selection()->openWindow() : nullptr;
+  }
+  MainWindow& main() { return run().windows()->mainWindow(); }
+  QString status() { return part<QLabel>(main(), "prefixStatus")->text(); }
+
+  test::TempFolder folder;
+  test::RecordingMessages messages;
+  QString folderAnswer;
+  std::unique_ptr<ProgramRun> run_;
+  std::unique_ptr<QSignalSpy> finished;
+};
+
+TEST_F(ProgramRunTest, StartsOnTheRememberedPrefixSwitchesFromTheMenuAndQuits) {
+  remember(bottles(), "Bottles");
+  start();
+  ASSERT_TRUE(opened(bottles()));
+  QPointer<MainWindow> first = &main();
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(status().toStdString(), "Wine prefix: " + bottles().string() + " (Bottles)");
+
+  // File > Choose Game Prefix...: the chooser over the main window, Lutris chosen.
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  QDialog* chooser = selectionWindow();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(chooser), nullptr);
+  EXPECT_EQ(chooser->parentWidget(), first.data());
+  EXPECT_EQ(chooser->findChild<QPushButton*>(QStringLiteral("Leave"))->text(), QStringLiteral("Cancel"));
+  auto* prefixes = chooser->findChild<QTreeWidget*>(QStringLiteral("Prefixes"));
+  ASSERT_EQ(prefixes->topLevelItemCount(), 2);
+  prefixes->setCurrentItem(prefixes->topLevelItem(0));
+  click(chooser->findChild<QPushButton*>(QStringLiteral("Open")));
+  ASSERT_TRUE(opened(lutris()));
+
+  // Its windows in place of the others: the old main window gone, the new one on Lutris.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kWait));
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_EQ(status().toStdString(), "Wine prefix: " + lutris().string() + " (Lutris)");
+  EXPECT_NE(test::fileContent(lutris() / "drive_c/Tarvesk PGA List/Tester.Course.List.csv").find("Lutris Course 1\r\n"),
+            std::string::npos);
+  EXPECT_EQ(rememberedRoot(), lutris());
+  EXPECT_EQ(finished->count(), 0);
+
+  // QUIT ends the run, with every window hidden.
+  click(part<QPushButton>(main(), "quitButton"));
+  ASSERT_EQ(finished->count(), 1);
+  EXPECT_EQ(finished->at(0).at(0).toInt(), 0);
+  EXPECT_FALSE(main().isVisible());
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(ProgramRunTest, TheMainWindowAnswersWhileTheMenusSearchRuns) {
+  remember(bottles(), "Bottles");
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  run().setSearch([this, released](const std::optional<fs::path>& asked) {
+    released.wait();
+    return searchForGame(home(), asked);
+  });
+  start();
+  ASSERT_TRUE(opened(bottles()));
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  ASSERT_NE(run().selection(), nullptr);
+  EXPECT_TRUE(run().selection()->searching());
+  // The busy pointer after a blink, and the window's controls still answer.
+  EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() != nullptr; }, kWait));
+  EXPECT_TRUE(main().isEnabled());
+  click(part<QPushButton>(main(), "creditsButton"));
+  ASSERT_NE(run().windows()->creditsWindow(), nullptr);
+  EXPECT_TRUE(run().windows()->creditsWindow()->isVisible());
+  run().windows()->creditsWindow()->close();
+  // A second request while one runs starts no second search.
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  release.set_value();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(selectionWindow()), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  click(selectionWindow()->findChild<QPushButton*>(QStringLiteral("Leave")));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run().selection() == nullptr; }, kWait));
+  EXPECT_EQ(run().openPrefix()->root, bottles());  // cancelled: the prefix open stays open
+  EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(ProgramRunTest, APrefixWithoutDosdevicesOpensOnItsDriveC) {
+  const fs::path copied = folder.path() / "copied";
+  fixture::buildCollectionPrefix(copied, "Copy", 2, 1, fixture::Arch::Win64, "Tester");
+  fs::remove_all(copied / "dosdevices");  // what a copy to a disk without links leaves
+  start({copied, QStringLiteral("--prefix"), false});
+  ASSERT_TRUE(opened(copied));
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+  EXPECT_TRUE(fs::is_regular_file(copied / "drive_c/Tarvesk PGA List/Tester.Course.List.csv"));
+}
+
+TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo) {
+  const fs::path office = folder.path() / "office";  // $WINEPREFIX: the player's prefix for other programs
+  fixture::PrefixBuilder(office).write();
+  const auto before = everythingUnder(office);
+  start({office, QStringLiteral("$WINEPREFIX"), false});
+
+  // First the warning, with the prefixes where the game is: no name prompt, nothing written.
+  QDialog* notHere = selectionWindow();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(notHere), nullptr);
+  EXPECT_EQ(notHere->findChild<QTreeWidget*>(QStringLiteral("Prefixes"))->topLevelItemCount(), 2);
+  EXPECT_EQ(run().windows(), nullptr);
+  EXPECT_EQ(everythingUnder(office), before);
+
+  // Opened anyway: only now the work folders, and the name prompt (no player there yet).
+  click(notHere->findChild<QPushButton*>(QStringLiteral("OpenAnyway")));
+  ASSERT_TRUE(opened(office));
+  EXPECT_TRUE(run().windows()->namePrompt().isVisible());
+  EXPECT_TRUE(fs::is_directory(office / "drive_c/Program Files/Tarvesk's Fairwaydex/work"));
+  EXPECT_EQ(rememberedRoot(), std::nullopt);  // the command line's prefix is not remembered
+}
+
+TEST_F(ProgramRunTest, APrefixDeletedWhileTheChooserIsOpenIsToldAndTheChooserOfferedAgain) {
+  start({std::nullopt, {}, true});  // --choose-prefix
+  QDialog* chooser = selectionWindow();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(chooser), nullptr);
+  fs::remove_all(bottles());
+  auto* prefixes = chooser->findChild<QTreeWidget*>(QStringLiteral("Prefixes"));
+  prefixes->setCurrentItem(prefixes->topLevelItem(1));
+  click(chooser->findChild<QPushButton*>(QStringLiteral("Open")));
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, kWait));
+  EXPECT_EQ(messages.texts(), std::vector<std::string>{bottles().string() + " does not exist."});
+  QDialog* again = selectionWindow();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(again), nullptr);
+  EXPECT_EQ(again->findChild<QTreeWidget*>(QStringLiteral("Prefixes"))->topLevelItemCount(), 1);
+  EXPECT_EQ(again->findChild<QPushButton*>(QStringLiteral("Leave"))->text(), QStringLiteral("Quit"));
+  EXPECT_EQ(rememberedRoot(), std::nullopt);
+  EXPECT_EQ(run().windows(), nullptr);
+
+  // Leaving it ends the run: no prefix was ever open.
+  click(again->findChild<QPushButton*>(QStringLiteral("Leave")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished->count() == 1; }, kWait));
+  EXPECT_EQ(finished->at(0).at(0).toInt(), 0);
+}
+
+TEST_F(ProgramRunTest, ARememberedPrefixThatCannotStartIsForgottenAndTheChooserOffered) {
+  blockWorkFolder(bottles());
+  remember(bottles(), "Bottles");
+  start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !messages.shown.empty(); }, kWait));
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.texts().front().find("Cannot create the folder"), std::string::npos) << messages.texts().front();
+  QDialog* chooser = selectionWindow();
+  ASSERT_NE(qobject_cast<PrefixChooser*>(chooser), nullptr);
+  EXPECT_EQ(rememberedRoot(), std::nullopt);
+  EXPECT_EQ(finished->count(), 0);
+}
+
+TEST_F(ProgramRunTest, APrefixTheCommandLineNamesThatCannotStartEndsTheRunWithStatus2) {
+  blockWorkFolder(bottles());
+  start({bottles(), QStringLiteral("--prefix"), false});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return finished->count() == 1; }, kWait));
+  EXPECT_EQ(finished->at(0).at(0).toInt(), 2);
+  ASSERT_EQ(messages.shown.size(), 1u);
+  EXPECT_NE(messages.texts().front().find("Cannot create the folder"), std::string::npos);
+  EXPECT_EQ(run().windows(), nullptr);
+}
+
+}  // namespace
+}  // namespace fwx
