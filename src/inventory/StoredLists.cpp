@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/Cp1252.h"
 #include "platform/TextFile.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

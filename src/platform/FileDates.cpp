@@ -6,8 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Cp1252.h"
 #include "platform/TextFile.h"
+#include "text/Cp1252.h"
 
 #ifndef _WIN32
 #include <langinfo.h>

@@ -3,8 +3,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Cp1252.h"
 #include "platform/WinePrefix.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {

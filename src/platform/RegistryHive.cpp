@@ -11,9 +11,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/Cp1252.h"
 #include "platform/RegistryExport.h"
 #include "platform/SequentialFile.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {

@@ -6,23 +6,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
-#include <vector>
 
 #include "platform/FileContent.h"
 #include "platform/Result.h"
+#include "text/Lines.h"
 
-// The utility's files are lines of 8-bit text. Lines are written with CR LF; a reader ends a
-// line at CR LF, CR or a lone LF (lists made on other systems) and takes every other byte,
-// NUL included, as data.
+// Reading and writing the utility's text files whole (text/Lines.h says what a line is).
 namespace fwx {
-
-using Lines = std::vector<std::string>;
-// Lines read in place: views into a text that must outlive them.
-using LineViews = std::vector<std::string_view>;
-
-Lines splitLines(std::string_view bytes);
-LineViews splitLineViews(std::string_view bytes);
-std::string joinLines(const Lines& lines);  // each line followed by CR LF
 
 // The whole file; a file longer than `limit` is an error naming it, its size and the limit.
 // Only a regular file is read (see platform/FileContent.h).

@@ -3,8 +3,8 @@
 #include <system_error>
 
 #include "platform/FileContent.h"
-#include "platform/IniText.h"
 #include "platform/TextFile.h"
+#include "text/IniText.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

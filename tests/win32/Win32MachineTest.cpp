@@ -8,10 +8,10 @@
 #include <string>
 
 #include "fixture/HiveWriter.h"
-#include "platform/Cp1252.h"
 #include "platform/RegistryHive.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {

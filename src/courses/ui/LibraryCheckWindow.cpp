@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "courses/LibraryCheck.h"
-#include "platform/CsvText.h"
+#include "text/CsvText.h"
 #include "platform/TextFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/LocalFile.h"

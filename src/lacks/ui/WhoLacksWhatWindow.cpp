@@ -12,7 +12,6 @@
 #include <chrono>
 
 #include "lacks/ui/LacksTableModel.h"
-#include "platform/Cp1252.h"
 #include "platform/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
@@ -20,6 +19,7 @@
 #include "platform/ui/TextColour.h"
 #include "startup/Session.h"
 #include "startup/Settings.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -1,8 +1,8 @@
-#include "platform/IniText.h"
+#include "text/IniText.h"
 
 #include <vector>
 
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "platform/CsvText.h"
+#include "text/CsvText.h"
 
 namespace fwx {
 
