@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/RegistryHive.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace fwx::bench {
 namespace {

@@ -20,7 +20,7 @@
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace {
 namespace fs = std::filesystem;

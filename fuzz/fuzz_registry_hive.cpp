@@ -10,7 +10,7 @@
 #include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
 #include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fwx::kRegistryFileLimit) return 0;  // the program never reads a larger registry

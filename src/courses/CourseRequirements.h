@@ -10,7 +10,7 @@
 #include "platform/Machine.h"
 #include "platform/Messages.h"
 #include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 // The libraries one installed course needs, as the course window shows them.
 namespace fwx {

@@ -7,7 +7,7 @@
 #include "platform/FileDates.h"
 #include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
-#include "startup/Settings.h"
+#include "session/Settings.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "startup/Settings.h"
-#include "startup/Workspace.h"
+#include "session/Settings.h"
+#include "session/Workspace.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

@@ -10,7 +10,7 @@
 #include "platform/Machine.h"
 #include "platform/Result.h"
 #include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

@@ -5,7 +5,7 @@
 #include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
 #include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

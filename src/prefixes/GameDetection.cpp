@@ -6,7 +6,7 @@
 #include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
 #include "platform/SequentialFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

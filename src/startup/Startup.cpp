@@ -4,8 +4,7 @@
 
 #include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
-#include "platform/Palette.h"
-#include "startup/Settings.h"
+#include "session/Settings.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

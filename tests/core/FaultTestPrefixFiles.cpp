@@ -23,7 +23,7 @@
 #include "platform/TemporaryFileName.h"
 #include "platform/TextFile.h"
 #include "platform/WineMachine.h"
-#include "startup/Settings.h"
+#include "session/Settings.h"
 #include "startup/Startup.h"
 #include "support/FileContent.h"
 #include "support/FileSnapshot.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/TextFile.h"
-#include "startup/Settings.h"
-#include "startup/Workspace.h"
+#include "session/Settings.h"
+#include "session/Workspace.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"
 

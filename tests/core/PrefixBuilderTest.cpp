@@ -9,7 +9,7 @@
 #include "platform/RegistryHive.h"
 #include "platform/TextFile.h"
 #include "platform/WineMachine.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 #include "support/TempFolder.h"
 
 namespace fwx {

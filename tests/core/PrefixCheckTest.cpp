@@ -18,8 +18,8 @@
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "session/Workspace.h"
 #include "startup/Startup.h"
-#include "startup/Workspace.h"
 #include "support/NonFiles.h"
 #include "support/TempFolder.h"
 

@@ -7,7 +7,7 @@
 
 #include "fixture/PrefixBuilder.h"
 #include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 #include "support/TempFolder.h"
 
 #ifndef _WIN32

@@ -11,14 +11,14 @@
 #include <algorithm>
 #include <chrono>
 
+#include "appearance/ui/TextColour.h"
 #include "lacks/ui/LacksTableModel.h"
 #include "platform/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

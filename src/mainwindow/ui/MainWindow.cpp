@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appearance/ui/TextColour.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/Comparison.h"
@@ -24,9 +25,8 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

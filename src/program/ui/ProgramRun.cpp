@@ -11,7 +11,7 @@
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ProgramWindows.h"
-#include "startup/Session.h"
+#include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
 #include "text/Cp1252.h"
 #ifdef _WIN32

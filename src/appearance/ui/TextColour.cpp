@@ -1,4 +1,4 @@
-#include "platform/ui/TextColour.h"
+#include "appearance/ui/TextColour.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "platform/Palette.h"
+#include "appearance/Palette.h"
 
 namespace fwx {
 

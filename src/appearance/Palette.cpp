@@ -1,6 +1,8 @@
-#include "platform/Palette.h"
+#include "appearance/Palette.h"
 
 #include <array>
+
+#include "session/Settings.h"
 
 namespace fwx {
 

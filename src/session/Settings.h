@@ -6,7 +6,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 // config.csv (the text colour number) and ident.sig (the player's name).
 namespace fwx {
@@ -16,6 +16,9 @@ namespace fwx {
 // neighbour; trailing text ignored. No number, or one that rounds to outside 0 to 15, gives 7.
 // Every window reads its colour through this one reader.
 int parseColourNumber(std::string_view firstLine);
+
+// The colour number config.csv starts with and every reader falls back to: light grey.
+inline constexpr int kDefaultTextColour = 7;
 
 // The line the colour chooser writes: a blank, the number, a blank.
 std::string colourLine(int colourNumber);

@@ -9,10 +9,8 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
-inline constexpr int kDefaultTextColour = 7;
-
 // The sixteen text colours of the PC text modes, half intensity 128, light grey 192.
-// A number outside 0 to 15 gives the default, light grey.
+// A number outside 0 to 15 gives the default, light grey (kDefaultTextColour).
 Rgb paletteColour(int colourNumber);
 
 }  // namespace fwx

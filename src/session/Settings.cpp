@@ -1,4 +1,4 @@
-#include "startup/Settings.h"
+#include "session/Settings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,7 +9,6 @@
 
 #include "platform/FileSpellings.h"
 #include "platform/TextFile.h"
-#include "platform/Palette.h"
 
 namespace fwx {
 

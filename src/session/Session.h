@@ -4,9 +4,9 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/Palette.h"
-#include "platform/ShownNotes.h"
-#include "startup/Workspace.h"
+#include "session/Settings.h"
+#include "session/ShownNotes.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

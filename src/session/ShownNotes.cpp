@@ -1,4 +1,4 @@
-#include "platform/ShownNotes.h"
+#include "session/ShownNotes.h"
 
 namespace fwx {
 
