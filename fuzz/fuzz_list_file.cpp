@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "mainwindow/Comparison.h"
+#include "comparison/Comparison.h"
 #include "platform/FileContent.h"
 #include "platform/TextFile.h"
 

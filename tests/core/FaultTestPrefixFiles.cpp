@@ -13,11 +13,11 @@
 #include <optional>
 #include <string>
 
+#include "comparison/PlayerLists.h"
 #include "courses/CourseRequirements.h"
 #include "fixture/PrefixBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
-#include "mainwindow/PlayerLists.h"
 #include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
 #include "platform/TemporaryFileName.h"

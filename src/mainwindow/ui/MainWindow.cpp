@@ -16,10 +16,10 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
+#include "comparison/Comparison.h"
+#include "comparison/PlayerLists.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
-#include "mainwindow/Comparison.h"
-#include "mainwindow/PlayerLists.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/PlayerLists.h"
+#include "comparison/PlayerLists.h"
 
 namespace fwx {
 

@@ -1,6 +1,6 @@
-#include "mainwindow/Comparison.h"
+#include "comparison/Comparison.h"
 
-#include "mainwindow/DistinctCourses.h"
+#include "comparison/DistinctCourses.h"
 
 namespace fwx {
 
