@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchPrefix.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx::bench {
 namespace {

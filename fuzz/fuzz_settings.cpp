@@ -10,8 +10,8 @@
 
 #include "FuzzCheck.h"
 #include "appearance/Palette.h"
-#include "platform/TextFile.h"
 #include "session/Settings.h"
+#include "text/Lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 namespace fwx {
 

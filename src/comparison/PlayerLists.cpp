@@ -1,5 +1,7 @@
 #include "comparison/PlayerLists.h"
 
+#include "platform/files/TextFile.h"
+
 namespace fwx {
 
 Result<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,

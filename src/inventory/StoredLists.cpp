@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

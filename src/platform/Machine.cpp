@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/FileContent.h"
-#include "platform/FileSpellings.h"
 #include "platform/RegistryExport.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/FileSpellings.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/Result.h"
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // The Windows machine under the utility: where its Windows paths live on the host and how its
 // registry is exported. On Linux it is a Wine prefix; on Windows, the machine itself.

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/RegistryExport.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/SequentialFile.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/FileContent.h"
 #include "platform/RegistryHive.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/FileError.h"
+#include "platform/files/SequentialFile.h"
 #include "session/Workspace.h"
 
 namespace fwx {

@@ -7,8 +7,8 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/FileSpellings.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileSpellings.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 

@@ -2,8 +2,9 @@
 
 #include <filesystem>
 
-#include "platform/FileSpellings.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
+#include "platform/files/FileSpellings.h"
 #include "session/Settings.h"
 
 namespace fwx {

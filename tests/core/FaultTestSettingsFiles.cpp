@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "session/Settings.h"
 #include "session/Workspace.h"
 #include "support/FakeMachine.h"

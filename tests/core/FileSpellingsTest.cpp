@@ -1,4 +1,4 @@
-#include "platform/FileSpellings.h"
+#include "platform/files/FileSpellings.h"
 
 #include <gtest/gtest.h>
 

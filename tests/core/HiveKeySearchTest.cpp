@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/RegistryHive.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/SequentialFile.h"
 #include "session/Workspace.h"
 
 namespace fwx {

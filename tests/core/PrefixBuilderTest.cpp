@@ -7,8 +7,8 @@
 #include <string>
 
 #include "platform/RegistryHive.h"
-#include "platform/TextFile.h"
 #include "platform/WineMachine.h"
+#include "platform/files/TextFile.h"
 #include "session/Workspace.h"
 #include "support/TempFolder.h"
 

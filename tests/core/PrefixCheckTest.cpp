@@ -13,8 +13,8 @@
 
 #include "fixture/LauncherHome.h"
 #include "fixture/PrefixBuilder.h"
-#include "platform/FileContent.h"
 #include "platform/WineMachine.h"
+#include "platform/files/FileContent.h"
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"

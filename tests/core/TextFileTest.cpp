@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/RegistryExport.h"
-#include "platform/TemporaryFileName.h"
-#include "platform/TextFile.h"
+#include "platform/files/TemporaryFileName.h"
+#include "platform/files/TextFile.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "text/Cp1252.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fixture/PrefixBuilder.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "session/Workspace.h"
 #include "support/TempFolder.h"
 

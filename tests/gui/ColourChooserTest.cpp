@@ -15,7 +15,7 @@
 #include "appearance/ui/ColourChooser.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/ListBox.h"
 
 namespace fwx {

@@ -15,7 +15,7 @@
 #include "appearance/ui/CreditsWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 namespace {

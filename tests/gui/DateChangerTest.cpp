@@ -19,7 +19,7 @@
 #include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QtText.h"
 #include "support/TimeZoneForTest.h"

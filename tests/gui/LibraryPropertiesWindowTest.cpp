@@ -9,7 +9,7 @@
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "platform/ui/QtText.h"
 
 namespace fwx {

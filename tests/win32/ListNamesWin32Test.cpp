@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "inventory/StoredLists.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/win32/Win32Machine.h"
 #include "support/TempFolder.h"
 #include "text/Cp1252.h"

@@ -7,7 +7,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"

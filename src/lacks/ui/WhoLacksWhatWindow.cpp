@@ -13,7 +13,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "lacks/ui/LacksTableModel.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

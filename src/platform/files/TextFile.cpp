@@ -1,4 +1,4 @@
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -8,24 +8,12 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/OutputFile.h"
-#include "platform/TemporaryFileName.h"
+#include "platform/files/FileError.h"
+#include "platform/files/OutputFile.h"
+#include "platform/files/TemporaryFileName.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
-
-std::string describeFileError(std::string_view what, const fs::path& path, const std::error_code& error) {
-  return describeFileError(what, path, error.message());
-}
-
-std::string describeFileError(std::string_view what, const fs::path& path, std::string_view reason) {
-  std::string text(what);
-  text += " \"";
-  text += path.string();
-  text += "\": ";
-  text += reason;
-  return text;
-}
 
 Result<std::string> readFileBytes(const fs::path& path, std::size_t limit) {
   return readRegularFile(path, limit, BeyondLimit::Fail);

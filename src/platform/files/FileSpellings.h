@@ -5,7 +5,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 // The utility's own files under one spelling. Windows names ignore letter case, so a prefix
 // copied from Windows, or used by an earlier version, can hold a work file as "C.CRS.REG" or

@@ -1,4 +1,4 @@
-#include "platform/FileSpellings.h"
+#include "platform/files/FileSpellings.h"
 
 #include <string>
 #include <system_error>

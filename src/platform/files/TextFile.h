@@ -7,8 +7,8 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/FileContent.h"
 #include "platform/Result.h"
+#include "platform/files/FileContent.h"
 #include "text/Lines.h"
 
 // Reading and writing the utility's text files whole (text/Lines.h says what a line is).
@@ -48,10 +48,5 @@ Status writeTextLines(const std::filesystem::path& path, const Lines& lines,
 
 // Deletes a file that may or may not exist; fails only when it exists and stays.
 Status removeFileIfPresent(const std::filesystem::path& path);
-
-// A readable text for a failed file operation, naming the file.
-std::string describeFileError(std::string_view what, const std::filesystem::path& path,
-                              const std::error_code& error);
-std::string describeFileError(std::string_view what, const std::filesystem::path& path, std::string_view reason);
 
 }  // namespace fwx

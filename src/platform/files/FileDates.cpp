@@ -1,4 +1,4 @@
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 
 #include <cwchar>
 #include <ctime>
@@ -6,7 +6,8 @@
 #include <string>
 #include <system_error>
 
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
 #include "text/Cp1252.h"
 
 #ifndef _WIN32

@@ -62,7 +62,4 @@ class FileContent {
 Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path,
                                                            std::size_t limit = kRegistryFileLimit);
 
-// The message for a file over its limit: the file, its size and the limit.
-std::string describeOversizedFile(const std::filesystem::path& path, std::uintmax_t size, std::size_t limit);
-
 }  // namespace fwx

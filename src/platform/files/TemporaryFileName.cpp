@@ -1,4 +1,4 @@
-#include "platform/TemporaryFileName.h"
+#include "platform/files/TemporaryFileName.h"
 
 #include <atomic>
 #include <chrono>
