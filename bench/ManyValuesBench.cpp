@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/RegistryHive.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 
 namespace fwx::bench {

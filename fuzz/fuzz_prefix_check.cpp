@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/RegistryHive.h"
 #include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"

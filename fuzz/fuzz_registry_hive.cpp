@@ -7,8 +7,8 @@
 #include "FuzzCheck.h"
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/RegistryHive.h"
 #include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 

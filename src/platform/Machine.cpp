@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/RegistryExport.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileSpellings.h"
 #include "platform/files/TextFile.h"
+#include "platform/registry/RegistryExport.h"
 
 namespace fwx {
 

@@ -2,9 +2,9 @@
 
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/RegistryHive.h"
 #include "platform/Result.h"
 #include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 

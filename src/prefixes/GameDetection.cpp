@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/RegistryHive.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileError.h"
 #include "platform/files/SequentialFile.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 
 namespace fwx {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/RegistryHive.h"
 #include "platform/files/SequentialFile.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 
 namespace fwx {

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/RegistryHive.h"
 #include "platform/WineMachine.h"
 #include "platform/files/TextFile.h"
+#include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
 #include "support/TempFolder.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/RegistryExport.h"
 #include "platform/files/TemporaryFileName.h"
 #include "platform/files/TextFile.h"
+#include "platform/registry/RegistryExport.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "text/Cp1252.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fixture/HiveWriter.h"
-#include "platform/RegistryHive.h"
+#include "platform/registry/RegistryHive.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "text/Cp1252.h"

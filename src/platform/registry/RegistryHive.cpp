@@ -1,4 +1,4 @@
-#include "platform/RegistryHive.h"
+#include "platform/registry/RegistryHive.h"
 
 #include <algorithm>
 #include <array>
@@ -11,8 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/RegistryExport.h"
 #include "platform/files/SequentialFile.h"
+#include "platform/registry/RegistryExport.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

@@ -5,9 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/RegistryExport.h"
 #include "platform/Result.h"
 #include "platform/files/FileContent.h"
+#include "platform/registry/RegistryExport.h"
 
 // Wine's registry file (system.reg, "WINE REGISTRY Version 2") read into memory, and the
 // registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys,
