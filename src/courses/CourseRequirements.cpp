@@ -10,6 +10,7 @@
 #include "platform/files/FileDates.h"
 #include "platform/files/FileError.h"
 #include "platform/files/FileSpellings.h"
+#include "platform/registry/KeyExportFile.h"
 
 namespace fwx {
 

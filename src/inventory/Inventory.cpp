@@ -5,6 +5,7 @@
 #include "inventory/StoredLists.h"
 #include "platform/files/FileDates.h"
 #include "platform/files/FileSpellings.h"
+#include "platform/registry/KeyExportFile.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
