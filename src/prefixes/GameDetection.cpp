@@ -6,7 +6,7 @@
 #include "platform/files/FileContent.h"
 #include "platform/files/FileError.h"
 #include "platform/files/SequentialFile.h"
-#include "platform/registry/RegistryHive.h"
+#include "platform/registry/HiveKeySearch.h"
 #include "session/Workspace.h"
 
 namespace fwx {

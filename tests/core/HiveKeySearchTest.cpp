@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/files/SequentialFile.h"
-#include "platform/registry/RegistryHive.h"
+#include "platform/registry/HiveKeySearch.h"
 #include "session/Workspace.h"
 
 namespace fwx {

@@ -15,7 +15,7 @@
 namespace fwx {
 
 // The whole file; a file longer than `limit` is an error naming it, its size and the limit.
-// Only a regular file is read (see platform/FileContent.h).
+// Only a regular file is read (see FileContent.h).
 Result<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
 // The first `count` bytes of a file (fewer when it is shorter).
 Result<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
@@ -31,7 +31,7 @@ Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t
 // than the whole inventory, and after a power cut the next start rebuilds it anyway.
 enum class Durability { Synced, WorkFile };
 
-// Writes the whole file to a new temporary file beside it (platform/TemporaryFileName.h), brings
+// Writes the whole file to a new temporary file beside it (TemporaryFileName.h), brings
 // it to the disk (when Synced) and renames it over the target, so a failure (a full disk, a
 // crash, a power cut) leaves the previous file whole. On failure the temporary file is gone
 // again; nothing else in the folder is touched.

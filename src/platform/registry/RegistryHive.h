@@ -5,13 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Result.h"
 #include "platform/files/FileContent.h"
 #include "platform/registry/RegistryExport.h"
 
 // Wine's registry file (system.reg, "WINE REGISTRY Version 2") read into memory, and the
 // registry editor's 8-bit text export (REGEDIT4, Windows-1252, CR LF) of one of its keys,
-// written by platform/RegistryExport.h.
+// written by RegistryExport.h.
 namespace fwx {
 
 class RegistryHive {
@@ -44,13 +43,5 @@ class RegistryHive {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
-
-class SequentialFile;
-
-// Whether a system.reg read from `file` holds the HKEY_LOCAL_MACHINE key `keyAsTyped` in either
-// registry view (a key line at or below it, names compared as exportKey does). Reads only as
-// far as the first such key line, so a large hive that has the key near its start costs
-// little. A text that is not a Wine registry holds no key.
-Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped);
 
 }  // namespace fwx
