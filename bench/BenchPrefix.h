@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/WineMachine.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 // The prefix every benchmark runs on: a keen player's collection (5,000 courses, 2,000
 // libraries, a system.reg of about 20 MB), with the utility's folders made and a player named,

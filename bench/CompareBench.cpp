@@ -5,8 +5,8 @@
 
 #include "BenchPrefix.h"
 #include "CompareFixture.h"
-#include "mainwindow/Comparison.h"
-#include "mainwindow/PlayerLists.h"
+#include "comparison/Comparison.h"
+#include "comparison/PlayerLists.h"
 
 namespace fwx::bench {
 namespace {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/TextFile.h"
 #include "platform/WineMachine.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 // The game the COMPARE benchmarks and the who-lacks-what benchmarks measure: 8 players with
 // 32,767 courses each, drawn from a pool of 36,000 so that most courses are shared, some

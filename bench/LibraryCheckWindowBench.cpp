@@ -14,7 +14,7 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "program/ui/ProgramWindows.h"
-#include "startup/Session.h"
+#include "session/Session.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>

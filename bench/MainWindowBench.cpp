@@ -20,8 +20,8 @@
 #include "courses/ui/CourseWindow.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "startup/Session.h"
 #include "program/ui/ProgramWindows.h"
+#include "session/Session.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>

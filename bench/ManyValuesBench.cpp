@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/RegistryHive.h"
-#include "startup/Workspace.h"
+#include "platform/registry/RegistryHive.h"
+#include "session/Workspace.h"
 
 namespace fwx::bench {
 namespace {

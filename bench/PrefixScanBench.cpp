@@ -12,7 +12,7 @@
 
 #include "BenchPrefix.h"
 #include "fixture/LauncherHome.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "prefixes/GamePrefixScan.h"
 
 namespace fwx::bench {

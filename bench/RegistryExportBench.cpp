@@ -2,7 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchPrefix.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
+#include "platform/registry/KeyExportFile.h"
 
 namespace fwx::bench {
 namespace {
@@ -17,7 +18,7 @@ void exportCourses(benchmark::State& state, bool freshMachineEachTime) {
       machine = prefix.freshMachine();
       state.ResumeTiming();
     }
-    const auto exported = machine->exportRegistryKey(kCoursesKey, windowsFile);
+    const auto exported = exportRegistryKey(*machine, kCoursesKey, windowsFile);
     if (!exported || !*exported) {
       state.SkipWithError(exported ? "the Courses key was not found" : exported.error().c_str());
       break;

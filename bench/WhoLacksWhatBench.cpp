@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "CompareFixture.h"
+#include "comparison/Comparison.h"
 #include "lacks/WhoLacksWhat.h"
-#include "mainwindow/Comparison.h"
 
 namespace fwx::bench {
 namespace {

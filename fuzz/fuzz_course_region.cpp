@@ -14,7 +14,7 @@
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 namespace {
 

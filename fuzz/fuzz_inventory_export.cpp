@@ -8,7 +8,7 @@
 #include "inventory/CourseInventory.h"
 #include "inventory/ExportLines.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fwx::Lines lines = fwx::splitLines(std::string_view(reinterpret_cast<const char*>(data), size));

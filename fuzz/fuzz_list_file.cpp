@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "mainwindow/Comparison.h"
-#include "platform/FileContent.h"
-#include "platform/TextFile.h"
+#include "comparison/Comparison.h"
+#include "platform/files/FileContent.h"
+#include "text/Lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0 || size > fwx::kTextFileLimit) return 0;  // the program never reads a larger list

@@ -15,12 +15,12 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/FileContent.h"
-#include "platform/RegistryHive.h"
+#include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace {
 namespace fs = std::filesystem;

@@ -11,9 +11,9 @@
 
 #include "FuzzCheck.h"
 #include "exchange/ReceivedList.h"
-#include "platform/TextFile.h"
-#include "startup/Settings.h"
-#include "startup/Workspace.h"
+#include "session/Settings.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 namespace {
 

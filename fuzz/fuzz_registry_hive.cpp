@@ -7,10 +7,10 @@
 #include "FuzzCheck.h"
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/FileContent.h"
-#include "platform/RegistryHive.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fwx::kRegistryFileLimit) return 0;  // the program never reads a larger registry

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "platform/TextFile.h"
-#include "platform/Palette.h"
-#include "startup/Settings.h"
+#include "appearance/Palette.h"
+#include "session/Settings.h"
+#include "text/Lines.h"
 
 namespace {
 

@@ -7,8 +7,10 @@
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
 #include "inventory/CourseInventory.h"
-#include "platform/FileDates.h"
-#include "platform/FileSpellings.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/FileError.h"
+#include "platform/files/FileSpellings.h"
+#include "platform/registry/KeyExportFile.h"
 
 namespace fwx {
 

@@ -9,8 +9,9 @@
 #include "courses/LibraryClassifier.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "platform/Result.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 // The libraries one installed course needs, as the course window shows them.
 namespace fwx {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // The course table, made from the export of the game's Courses key: per course its name and,
 // right after it, its file path, in export order. A line holding "Name" (with its quotes,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // What a double-click on a course-window entry hands to the date changer, or why it refuses.
 namespace fwx {

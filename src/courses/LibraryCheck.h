@@ -9,8 +9,8 @@
 #include "courses/CourseRequirements.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 // The library check: every installed course at once, by the course window's own rules, and
 // which missing library unlocks the most courses. Names are 8-bit (Windows-1252) text.

@@ -1,7 +1,7 @@
 #include "courses/LibraryClassifier.h"
 
 #include "courses/LibraryTable.h"
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // Sorts the library names a course file asks for: installed with a file to date, stock (no
 // file to date), missing, or known but not in the library table. Names compare exactly.

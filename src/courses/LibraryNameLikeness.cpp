@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // A missing library is often there under another spelling: "Buildings" asked for, "buildings"
 // installed. Two names are alike when they are equal once letter case, blanks and punctuation

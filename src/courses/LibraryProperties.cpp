@@ -1,6 +1,7 @@
 #include "courses/LibraryProperties.h"
 
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 

@@ -7,8 +7,8 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 // The details of one installed library, as the library properties window shows them: its
 // name, its file's date and its file's path, found through the library list L.List.csv.

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // A course file names the library files it needs in a fixed region of its header: bytes 804
 // to 1199. Every byte below 32, and the byte 255, separates names; three separators in a row

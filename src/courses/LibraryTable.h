@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // The course window's library table: the lines of the library list L.List.csv in order, with
 // each file line on drive C (beginning exactly "Filename=C:\\") turned into a plain path with

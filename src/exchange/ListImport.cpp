@@ -3,12 +3,12 @@
 #include <system_error>
 
 #include "exchange/ReceivedList.h"
-#include "platform/Cp1252.h"
-#include "platform/FileContent.h"
-#include "platform/FileDates.h"
-#include "platform/FileSpellings.h"
-#include "platform/TextFile.h"
-#include "startup/Settings.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/FileSpellings.h"
+#include "session/Settings.h"
+#include "text/Cp1252.h"
+#include "text/Lines.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

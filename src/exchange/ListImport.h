@@ -9,7 +9,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 // Storing the course lists other players sent into the list folder, where the stored lists,
 // View List and COMPARE find them. A received file is copied whole and unchanged, under the

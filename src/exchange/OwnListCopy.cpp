@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/FileContent.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

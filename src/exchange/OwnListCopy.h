@@ -5,7 +5,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 // The player's own course list saved elsewhere, to be sent to other players.
 namespace fwx {

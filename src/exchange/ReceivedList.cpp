@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "platform/Cp1252.h"
-#include "startup/Settings.h"
-#include "startup/Workspace.h"
+#include "session/Settings.h"
+#include "session/Workspace.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileTimes.h"
+#include "platform/files/FileTimes.h"
 
 // Stamping a library file with a new date and time.
 namespace fwx {

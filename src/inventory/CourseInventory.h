@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // The installed courses, made from the export of the game's Courses key: the value of every
 // name line; a line equal to the one right before it dropped (the first compared with an empty

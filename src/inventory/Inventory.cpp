@@ -3,8 +3,9 @@
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
 #include "inventory/StoredLists.h"
-#include "platform/FileDates.h"
-#include "platform/FileSpellings.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/FileSpellings.h"
+#include "platform/registry/KeyExportFile.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

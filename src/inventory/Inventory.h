@@ -5,9 +5,9 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/ShownNotes.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/ShownNotes.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 namespace fwx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TextFile.h"
+#include "text/Lines.h"
 
 // The library list file L.List.csv, made from the export of the game's Libraries key: per name
 // line its value, per file line the whole line, both without double quotes, in export order.

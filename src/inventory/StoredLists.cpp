@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/Cp1252.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #include "lacks/WhoLacksWhat.h"
 
-#include "mainwindow/DistinctCourses.h"
-#include "mainwindow/PlayerLists.h"
+#include "comparison/DistinctCourses.h"
+#include "comparison/PlayerLists.h"
 
 namespace fwx {
 

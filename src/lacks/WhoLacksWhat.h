@@ -9,8 +9,8 @@
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 namespace fwx {
 

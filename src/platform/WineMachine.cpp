@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "platform/FileContent.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileContent.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "platform/Machine.h"
-#include "platform/RegistryHive.h"
 #include "platform/WinePrefix.h"
+#include "platform/registry/RegistryHive.h"
 
 // The machine of a Wine prefix: Windows paths map into its drives, and registry exports come
 // from its system.reg (HKEY_LOCAL_MACHINE), made in-process and complete on return.

@@ -3,8 +3,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/Cp1252.h"
 #include "platform/WindowsPath.h"
+#include "text/Cp1252.h"
 
 #ifndef _WIN32
 #include <pwd.h>

@@ -2,10 +2,11 @@
 
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/FileContent.h"
-#include "platform/RegistryHive.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "platform/Result.h"
+#include "platform/files/FileContent.h"
+#include "platform/registry/RegistryHive.h"
+#include "session/Workspace.h"
+#include "text/Lines.h"
 
 namespace fwx {
 

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "platform/FileContent.h"
-#include "platform/RegistryHive.h"
-#include "platform/SequentialFile.h"
-#include "startup/Workspace.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/FileError.h"
+#include "platform/files/SequentialFile.h"
+#include "platform/registry/HiveKeySearch.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

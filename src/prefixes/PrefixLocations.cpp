@@ -4,7 +4,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/FileContent.h"
+#include "platform/files/FileContent.h"
 #include "prefixes/LutrisConfig.h"
 
 namespace fwx {

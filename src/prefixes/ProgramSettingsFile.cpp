@@ -2,9 +2,9 @@
 
 #include <system_error>
 
-#include "platform/FileContent.h"
-#include "platform/IniText.h"
-#include "platform/TextFile.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/TextFile.h"
+#include "text/IniText.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

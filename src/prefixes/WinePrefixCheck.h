@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/FileContent.h"
 #include "platform/Result.h"
+#include "platform/files/FileContent.h"
 
 // What makes a folder a Wine prefix the utility can open: Wine's registry file system.reg, a
 // regular file it may read (no more than the registry limit), and a drive C (what dosdevices/c:

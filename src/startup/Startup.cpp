@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
-#include "platform/FileSpellings.h"
-#include "platform/TextFile.h"
-#include "platform/Palette.h"
-#include "startup/Settings.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
+#include "platform/files/FileSpellings.h"
+#include "session/Settings.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

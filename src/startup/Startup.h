@@ -5,7 +5,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Result.h"
-#include "startup/Workspace.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 

@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "mainwindow/Comparison.h"
+#include "comparison/Comparison.h"
 
 namespace fwx {
 namespace {

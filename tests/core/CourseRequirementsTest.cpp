@@ -5,7 +5,8 @@
 
 #include "courses/CourseRequirements.h"
 #include "courses/LibraryRegion.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/TextFile.h"
 #include "startup/Startup.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"

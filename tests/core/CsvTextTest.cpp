@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/CsvText.h"
+#include "text/CsvText.h"
 
 namespace fwx {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "support/LocaleDateCases.h"
 #include "support/LocaleForTest.h"
 #include "support/TimeZoneForTest.h"

@@ -9,8 +9,8 @@
 #include <system_error>
 #include <vector>
 
-#include "platform/TemporaryFileName.h"
-#include "platform/TextFile.h"
+#include "platform/files/TemporaryFileName.h"
+#include "platform/files/TextFile.h"
 #include "support/FileContent.h"
 #include "support/SmallDisk.h"
 #include "support/TempFolder.h"

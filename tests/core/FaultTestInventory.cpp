@@ -6,8 +6,8 @@
 
 #include "fixture/PrefixBuilder.h"
 #include "inventory/Inventory.h"
-#include "platform/TextFile.h"
 #include "platform/WineMachine.h"
+#include "platform/files/TextFile.h"
 #include "startup/Startup.h"
 #include "support/FileContent.h"
 #include "support/FileSnapshot.h"

@@ -13,17 +13,17 @@
 #include <optional>
 #include <string>
 
+#include "comparison/PlayerLists.h"
 #include "courses/CourseRequirements.h"
 #include "fixture/PrefixBuilder.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
-#include "mainwindow/PlayerLists.h"
-#include "platform/FileContent.h"
-#include "platform/RegistryHive.h"
-#include "platform/TemporaryFileName.h"
-#include "platform/TextFile.h"
 #include "platform/WineMachine.h"
-#include "startup/Settings.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/TemporaryFileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/registry/RegistryHive.h"
+#include "session/Settings.h"
 #include "startup/Startup.h"
 #include "support/FileContent.h"
 #include "support/FileSnapshot.h"

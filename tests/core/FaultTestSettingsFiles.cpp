@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/TextFile.h"
-#include "startup/Settings.h"
-#include "startup/Workspace.h"
+#include "platform/files/TextFile.h"
+#include "session/Settings.h"
+#include "session/Workspace.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"
 

@@ -1,4 +1,4 @@
-#include "platform/FileSpellings.h"
+#include "platform/files/FileSpellings.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 
 #include "fixture/PrefixBuilder.h"
 #include "platform/WineMachine.h"
+#include "platform/registry/KeyExportFile.h"
 #include "support/TempFolder.h"
 
 // A file the utility writes takes its own spelling; no other spelling of its name stays.
@@ -66,8 +67,8 @@ TEST_F(FileSpellingsTest, ARemovalTakesEverySpelling) {
 TEST_F(FileSpellingsTest, ARegistryExportTakesTheNameItIsAskedFor) {
   leave("C.CRS.REG");
   leave("c.crs.reg");
-  auto exported = machine.exportRegistryKey("HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses",
-                                            "C:\\Work\\C.Crs.reg");
+  auto exported = exportRegistryKey(machine, "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses",
+                                    "C:\\Work\\C.Crs.reg");
   ASSERT_TRUE(exported) << exported.error();
   EXPECT_EQ(names(), (std::set<std::string>{"C.Crs.reg"}));
 }

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
-#include "platform/RegistryHive.h"
-#include "platform/SequentialFile.h"
-#include "startup/Workspace.h"
+#include "platform/files/SequentialFile.h"
+#include "platform/registry/HiveKeySearch.h"
+#include "session/Workspace.h"
 
 namespace fwx {
 namespace {

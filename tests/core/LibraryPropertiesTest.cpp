@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "courses/LibraryProperties.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
+#include "platform/files/TextFile.h"
 #include "startup/Startup.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"

@@ -11,8 +11,8 @@
 
 #include "exchange/ReceivedList.h"
 #include "fixture/PrefixBuilder.h"
-#include "platform/FileDates.h"
 #include "platform/WineMachine.h"
+#include "platform/files/FileDates.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/RecordingMessages.h"

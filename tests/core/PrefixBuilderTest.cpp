@@ -6,10 +6,11 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/RegistryHive.h"
-#include "platform/TextFile.h"
 #include "platform/WineMachine.h"
-#include "startup/Workspace.h"
+#include "platform/files/TextFile.h"
+#include "platform/registry/KeyExportFile.h"
+#include "platform/registry/RegistryHive.h"
+#include "session/Workspace.h"
 #include "support/TempFolder.h"
 
 namespace fwx {
@@ -110,7 +111,7 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
 
   // The export, through the machine the program uses.
   WineMachine machine{WinePrefix(root())};
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, "C:\\Courses.txt"));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, "C:\\Courses.txt"));
   EXPECT_EQ(*readFileBytes(driveC() / "Courses.txt"),
             "REGEDIT4\r\n"
             "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses]\r\n"
@@ -119,7 +120,7 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
             "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses\\Cape North]\r\n"
             "\"Name\"=\"Cape \\\"North\\\"\"\r\n\"Filename\"=\"C:\\\\Golf3\\\\cape.crs\"\r\n"
             "\r\n");
-  ASSERT_TRUE(machine.exportRegistryKey(kLibrariesKey, "C:\\Libs.txt"));
+  ASSERT_TRUE(exportRegistryKey(machine, kLibrariesKey, "C:\\Libs.txt"));
   const Lines libraries = splitLines(*readFileBytes(driveC() / "Libs.txt"));
   EXPECT_EQ(nameLines(libraries), 3);
   EXPECT_NE(std::find(libraries.begin(), libraries.end(), R"("Filename"="D:\\Addons\\tidal.lib")"), libraries.end());
@@ -148,8 +149,8 @@ TEST(DemoPrefix, HoldsTheCollectionAPersonSees) {
   WineMachine machine{WinePrefix(folder.path() / "demo")};
   const Workspace workspace;
   EXPECT_FALSE(fs::exists(*machine.hostPath(workspace.identityFile)));  // the name prompt comes first
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, "C:\\c.txt"));
-  ASSERT_TRUE(machine.exportRegistryKey(kLibrariesKey, "C:\\l.txt"));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, "C:\\c.txt"));
+  ASSERT_TRUE(exportRegistryKey(machine, kLibrariesKey, "C:\\l.txt"));
   const Lines courses = splitLines(*readFileBytes(*machine.hostPath("C:\\c.txt")));
   const Lines libraries = splitLines(*readFileBytes(*machine.hostPath("C:\\l.txt")));
   EXPECT_EQ(nameLines(courses), 12);

@@ -13,13 +13,13 @@
 
 #include "fixture/LauncherHome.h"
 #include "fixture/PrefixBuilder.h"
-#include "platform/FileContent.h"
 #include "platform/WineMachine.h"
+#include "platform/files/FileContent.h"
 #include "prefixes/GameDetection.h"
 #include "prefixes/GamePrefixScan.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "session/Workspace.h"
 #include "startup/Startup.h"
-#include "startup/Workspace.h"
 #include "support/NonFiles.h"
 #include "support/TempFolder.h"
 

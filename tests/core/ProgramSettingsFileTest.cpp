@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/IniText.h"
 #include "prefixes/ProgramSettingsFile.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/TempFolder.h"
+#include "text/IniText.h"
 
 namespace fwx {
 namespace {

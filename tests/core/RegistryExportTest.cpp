@@ -1,4 +1,4 @@
-#include "platform/RegistryExport.h"
+#include "platform/registry/RegistryExport.h"
 
 #include <gtest/gtest.h>
 

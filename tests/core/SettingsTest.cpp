@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/Palette.h"
-#include "startup/Settings.h"
+#include "appearance/Palette.h"
+#include "session/Settings.h"
 
 namespace fwx {
 namespace {

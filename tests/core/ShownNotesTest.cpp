@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/ShownNotes.h"
+#include "session/ShownNotes.h"
 
 namespace fwx {
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/WineMachine.h"
-#include "startup/Settings.h"
+#include "session/Settings.h"
 #include "startup/Startup.h"
 #include "support/FakeMachine.h"
 #include "support/FileContent.h"

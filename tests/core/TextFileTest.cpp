@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Cp1252.h"
-#include "platform/RegistryExport.h"
-#include "platform/TemporaryFileName.h"
-#include "platform/TextFile.h"
+#include "platform/files/TemporaryFileName.h"
+#include "platform/files/TextFile.h"
+#include "platform/registry/RegistryExport.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {

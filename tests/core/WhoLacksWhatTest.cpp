@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comparison/Comparison.h"
 #include "lacks/WhoLacksWhat.h"
-#include "mainwindow/Comparison.h"
 
 namespace fwx {
 namespace {

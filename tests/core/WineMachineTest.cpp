@@ -6,8 +6,9 @@
 #include <string>
 
 #include "fixture/PrefixBuilder.h"
-#include "platform/TextFile.h"
-#include "startup/Workspace.h"
+#include "platform/files/TextFile.h"
+#include "platform/registry/KeyExportFile.h"
+#include "session/Workspace.h"
 #include "support/TempFolder.h"
 
 #ifndef _WIN32
@@ -55,7 +56,7 @@ std::string coursesHive(const std::string& name) {
 TEST_F(WineMachineTest, WritesTheWholeExportBeforeReturning) {
   WineMachine machine{WinePrefix(root())};
   EXPECT_EQ(machine.description(), "the Wine prefix " + root().string());
-  const auto found = machine.exportRegistryKey(kCoursesKey, kExportFile);
+  const auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_TRUE(found) << found.error();
   EXPECT_TRUE(*found);
   EXPECT_EQ(exported(),
@@ -69,7 +70,7 @@ TEST_F(WineMachineTest, WritesTheWholeExportBeforeReturning) {
 
 TEST_F(WineMachineTest, AMissingKeyGivesTheHeaderAlone) {
   WineMachine machine{WinePrefix(root())};
-  auto found = machine.exportRegistryKey(kLibrariesKey, kExportFile);
+  auto found = exportRegistryKey(machine, kLibrariesKey, kExportFile);
   ASSERT_TRUE(found) << found.error();
   EXPECT_FALSE(*found);
   EXPECT_EQ(exported(), "REGEDIT4\r\n\r\n");
@@ -78,10 +79,10 @@ TEST_F(WineMachineTest, AMissingKeyGivesTheHeaderAlone) {
 // A registry that is gone says nothing about the game's keys: a failed read, not an empty game.
 TEST_F(WineMachineTest, AMissingRegistryIsAnErrorNamingTheFile) {
   WineMachine machine{WinePrefix(root())};
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, kExportFile));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, kExportFile));
   fs::remove(root() / "system.reg");
   ASSERT_TRUE(writeFileAtomically(exportPath(), "old export"));
-  auto found = machine.exportRegistryKey(kCoursesKey, kExportFile);
+  auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_FALSE(found);
   EXPECT_NE(found.error().find((root() / "system.reg").string()), std::string::npos) << found.error();
   EXPECT_EQ(exported(), "old export");
@@ -91,7 +92,7 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
   fs::remove(root() / "system.reg");
   fs::create_directory(root() / "system.reg");
   WineMachine machine{WinePrefix(root())};
-  auto found = machine.exportRegistryKey(kCoursesKey, kExportFile);
+  auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_FALSE(found);
   EXPECT_NE(found.error().find((root() / "system.reg").string()), std::string::npos) << found.error();
   EXPECT_FALSE(fs::exists(exportPath()));
@@ -101,7 +102,7 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
     fs::remove(root() / "system.reg");
     ASSERT_TRUE(writeFileAtomically(root() / "system.reg", coursesHive("A")));
     fs::permissions(root() / "system.reg", fs::perms::none);
-    found = machine.exportRegistryKey(kCoursesKey, kExportFile);
+    found = exportRegistryKey(machine, kCoursesKey, kExportFile);
     ASSERT_FALSE(found);
     EXPECT_NE(found.error().find("system.reg"), std::string::npos) << found.error();
   }
@@ -110,7 +111,7 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
 
 TEST_F(WineMachineTest, AnExportFileWithoutAPlaceIsAnError) {
   WineMachine machine{WinePrefix(root())};
-  const auto found = machine.exportRegistryKey(kCoursesKey, "Q:\\work\\C.crs.txt");
+  const auto found = exportRegistryKey(machine, kCoursesKey, "Q:\\work\\C.crs.txt");
   ASSERT_FALSE(found);
   EXPECT_NE(found.error().find("Q:\\work\\C.crs.txt"), std::string::npos) << found.error();
 }
@@ -119,17 +120,17 @@ TEST_F(WineMachineTest, ReadsTheRegistryAgainOnceWineHasRewrittenIt) {
   WineMachine machine{WinePrefix(root())};
   const auto start = fs::file_time_type::clock::now();
   replaceHive(coursesHive("First"), start);
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, kExportFile));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, kExportFile));
   EXPECT_NE(exported().find("\"Name\"=\"First\""), std::string::npos);
 
   // Same size, later time: a change all the same.
   replaceHive(coursesHive("Other"), start + std::chrono::seconds(30));
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, kExportFile));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, kExportFile));
   EXPECT_NE(exported().find("\"Name\"=\"Other\""), std::string::npos);
 
   // Same time, other size.
   replaceHive(coursesHive("Longer name"), start + std::chrono::seconds(30));
-  ASSERT_TRUE(machine.exportRegistryKey(kCoursesKey, kExportFile));
+  ASSERT_TRUE(exportRegistryKey(machine, kCoursesKey, kExportFile));
   EXPECT_NE(exported().find("\"Name\"=\"Longer name\""), std::string::npos);
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <system_error>
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 

@@ -9,14 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
+#include "appearance/Palette.h"
 #include "appearance/ui/ColourChooser.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/TextFile.h"
-#include "platform/Palette.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/ListBox.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {

@@ -4,16 +4,16 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
+#include "appearance/Palette.h"
 #include "courses/ui/CourseWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "platform/ui/QtText.h"
-#include "platform/Palette.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
-#include "ListClicks.h"
 
 namespace fwx {
 namespace {

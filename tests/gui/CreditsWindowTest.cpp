@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
+#include "appearance/Palette.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/TextFile.h"
-#include "platform/Palette.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 namespace {

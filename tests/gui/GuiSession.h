@@ -6,8 +6,8 @@
 
 #include "platform/WineMachine.h"
 #include "platform/WinePrefix.h"
-#include "startup/Session.h"
 #include "program/ui/ProgramWindows.h"
+#include "session/Session.h"
 #include "support/RecordingMessages.h"
 
 namespace fwx::test {

@@ -9,15 +9,15 @@
 #include <filesystem>
 #include <thread>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/ListBox.h"
-#include "platform/TextFile.h"
 #include "support/FileContent.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
+#include "appearance/Palette.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/Palette.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {

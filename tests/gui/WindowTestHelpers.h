@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
-#include "platform/Palette.h"
+#include "appearance/Palette.h"
 
 namespace fwx::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
 
 namespace fwx::test {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx::test {
 

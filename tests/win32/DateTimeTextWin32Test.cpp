@@ -8,7 +8,7 @@
 
 #include "filetime/DateSerial.h"
 #include "filetime/FileTimeSetter.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
 #include "support/TempFolder.h"
 
 // Dates as the windows show them on Windows: the user's locale, the year in full, and the

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "inventory/StoredLists.h"
-#include "platform/Cp1252.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/win32/Win32Machine.h"
 #include "support/TempFolder.h"
+#include "text/Cp1252.h"
 
 // Player names outside ASCII on Windows: a list written under its Windows-1252 name is found
 // again under the same name, through the wide paths of the Windows file system.

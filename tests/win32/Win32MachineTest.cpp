@@ -8,10 +8,11 @@
 #include <string>
 
 #include "fixture/HiveWriter.h"
-#include "platform/Cp1252.h"
-#include "platform/RegistryHive.h"
+#include "platform/registry/KeyExportFile.h"
+#include "platform/registry/RegistryHive.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {
@@ -80,7 +81,7 @@ class ImportedGameKeysTest : public testing::Test {
   // Exports `key` to a file and gives the file's bytes.
   std::string exported(const char* key, bool expectFound) {
     const std::string file = windowsText(folder_.path() / "Liblist.txt");
-    const Result<bool> found = machine_.exportRegistryKey(key, file);
+    const Result<bool> found = exportRegistryKey(machine_, key, file);
     EXPECT_TRUE(found) << found.error();
     if (found) {
       EXPECT_EQ(*found, expectFound);
@@ -144,7 +145,7 @@ TEST_F(ImportedGameKeysTest, AMissingKeyGivesTheHeaderAlone) {
 
 TEST(Win32MachineTest, AnExportToAPathWithoutADriveIsAnError) {
   Win32Machine machine;
-  const Result<bool> found = machine.exportRegistryKey("HKEY_LOCAL_MACHINE\\SOFTWARE", "work\\Liblist.txt");
+  const Result<bool> found = exportRegistryKey(machine, "HKEY_LOCAL_MACHINE\\SOFTWARE", "work\\Liblist.txt");
   ASSERT_FALSE(found);
   EXPECT_NE(found.error().find("work\\Liblist.txt"), std::string::npos);
 }
@@ -224,7 +225,7 @@ TEST_F(RegistryAgainstHiveTest, BothMachinesWriteTheSameExport) {
 
   Win32Machine machine;
   const std::string file = windowsText(folder_.path() / "C.Crs.reg");
-  const Result<bool> found = machine.exportRegistryKey(key, file);
+  const Result<bool> found = exportRegistryKey(machine, key, file);
   ASSERT_TRUE(found) << found.error();
   EXPECT_TRUE(*found);
   const std::string fromRegistry = test::fileContent(folder_.path() / "C.Crs.reg");

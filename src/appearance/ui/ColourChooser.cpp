@@ -11,12 +11,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/Palette.h"
+#include "appearance/Palette.h"
+#include "appearance/ui/TextColour.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/OpenerHold.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

@@ -5,13 +5,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appearance/ui/TextColour.h"
 #include "courses/CourseRequirements.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

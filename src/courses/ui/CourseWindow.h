@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "courses/DateChangeRequest.h"
-#include "platform/ShownNotes.h"
+#include "session/ShownNotes.h"
 
 namespace fwx {
 

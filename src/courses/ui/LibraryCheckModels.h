@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "courses/LibraryCheck.h"
-#include "platform/CsvText.h"
+#include "text/CsvText.h"
 
 namespace fwx {
 

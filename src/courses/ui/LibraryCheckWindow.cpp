@@ -5,15 +5,15 @@
 #include <QHeaderView>
 #include <QVBoxLayout>
 
+#include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
-#include "platform/CsvText.h"
-#include "platform/TextFile.h"
-#include "platform/ui/Named.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/LocalFile.h"
+#include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
+#include "text/CsvText.h"
 
 namespace fwx {
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appearance/ui/TextColour.h"
 #include "courses/LibraryProperties.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

@@ -7,7 +7,7 @@
 #include "exchange/OwnListCopy.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/QtText.h"
-#include "startup/Session.h"
+#include "session/Session.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <string>
 
+#include "appearance/ui/TextColour.h"
 #include "filetime/FileTimeSetter.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include "appearance/ui/TextColour.h"
 #include "lacks/ui/LacksTableModel.h"
-#include "platform/Cp1252.h"
-#include "platform/TextFile.h"
+#include "platform/files/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

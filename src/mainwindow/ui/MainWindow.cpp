@@ -15,18 +15,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "appearance/ui/TextColour.h"
+#include "comparison/Comparison.h"
+#include "comparison/PlayerLists.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
-#include "mainwindow/Comparison.h"
-#include "mainwindow/PlayerLists.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/QtText.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "platform/SequentialFile.h"
+#include "platform/files/SequentialFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -7,7 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
 
 namespace fwx {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

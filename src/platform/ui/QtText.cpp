@@ -1,6 +1,6 @@
 #include "platform/ui/QtText.h"
 
-#include "platform/Cp1252.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Cp1252.h"
-#include "platform/FileDates.h"
+#include "platform/files/FileDates.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace {

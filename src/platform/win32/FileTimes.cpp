@@ -1,4 +1,4 @@
-#include "platform/FileTimes.h"
+#include "platform/files/FileTimes.h"
 
 #include <windows.h>
 

@@ -6,8 +6,9 @@
 #include <string>
 #include <system_error>
 
-#include "platform/FileContent.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileContent.h"
+#include "platform/files/FileError.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -1,9 +1,10 @@
-#include "platform/SequentialFile.h"
+#include "platform/files/SequentialFile.h"
 
 #include <fstream>
 #include <system_error>
 
-#include "platform/TextFile.h"
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
 
 namespace fwx {
 namespace {

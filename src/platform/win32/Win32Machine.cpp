@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Cp1252.h"
-#include "platform/FileTimes.h"
-#include "platform/TextFile.h"
+#include "platform/Result.h"
 #include "platform/WindowsPath.h"
+#include "platform/files/FileTimes.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

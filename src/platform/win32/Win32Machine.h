@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/Machine.h"
-#include "platform/RegistryExport.h"
+#include "platform/registry/RegistryExport.h"
 
 // The Windows machine the program runs on: Windows paths are host paths, and registry exports
 // are read through the registry functions of the Win32 API, in-process and complete on return.

@@ -2,10 +2,10 @@
 
 #include <QFileDialog>
 
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/ui/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

@@ -1,12 +1,12 @@
 #include "prefixes/ui/PrefixSelection.h"
 
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "platform/ui/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/RememberedPrefix.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

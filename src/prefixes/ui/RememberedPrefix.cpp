@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "platform/Cp1252.h"
 #include "platform/Messages.h"
 #include "prefixes/ProgramSettingsFile.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 

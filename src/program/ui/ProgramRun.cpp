@@ -6,14 +6,14 @@
 #include <cstdlib>
 
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/Cp1252.h"
 #include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ProgramWindows.h"
-#include "startup/Session.h"
+#include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
+#include "text/Cp1252.h"
 #ifdef _WIN32
 #include "platform/win32/Win32Machine.h"
 #else

@@ -4,6 +4,7 @@
 
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
+#include "appearance/ui/TextColour.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
@@ -12,8 +13,7 @@
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/OpenerHold.h"
-#include "platform/ui/TextColour.h"
-#include "startup/Session.h"
+#include "session/Session.h"
 #include "startup/Startup.h"
 #include "startup/ui/NamePrompt.h"
 

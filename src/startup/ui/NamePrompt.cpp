@@ -9,8 +9,8 @@
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
 #include "platform/ui/QtText.h"
-#include "startup/Session.h"
-#include "startup/Settings.h"
+#include "session/Session.h"
+#include "session/Settings.h"
 
 namespace fwx {
 

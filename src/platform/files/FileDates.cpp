@@ -1,0 +1,56 @@
+#include "platform/files/FileDates.h"
+
+#include <cwchar>
+#include <ctime>
+#include <iterator>
+#include <string>
+#include <system_error>
+
+#include "platform/Result.h"
+#include "platform/files/FileError.h"
+#include "text/Cp1252.h"
+
+#ifndef _WIN32
+#include <langinfo.h>
+#endif
+
+namespace fwx {
+namespace fs = std::filesystem;
+
+Result<TimePoint> lastModified(const fs::path& path) {
+  std::error_code ec;
+  const auto written = fs::last_write_time(path, ec);
+  if (ec) return Result<TimePoint>::failure(describeFileError("Cannot read the date of", path, ec));
+  return std::chrono::time_point_cast<TimePoint::duration>(std::chrono::file_clock::to_sys(written));
+}
+
+// Windows has its own, with the zone and locale of the Windows API (platform/win32/).
+#ifndef _WIN32
+std::string dateTimeText(TimePoint moment) {
+  const std::time_t seconds = std::chrono::system_clock::to_time_t(moment);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  // The locale's own short date and time, except that the year is always written in full:
+  // a two-digit year cannot tell 2000 from 2100, and dates are what this utility changes.
+  std::string format = std::string(nl_langinfo(D_FMT)) + " " + nl_langinfo(T_FMT);
+  for (std::size_t at = format.find("%y"); at != std::string::npos; at = format.find("%y", at)) {
+    format[at + 1] = 'Y';
+  }
+  // Formatted as wide text, which the C library gives in Unicode for every locale, and then
+  // written as UTF-8; the locale's own multibyte form may be another character set.
+  std::mbstate_t state{};
+  const char* source = format.c_str();
+  std::wstring wideFormat(format.size() + 1, L'\0');
+  const std::size_t converted = std::mbsrtowcs(wideFormat.data(), &source, wideFormat.size(), &state);
+  if (converted == static_cast<std::size_t>(-1)) return {};
+  wideFormat.resize(converted);
+  wchar_t buffer[256];
+  const std::size_t length = std::wcsftime(buffer, std::size(buffer), wideFormat.c_str(), &local);
+  std::u32string text;
+  text.reserve(length);
+  for (std::size_t i = 0; i < length; ++i) text += static_cast<char32_t>(buffer[i]);
+  return codePointsToUtf8(text);
+}
+#endif
+
+}  // namespace fwx
