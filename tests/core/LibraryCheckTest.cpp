@@ -122,7 +122,7 @@ TEST_P(SameAsCourseWindow, ForEveryCourseOfThePrefix) {
 INSTANTIATE_TEST_SUITE_P(Prefixes, SameAsCourseWindow,
                          ::testing::Values(PrefixCase{"Demo", buildDemo}, PrefixCase{"OddCases", buildOddCasesPrefix},
                                            PrefixCase{"SmallBench", buildSmallBench}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 class LibraryCheckOnOddCases : public ::testing::Test {
  protected:

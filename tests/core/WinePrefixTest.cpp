@@ -63,11 +63,11 @@ TEST_F(WinePrefixTest, MapsWindowsPathsThroughTheDriveLinks) {
       {"e:\\shared", root() / "dosdevices" / "e:" / "Shared"},
       {"Z:\\", root() / "dosdevices" / "z:"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.windows);
-    const auto host = prefix.hostPath(c.windows);
+  for (const auto& example : cases) {
+    SCOPED_TRACE(example.windows);
+    const auto host = prefix.hostPath(example.windows);
     ASSERT_TRUE(host);
-    EXPECT_EQ(*host, c.host);
+    EXPECT_EQ(*host, example.host);
   }
   EXPECT_TRUE(fs::equivalent(*prefix.hostPath("E:\\Shared"), outside() / "Shared"));
   EXPECT_TRUE(fs::equivalent(*prefix.hostPath("Z:\\"), "/"));

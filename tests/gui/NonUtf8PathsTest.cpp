@@ -150,7 +150,7 @@ TEST_P(NonUtf8Paths, AListDroppedOrPickedFromSuchAFolderIsImported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NonUtf8Paths, ::testing::Values("C.UTF-8", "de_DE.ISO-8859-1"),
-                         [](const auto& info) { return std::string(info.param[0] == 'C' ? "Utf8" : "Latin1"); });
+                         [](const auto& instance) { return std::string(instance.param[0] == 'C' ? "Utf8" : "Latin1"); });
 
 }  // namespace
 }  // namespace fwx
