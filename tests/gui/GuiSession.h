@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QTemporaryDir>
 #include <filesystem>
 #include <memory>
 
@@ -9,16 +8,18 @@
 #include "program/ui/ProgramWindows.h"
 #include "session/Session.h"
 #include "support/RecordingMessages.h"
+#include "support/TempFolder.h"
 
 namespace fwx::test {
 
 // One program's worth of windows over a prefix in a temporary folder: build the prefix with
-// the fixture builder into `prefixRoot()`, then call start() as the program does.
+// the fixture builder into `prefixRoot()`, then call start() as the program does. The folder
+// goes with everything in it, names that are not UTF-8 too.
 class GuiSession {
  public:
   GuiSession() = default;
 
-  std::filesystem::path prefixRoot() const { return std::filesystem::path(folder_.path().toStdString()) / "prefix"; }
+  std::filesystem::path prefixRoot() const { return folder_.path() / "prefix"; }
 
   // The host path of a Windows path in the prefix.
   std::filesystem::path host(const std::string& windowsPath) const {
@@ -42,7 +43,7 @@ class GuiSession {
   RecordingMessages messages;
 
  private:
-  QTemporaryDir folder_;
+  TempFolder folder_;
   std::unique_ptr<WineMachine> machine_;
   std::unique_ptr<Session> session_;
   std::unique_ptr<ProgramWindows> windows_;
