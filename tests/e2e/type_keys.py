@@ -38,6 +38,27 @@ def press(screen, keysyms):
     screen.sync()
 
 
+def capture(window):
+    """The window's pixels as raw RGB bytes."""
+    return subprocess.run(["import", "-window", str(window.id), "rgb:-"], capture_output=True, check=True).stdout
+
+
+def wait_until_painted(window, timeout):
+    """Whether the window shows a settled picture within `timeout` s: not one colour (a window
+    mapped but not painted yet is blank) and the same on two captures in a row."""
+    deadline = time.time() + timeout
+    previous = None
+    while True:
+        pixels = capture(window)
+        painted = len(pixels) > 3 and pixels != pixels[:3] * (len(pixels) // 3)
+        if painted and pixels == previous:
+            return True
+        previous = pixels if painted else None
+        if time.time() >= deadline:
+            return False
+        time.sleep(0.1)  # polled until the deadline
+
+
 def keysym_of(name):
     keysym = XK.string_to_keysym(name)
     if keysym == 0:
@@ -53,7 +74,9 @@ def main():
     if window is None:
         return 1
     if screenshot != "-":
-        time.sleep(1.0)  # only for the picture: the window's first paint, which nothing reports
+        if not wait_until_painted(window, timeout):
+            print(f"the window {caption!r} showed no settled picture", file=sys.stderr)
+            return 1
         subprocess.run(["import", "-window", "root", screenshot], check=True)
         print(f"saved a screenshot in {screenshot}", file=sys.stderr)
     # No window manager runs under Xvfb: give the window the keyboard as one would, and wait
