@@ -139,11 +139,13 @@ void LibraryCheckWindow::startCheck() {
   if (courseHook_) {
     run_->progress.beforeEachCourse = [hook = courseHook_, run = run_.get()] { hook(run->progress.cancelRequested); };
   }
-  // The thread holds its own copies: nothing of this window is touched from there.
-  checkThread_ = QThread::create([run = run_, &machine = session_.machine, workspace = session_.workspace,
-                                  libraries = installedLibraries_] {
-    run->report = runLibraryCheck(machine, workspace, libraries, run->progress);
-  });
+  // What the check reads of the machine is read here, on the interface thread that owns the
+  // machine; the thread gets it as its own const copy and touches nothing of the machine or of
+  // this window.
+  checkThread_ = QThread::create(
+      [run = run_, input = readLibraryCheckInput(session_.machine, session_.workspace, installedLibraries_)] {
+        run->report = runLibraryCheck(input, run->progress);
+      });
   connect(checkThread_, &QThread::finished, this, &LibraryCheckWindow::onCheckFinished);
   sinceStart_.start();
   progressTimer_.start();
