@@ -120,9 +120,8 @@ void LibraryCheckWindow::buildLayout() {
   resize(760, 620);
 }
 
-void LibraryCheckWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
-  applyTextColour({summary_, coursesFrame_, librariesFrame_}, session_.textColourIndex);
+void LibraryCheckWindow::load(int textColour) {
+  applyTextColour({summary_, coursesFrame_, librariesFrame_}, textColour);
   startCheck();
 }
 
