@@ -60,7 +60,7 @@ void BM_LibraryCheck_Warm(benchmark::State& state) {
   LibraryCheckReport report;
   for (auto _ : state) {
     LibraryCheckProgress progress;
-    report = runLibraryCheck(*machine, prefix.workspace(), inventory.libraries, progress);
+    report = runLibraryCheck(readLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);
@@ -80,7 +80,7 @@ void BM_LibraryCheck_Cold(benchmark::State& state) {
     how = dropFileCache(prefix.root());
     state.ResumeTiming();
     LibraryCheckProgress progress;
-    report = runLibraryCheck(*machine, prefix.workspace(), inventory.libraries, progress);
+    report = runLibraryCheck(readLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);

@@ -82,7 +82,7 @@ void BM_MainWindow_FormLoad(benchmark::State& state) {
   form.show();
   QApplication::processEvents();
   for (auto _ : state) {
-    form.load();
+    program.windows.loadMainWindow();
     QApplication::processEvents();  // the lists laid out and painted
   }
   checkLoaded(state, program);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <unordered_set>
 
 #include "courses/LibraryRegion.h"
 #include "courses/LibraryTable.h"
@@ -51,8 +52,8 @@ Lines libraryList(const Machine& machine, const Workspace& workspace, std::vecto
 
 // The date text of the file at a Windows path, or the reason there is none. A folder of that
 // name is no file: it has nothing to play or to date.
-Result<std::string> fileDateText(const Machine& machine, const std::string& windowsPath) {
-  auto path = hostPathOf(machine, windowsPath);
+Result<std::string> fileDateText(const HostPathOf& hostPathOf, const std::string& windowsPath) {
+  auto path = hostPathOf(windowsPath);
   if (!path) return Result<std::string>::failure(path.error());
   if (std::error_code ec; std::filesystem::is_directory(*path, ec)) {
     return Result<std::string>::failure(
@@ -64,8 +65,8 @@ Result<std::string> fileDateText(const Machine& machine, const std::string& wind
 }
 
 // The course file's first bytes, or nothing (and a note) when it cannot be read.
-std::optional<std::string> courseHeader(const Machine& machine, CourseRequirements& course) {
-  auto path = hostPathOf(machine, course.courseFilePath);
+std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequirements& course) {
+  auto path = hostPathOf(course.courseFilePath);
   auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
   if (!bytes) {
     std::error_code ec;
@@ -103,18 +104,40 @@ std::string missingLibrariesCaption(std::size_t count) {
   return caption;
 }
 
-CourseRequirementsSource::CourseRequirementsSource(Machine& machine, const Workspace& workspace,
-                                                   const Lines& installedLibraries)
-    : machine_(machine),
-      courseTable_(exportedCourseTable(machine, workspace, notes_, installedCourses_)),
-      libraryTable_(libraryTableFromList(libraryList(machine, workspace, notes_))),
-      courseFiles_(courseTable_),
-      classifier_(installedLibraries, libraryTable_) {}
+CourseRegistryData readCourseRegistryData(Machine& machine, const Workspace& workspace) {
+  CourseRegistryData data;
+  data.courseTable = exportedCourseTable(machine, workspace, data.notes, data.installedCourses);
+  data.libraryTable = libraryTableFromList(libraryList(machine, workspace, data.notes));
+  return data;
+}
+
+Lines filesNamedIn(const CourseRegistryData& data) {
+  std::unordered_set<std::string> seen;
+  Lines files;
+  const auto add = [&](const std::string& windowsPath) {
+    if (seen.insert(windowsPath).second) files.push_back(windowsPath);
+  };
+  for (const auto& entry : data.courseTable) {
+    if (entry.kind == CourseTableEntry::Kind::FilePath) add(entry.text);
+  }
+  // A library is dated from the path line after its name: every path line of the table.
+  for (const auto& line : data.libraryTable) {
+    if (isLibraryPathLine(line)) add(line);
+  }
+  return files;
+}
+
+CourseRequirementsSource::CourseRequirementsSource(const CourseRegistryData& data, const Lines& installedLibraries,
+                                                   HostPathOf hostPathOf)
+    : data_(data),
+      hostPathOf_(std::move(hostPathOf)),
+      courseFiles_(data_.courseTable),
+      classifier_(installedLibraries, data_.libraryTable) {}
 
 Result<std::string> CourseRequirementsSource::libraryFileDate(const std::string& windowsPath) const {
   auto known = libraryFileDates_.find(windowsPath);
   if (known == libraryFileDates_.end()) {
-    known = libraryFileDates_.emplace(windowsPath, fileDateText(machine_, windowsPath)).first;
+    known = libraryFileDates_.emplace(windowsPath, fileDateText(hostPathOf_, windowsPath)).first;
   }
   return known->second;
 }
@@ -166,9 +189,9 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
       break;
   }
   course.courseFilePath = lookup.filePath;
-  const auto header = courseHeader(machine_, course);
+  const auto header = courseHeader(hostPathOf_, course);
   if (!header) return course;
-  if (auto date = fileDateText(machine_, course.courseFilePath)) course.courseFileDate = *date;
+  if (auto date = fileDateText(hostPathOf_, course.courseFilePath)) course.courseFileDate = *date;
 
   listLibraries(libraryNamesInHeader(*header), course);
   course.librariesRead = true;
@@ -178,7 +201,9 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
 
 CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
                                           const std::string& chosenCourse, const Lines& installedLibraries) {
-  const CourseRequirementsSource source(machine, workspace, installedLibraries);
+  const CourseRegistryData data = readCourseRegistryData(machine, workspace);
+  const auto onMachine = [&machine](std::string_view windowsPath) { return hostPathOf(machine, windowsPath); };
+  const CourseRequirementsSource source(data, installedLibraries, onMachine);
   CourseRequirements course = source.requirementsOf(chosenCourse);
   course.libraryTable = source.libraryTable();
   course.notes.insert(course.notes.begin(), source.notes().begin(), source.notes().end());

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,21 +47,38 @@ struct CourseRequirements {
 // " 3 Missing Libraries": a blank, the count and its words.
 std::string missingLibrariesCaption(std::size_t count);
 
-// What the courses checked against one state of the machine share: one fresh export of the
-// Courses key, the library list and the installed libraries. Courses are checked one after
-// another on one thread; a library file's date is read once for all of them.
+// What the course window's rules read of the machine apart from the files themselves: one
+// fresh export of the Courses key and the library list, as plain values.
+struct CourseRegistryData {
+  std::vector<Note> notes;  // what could not be read (the export, the library list); checks still run
+  Lines installedCourses;   // the installed courses as the main window lists them, from the same export
+  CourseTable courseTable;
+  Lines libraryTable;
+};
+
+// Exports the Courses key to C.Crs.reg in the work folder, then reads the library list (in this
+// order: the export's failure is noted first).
+CourseRegistryData readCourseRegistryData(Machine& machine, const Workspace& workspace);
+
+// The Windows paths of every file a check against `data` may read: the course files the course
+// table names and the library files of the library table, each once.
+Lines filesNamedIn(const CourseRegistryData& data);
+
+// Where a Windows path lies on the host, or why it has no place there.
+using HostPathOf = std::function<Result<std::filesystem::path>(std::string_view windowsPath)>;
+
+// The courses checked against one state of the machine, one after another on one thread. The
+// source reads course and library files through `hostPathOf` and nothing else of the machine;
+// a library file's date is read once for all courses. `data` must outlive the source.
 class CourseRequirementsSource {
  public:
-  // Exports the Courses key to C.Crs.reg in the work folder and reads the library list.
-  CourseRequirementsSource(Machine& machine, const Workspace& workspace, const Lines& installedLibraries);
+  CourseRequirementsSource(const CourseRegistryData& data, const Lines& installedLibraries, HostPathOf hostPathOf);
   CourseRequirementsSource(const CourseRequirementsSource&) = delete;
   CourseRequirementsSource& operator=(const CourseRequirementsSource&) = delete;
 
-  // What could not be read (the export, the library list); the checks still run.
-  const std::vector<Note>& notes() const { return notes_; }
-  const Lines& libraryTable() const { return libraryTable_; }
-  // The installed courses as the main window lists them, made from the same export.
-  const Lines& installedCourses() const { return installedCourses_; }
+  const std::vector<Note>& notes() const { return data_.notes; }
+  const Lines& libraryTable() const { return data_.libraryTable; }
+  const Lines& installedCourses() const { return data_.installedCourses; }
 
   // The course window's answer for one course of the main window's list: its file found
   // through the export, the library names of its header, each classified and dated. The
@@ -69,12 +89,8 @@ class CourseRequirementsSource {
   Result<std::string> libraryFileDate(const std::string& windowsPath) const;
   void listLibraries(const Lines& names, CourseRequirements& course) const;
 
-  // In this order: the export is made (and its failure noted) before the library list is read.
-  const Machine& machine_;
-  std::vector<Note> notes_;
-  Lines installedCourses_;
-  CourseTable courseTable_;
-  Lines libraryTable_;
+  const CourseRegistryData& data_;
+  HostPathOf hostPathOf_;
   CourseFileIndex courseFiles_;
   LibraryClassifier classifier_;
   mutable std::unordered_map<std::string, Result<std::string>> libraryFileDates_;

@@ -22,6 +22,14 @@ Lines distinctCourses(const Lines& courses) {
   return distinct;
 }
 
+// The host path looked up for the check; every file it reads was looked up beforehand.
+Result<std::filesystem::path> mappedPath(const LibraryCheckInput& input, std::string_view windowsPath) {
+  const auto found = input.hostPaths.find(std::string(windowsPath));
+  if (found != input.hostPaths.end()) return found->second;
+  return Result<std::filesystem::path>::failure("The path " + std::string(windowsPath) +
+                                                " was not looked up before the check.");
+}
+
 }  // namespace
 
 bool isListed(const CourseRequirements& requirements) {
@@ -33,10 +41,18 @@ CheckedCourse checkedCourse(const CourseRequirements& requirements) {
           requirements.missingCount, requirements.courseFileProblem, requirements.courseFileProblemReason};
 }
 
-LibraryCheckReport runLibraryCheck(Machine& machine, const Workspace& workspace, const Lines& installedLibraries,
-                                   LibraryCheckProgress& progress) {
+LibraryCheckInput readLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries) {
+  LibraryCheckInput input{readCourseRegistryData(machine, workspace), std::move(installedLibraries), {}};
+  const Lines files = filesNamedIn(input.registry);
+  input.hostPaths.reserve(files.size());
+  for (const auto& windowsPath : files) input.hostPaths.emplace(windowsPath, hostPathOf(machine, windowsPath));
+  return input;
+}
+
+LibraryCheckReport runLibraryCheck(const LibraryCheckInput& input, LibraryCheckProgress& progress) {
   LibraryCheckReport report;
-  const CourseRequirementsSource source(machine, workspace, installedLibraries);
+  const auto looked = [&input](std::string_view windowsPath) { return mappedPath(input, windowsPath); };
+  const CourseRequirementsSource source(input.registry, input.installedLibraries, looked);
   report.notes = source.notes();
   const Lines courses = distinctCourses(source.installedCourses());
   progress.coursesTotal = courses.size();
@@ -52,7 +68,7 @@ LibraryCheckReport runLibraryCheck(Machine& machine, const Workspace& workspace,
     ++report.coursesChecked;
     progress.coursesDone = report.coursesChecked;
   }
-  report.missingLibraries = rankMissingLibraries(report.listedCourses, installedLibraries);
+  report.missingLibraries = rankMissingLibraries(report.listedCourses, input.installedLibraries);
   return report;
 }
 

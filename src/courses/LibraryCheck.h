@@ -2,8 +2,10 @@
 
 #include <atomic>
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "courses/CourseRequirements.h"
@@ -53,11 +55,23 @@ struct LibraryCheckProgress {
   std::function<void()> beforeEachCourse;
 };
 
-// One export of the Courses key, then every installed course's file header (read-only), each
-// course classified as the course window does it against `installedLibraries`. Stops at the
-// next course once a cancel is asked for.
-LibraryCheckReport runLibraryCheck(Machine& machine, const Workspace& workspace, const Lines& installedLibraries,
-                                   LibraryCheckProgress& progress);
+// Everything the check reads of the machine, read on the interface thread as plain values: one
+// export of the Courses key, the library list, and the host path of every course and library
+// file the check may open. The check itself runs on another thread over a const copy and never
+// touches the machine, whose registry copy and export cache belong to the interface thread.
+struct LibraryCheckInput {
+  CourseRegistryData registry;
+  Lines installedLibraries;
+  std::unordered_map<std::string, Result<std::filesystem::path>> hostPaths;  // by Windows path
+};
+
+// Exports the Courses key to C.Crs.reg, reads the library list and maps every file they name.
+LibraryCheckInput readLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries);
+
+// Every installed course's file header (read-only), each course classified as the course
+// window does it against the installed libraries. Stops at the next course once a cancel is
+// asked for. Safe on any thread: it reads the input and the files at its host paths only.
+LibraryCheckReport runLibraryCheck(const LibraryCheckInput& input, LibraryCheckProgress& progress);
 
 // What the check lists of one course's requirements; nothing for a course that plays.
 bool isListed(const CourseRequirements& requirements);

@@ -10,14 +10,13 @@
 
 namespace fwx {
 
-// What the whole program shares: the machine it looks at, the fixed paths, where messages go,
-// the player's name and the text colour number last read from config.csv.
+// What the whole program shares: the machine it looks at, the fixed paths, where messages go
+// and the player's name. The text colour is read where each window is opened and handed to it.
 struct Session {
   Machine& machine;
   Messages& messages;
   Workspace workspace{};
   std::string playerName{};
-  int textColourIndex = kDefaultTextColour;
   // Notes told once per run of the program (the game's key is missing on this prefix).
   ShownNotes notesShownThisRun{};
 };

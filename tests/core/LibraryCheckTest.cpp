@@ -90,7 +90,8 @@ TEST_P(SameAsCourseWindow, ForEveryCourseOfThePrefix) {
   ASSERT_FALSE(inventory.courses.empty());
 
   LibraryCheckProgress progress;
-  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+  const LibraryCheckReport report =
+      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
   EXPECT_TRUE(report.notes.empty());
   EXPECT_FALSE(report.cancelled);
 
@@ -146,7 +147,8 @@ class LibraryCheckOnOddCases : public ::testing::Test {
 
 TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
   LibraryCheckProgress progress;
-  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+  const LibraryCheckReport report =
+      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
 
   EXPECT_EQ(report.coursesChecked, 8u);
   // Dune Links, Cedar Hollow, Rock n Roll, Stubby (its Cacti is read) and Gap.
@@ -181,7 +183,9 @@ TEST_F(LibraryCheckOnOddCases, StopsAtTheNextCourseOnceCancelIsAsked) {
     while (!progress.cancelRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
   LibraryCheckReport report;
-  std::thread checking([&] { report = runLibraryCheck(machine, workspace, inventory.libraries, progress); });
+  // Read here, where the machine lives; the checking thread gets the values only.
+  const LibraryCheckInput input = readLibraryCheckInput(machine, workspace, inventory.libraries);
+  std::thread checking([&] { report = runLibraryCheck(input, progress); });
   while (progress.coursesDone < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   EXPECT_EQ(progress.coursesTotal, 8u);
   progress.cancelRequested = true;
@@ -203,7 +207,8 @@ TEST_F(LibraryCheckOnOddCases, ListsACourseWhoseFileIsRemovedDuringTheCheck) {
       ASSERT_TRUE(fs::remove(later));
     }
   };
-  const LibraryCheckReport report = runLibraryCheck(machine, workspace, inventory.libraries, progress);
+  const LibraryCheckReport report =
+      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
 
   EXPECT_FALSE(fs::exists(later));
   EXPECT_EQ(report.coursesChecked, 8u);

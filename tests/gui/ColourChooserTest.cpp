@@ -13,6 +13,7 @@
 #include "WindowTestHelpers.h"
 #include "appearance/Palette.h"
 #include "appearance/ui/ColourChooser.h"
+#include "appearance/ui/CreditsWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/files/TextFile.h"
@@ -151,7 +152,7 @@ TEST_F(ColourChooserTest, EachSquareThenOkStoresItsColourNumber) {
     EXPECT_EQ(configBytes(), " " + std::to_string(colour) + " \r\n");
     EXPECT_EQ(gui().windows().colourChooser(), nullptr);
     EXPECT_TRUE(main().isEnabled());
-    EXPECT_EQ(gui().session().textColourIndex, colour);
+    EXPECT_EQ(gui().windows().textColourLastRead(), colour);
   }
 }
 
@@ -192,6 +193,25 @@ TEST_F(ColourChooserTest, OkColoursTheMainWindowAndEmptiesThePlayersInGame) {
   }
   EXPECT_TRUE(part<ListBox>(main(), "playersInGame")->lines().empty());
   EXPECT_EQ(part<ListBox>(main(), "installedCourses")->lines(), std::vector<std::string>{"Amber Ridge"});
+}
+
+TEST_F(ColourChooserTest, StartsFromTheNumberTheLastWindowReadAndReadsNoFileItself) {
+  start("7");
+  // Edited behind the program's back: the credits window reads it as it opens...
+  ASSERT_TRUE(writeTextLines(configPath(), {"14"}));
+  click(part<QPushButton>(main(), "creditsButton"));
+  ASSERT_NE(gui().windows().creditsWindow(), nullptr);
+  click(part<QPushButton>(*gui().windows().creditsWindow(), "closeButton"));
+  settle();
+  // ...and the chooser starts from that number, not from the file as it stands now.
+  ASSERT_TRUE(writeTextLines(configPath(), {"5"}));
+  ColourChooser& chooser = openChooser();
+  EXPECT_EQ(chooser.chosenColour(), 14);
+  EXPECT_EQ(configBytes(), "5\r\n");
+  click(part<QPushButton>(chooser, "okButton"));
+  settle();
+  EXPECT_EQ(configBytes(), " 14 \r\n");
+  expectMainWindowColour(14);
 }
 
 TEST_F(ColourChooserTest, OkWithoutAClickRewritesTheNumberInForce) {

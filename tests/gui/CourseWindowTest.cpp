@@ -327,7 +327,7 @@ TEST_F(CourseWindowTest, ARegionOfSeparatorsListsOneEmptyMissingName) {
 
 TEST_F(CourseWindowTest, EachLoadStartsFromNothing) {
   CourseWindow* first = &open(QStringLiteral("Dune Links"));
-  first->load();  // the reload of a date change: the same list, not twice
+  first->load(7);  // the reload of a date change: the same list, not twice
   EXPECT_EQ(part<QListWidget>(*first, "requiredLibraries")->count(), 9);
   closeWithOk();
 

@@ -93,7 +93,7 @@ TEST_F(CreditsWindowTest, ColoursTheFrameAndBothParagraphsFromConfigFile) {
     start(c.configLine);
     CreditsWindow& credits = openCredits();
     expectCreditsColour(credits, c.colour);
-    EXPECT_EQ(gui().session().textColourIndex, c.colour);
+    EXPECT_EQ(gui().windows().textColourLastRead(), c.colour);
     // The pictures and the button are not among the coloured texts.
     if (c.colour != 0) {
       for (QWidget* plain : {static_cast<QWidget*>(part<QLabel>(credits, "leftPicture")),
@@ -112,7 +112,7 @@ TEST_F(CreditsWindowTest, ReadsTheColourAfreshWhenItOpens) {
   ASSERT_TRUE(writeTextLines(gui().host(Workspace{}.configFile), {"14"}));
   CreditsWindow& credits = openCredits();
   expectCreditsColour(credits, 14);
-  EXPECT_EQ(gui().session().textColourIndex, 14);
+  EXPECT_EQ(gui().windows().textColourLastRead(), 14);
 }
 
 TEST_F(CreditsWindowTest, TakesTheColourChosenInTheColourChooser) {

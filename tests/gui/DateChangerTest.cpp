@@ -193,7 +193,7 @@ TEST_F(DateChanger, OpeningDisablesItsOpenerAndPaintsTheCaptions) {
   }
   EXPECT_EQ(part<QLineEdit>(dialog, "dayBox")->palette().color(QPalette::Text),
             QApplication::palette().color(QPalette::Text));
-  EXPECT_EQ(gui.session().textColourIndex, 12);
+  EXPECT_EQ(gui.windows().textColourLastRead(), 12);
 }
 
 TEST_F(DateChanger, TabOrderRunsThroughTheBoxesThenTheButtons) {

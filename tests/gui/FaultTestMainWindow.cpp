@@ -259,11 +259,15 @@ TEST_F(MainWindowFaults, SpoiltSettingsFilesWhileTheProgramRuns) {
 
   for (const auto& s : spoilt) {
     SCOPED_TRACE(std::string("config.csv ") + s.what);
+    // Colour 3 in force first, so that the 7 below is read afresh.
+    fs::remove_all(config);
+    std::ofstream(config, std::ios::binary) << "3\r\n";
+    click(part<QPushButton>(main(), "resetButton"));
+    ASSERT_EQ(gui.windows().textColourLastRead(), 3);
     lay(config, s);
-    gui.session().textColourIndex = 3;
     click(part<QPushButton>(main(), "resetButton"));  // RESET reads the colour afresh
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(gui.session().textColourIndex, 7);
+    EXPECT_EQ(gui.windows().textColourLastRead(), 7);
     EXPECT_TRUE(main().isVisible());
   }
   EXPECT_TRUE(fs::is_directory(config)) << "a folder stays a folder";

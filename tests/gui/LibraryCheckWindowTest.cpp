@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <thread>
@@ -15,8 +16,10 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "platform/WineMachine.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/ListBox.h"
+#include "session/Settings.h"
 #include "support/FileContent.h"
 
 namespace fwx {
@@ -63,6 +66,35 @@ LibraryCheckWindow::CourseHook holdFromThirdCourse() {
     while (!cancelRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   };
 }
+
+// The prefix's machine, which belongs to the thread that made it: every call from another
+// thread is counted.
+class InterfaceThreadMachine : public Machine {
+ public:
+  explicit InterfaceThreadMachine(const fs::path& prefix) : wine_(WinePrefix(prefix)) {}
+
+  std::string description() const override {
+    count();
+    return wine_.description();
+  }
+  std::optional<fs::path> hostPath(std::string_view windowsPath) const override {
+    count();
+    return wine_.hostPath(windowsPath);
+  }
+  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override {
+    count();
+    return wine_.registryKeyExport(key);
+  }
+
+  mutable std::atomic<int> callsHere{0};
+  mutable std::atomic<int> callsFromOtherThreads{0};
+
+ private:
+  void count() const { ++(std::this_thread::get_id() == owner_ ? callsHere : callsFromOtherThreads); }
+
+  WineMachine wine_;
+  const std::thread::id owner_ = std::this_thread::get_id();
+};
 
 class LibraryCheckWindowTest : public ::testing::Test {
  protected:
@@ -192,7 +224,7 @@ TEST_F(LibraryCheckWindowTest, ShowsProgressAndCancelWhileTheCheckTakesLongerTha
   window.setCourseHookForTesting(holdFromThirdCourse());
   QSignalSpy ended(&window, &LibraryCheckWindow::checkEnded);
   window.show();
-  window.load();
+  window.load(kDefaultTextColour);
   EXPECT_TRUE(window.isChecking());
   EXPECT_FALSE(part<QWidget>(window, "progressPanel")->isVisible());
   // The window keeps answering while the check is held: its progress shows after the delay.
@@ -214,13 +246,32 @@ TEST_F(LibraryCheckWindowTest, ClosesMidCheckWithoutWaitingForTheRest) {
   window->setCourseHookForTesting(holdFromThirdCourse());
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
-  window->load();
+  window->load(kDefaultTextColour);
   EXPECT_TRUE(QTest::qWaitFor([&] { return part<QWidget>(*window, "progressPanel")->isVisible(); }, 5000));
   QPointer<LibraryCheckWindow> watched = window;
   // The check is held: only the cancel that the closing window gives lets it end.
   window->close();
   test::settle();
   EXPECT_TRUE(watched.isNull());
+}
+
+TEST_F(LibraryCheckWindowTest, TheCheckingThreadTouchesNoMachineAndFindsTheSame) {
+  LibraryCheckWindow& fromMenu = openFromMenu();
+  const Rows expectedCourses = cells(part<QTableView>(fromMenu, "coursesTable"));
+  const Rows expectedLibraries = cells(part<QTableView>(fromMenu, "librariesTable"));
+  ASSERT_EQ(expectedCourses.size(), 3u);
+
+  InterfaceThreadMachine machine(gui.prefixRoot());
+  Session session{machine, gui.messages};
+  LibraryCheckWindow window(session, installedLibraries());
+  window.show();
+  window.load(kDefaultTextColour);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.isChecking(); }, 10000));
+  EXPECT_GT(machine.callsHere, 0) << "the registry and the file places are read before the check";
+  EXPECT_EQ(machine.callsFromOtherThreads, 0);
+  EXPECT_EQ(cells(part<QTableView>(window, "coursesTable")), expectedCourses);
+  EXPECT_EQ(cells(part<QTableView>(window, "librariesTable")), expectedLibraries);
+  EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
 }
 
 TEST_F(LibraryCheckWindowTest, FollowsTheProgramsTextColour) {

@@ -141,7 +141,7 @@ TEST_F(MainWindowTest, ClickingIntoTheNameBoxEmptiesItButTabbingDoesNot) {
 TEST_F(MainWindowTest, LoadShowsTheInventorySortedAndColouredOnce) {
   buildPrefix("Bob", " 12 ");  // the colour as the colour chooser writes it
   ASSERT_TRUE(gui.start());
-  main().load();  // a second run leaves one copy of everything
+  gui.windows().loadMainWindow();  // a second run leaves one copy of everything
   EXPECT_FALSE(prompt().isVisible());
   EXPECT_EQ(main().windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4.0"));
   EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
@@ -196,6 +196,43 @@ TEST_F(MainWindowTest, ViewListShowsAPlayersCoursesSortedAndCounted) {
       ->itemDoubleClicked(part<QListWidget>(main(), "installedCourses")->currentItem());
   EXPECT_EQ(gui.windows().courseWindow(), nullptr);
   EXPECT_TRUE(main().isEnabled());
+}
+
+TEST_F(MainWindowTest, TheFirstListsCaptionSaysWhatItShowsThroughEveryStep) {
+  using Shows = MainWindow::FirstListShows;
+  startWithPlayer();
+  const auto expectShows = [&](Shows shows, const QString& caption) {
+    EXPECT_EQ(main().firstListShows(), shows);
+    EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), caption);
+  };
+  expectShows(Shows::InstalledCourses, QStringLiteral("Installed Courses"));
+
+  select(part<QListWidget>(main(), "storedLists"), QStringLiteral("Amy  "));
+  click(part<QPushButton>(main(), "viewListButton"));
+  expectShows(Shows::StoredList, QStringLiteral("Amy"));
+  // A load (as after a colour change) refills the installed courses but keeps what the caption
+  // says, and with it the double-click that opens nothing.
+  gui.windows().loadMainWindow();
+  expectShows(Shows::StoredList, QStringLiteral("Amy"));
+  part<QListWidget>(main(), "installedCourses")->setCurrentRow(0);
+  Q_EMIT part<QListWidget>(main(), "installedCourses")
+      ->itemDoubleClicked(part<QListWidget>(main(), "installedCourses")->currentItem());
+  EXPECT_EQ(gui.windows().courseWindow(), nullptr);
+
+  for (const char* player : {"amy  ", "Carl  "}) {
+    select(part<QListWidget>(main(), "storedLists"), QString::fromLatin1(player));
+    click(part<QPushButton>(main(), "addButton"));
+  }
+  click(part<QPushButton>(main(), "compareButton"));
+  expectShows(Shows::CommonCourses, QStringLiteral("Compared List"));
+  // A comparison that cannot read a list leaves the list and its caption as they were.
+  fs::remove(listFile("Carl"));
+  click(part<QPushButton>(main(), "compareButton"));
+  expectShows(Shows::CommonCourses, QStringLiteral("Compared List"));
+  EXPECT_EQ(gui.messages.shown.size(), 1u);
+
+  click(part<QPushButton>(main(), "resetButton"));
+  expectShows(Shows::InstalledCourses, QStringLiteral("Installed Courses"));
 }
 
 TEST_F(MainWindowTest, AMissingListIsReportedAndNothingOnScreenChanges) {

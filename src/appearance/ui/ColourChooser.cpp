@@ -93,8 +93,8 @@ void ColourChooser::buildLayout() {
 
 int ColourChooser::squareColour(int squareNumber) { return squareNumber == 16 ? 0 : squareNumber; }
 
-void ColourChooser::load() {
-  const int inForce = session_.textColourIndex;
+void ColourChooser::load(int colourInForce) {
+  const int inForce = colourInForce;
   chosenColour_ = (inForce >= 0 && inForce <= 15) ? inForce : kDefaultTextColour;
   for (int i = 0; i < static_cast<int>(squares_.size()); ++i) {
     paintSquare(squares_[static_cast<std::size_t>(i)], squareColour(i + 1));

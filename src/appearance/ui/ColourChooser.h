@@ -18,8 +18,8 @@ class ColourChooser : public QWidget {
  public:
   explicit ColourChooser(Session& session, QWidget* parent = nullptr);
 
-  // Starts from the colour in force and paints the squares.
-  void load();
+  // Starts from the colour in force (the number last read for a window) and paints the squares.
+  void load(int colourInForce);
 
   // The colour number OK would store.
   int chosenColour() const { return chosenColour_; }

@@ -9,8 +9,6 @@
 #include "appearance/ui/TextColour.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
-#include "session/Session.h"
-#include "session/Settings.h"
 
 namespace fwx {
 
@@ -31,9 +29,8 @@ QLabel* picture(const char* name, Picture which, QWidget* parent) {
 
 }  // namespace
 
-CreditsWindow::CreditsWindow(Session& session, QWidget* parent)
+CreditsWindow::CreditsWindow(QWidget* parent)
     : QWidget(parent),
-      session_(session),
       closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")),
       creditsFrame_(named(new QGroupBox(QStringLiteral("Credits"), this), "creditsFrame")),
       leftPicture_(picture("leftPicture", Picture::CreditsLeft, creditsFrame_)),
@@ -71,9 +68,8 @@ CreditsWindow::CreditsWindow(Session& session, QWidget* parent)
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void CreditsWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
-  applyTextColour({creditsFrame_, thanks_, releaseNote_}, session_.textColourIndex);
+void CreditsWindow::load(int textColour) {
+  applyTextColour({creditsFrame_, thanks_, releaseNote_}, textColour);
   // The pictures sit in the coloured frame but are not among the coloured texts.
   keepDefaultTextColour({leftPicture_, rightPicture_});
 }

@@ -7,20 +7,17 @@
 
 namespace fwx {
 
-struct Session;
-
 // The credits window: two pictures and two paragraphs in the user's text colour.
 class CreditsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit CreditsWindow(Session& session, QWidget* parent = nullptr);
+  explicit CreditsWindow(QWidget* parent = nullptr);
 
-  // Reads the text colour afresh and colours the texts.
-  void load();
+  // Colours the texts with the colour number read for this opening.
+  void load(int textColour);
 
  private:
-  Session& session_;
   QPushButton* closeButton_;
   QGroupBox* creditsFrame_;
   QLabel* leftPicture_;

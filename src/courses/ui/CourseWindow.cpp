@@ -61,11 +61,10 @@ void CourseWindow::buildLayout() {
   resize(480, 520);
 }
 
-void CourseWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+void CourseWindow::load(int textColour) {
   applyTextColour({requiredLibrariesFrame_, courseNameFrame_, courseFileDateFrame_, courseFilePathFrame_, courseName_,
                    courseFileDate_, courseFilePath_, missingCount_},
-                  session_.textColourIndex);
+                  textColour);
 
   const CourseRequirements course =
       loadCourseRequirements(session_.machine, session_.workspace, course_, installedLibraries_);

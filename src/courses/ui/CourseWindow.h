@@ -25,8 +25,9 @@ class CourseWindow : public QWidget {
   CourseWindow(Session& session, std::string course, std::vector<std::string> installedLibraries,
                QWidget* parent = nullptr);
 
-  // Runs the whole load sequence for the course: at opening, and again after a date change.
-  void load();
+  // Runs the whole load sequence for the course: at opening, and again after a date change,
+  // each time with the colour number read for it.
+  void load(int textColour);
 
  Q_SIGNALS:
   void dateChangeRequested(const DateChangeRequest& request);

@@ -120,9 +120,8 @@ void LibraryCheckWindow::buildLayout() {
   resize(760, 620);
 }
 
-void LibraryCheckWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
-  applyTextColour({summary_, coursesFrame_, librariesFrame_}, session_.textColourIndex);
+void LibraryCheckWindow::load(int textColour) {
+  applyTextColour({summary_, coursesFrame_, librariesFrame_}, textColour);
   startCheck();
 }
 
@@ -139,11 +138,13 @@ void LibraryCheckWindow::startCheck() {
   if (courseHook_) {
     run_->progress.beforeEachCourse = [hook = courseHook_, run = run_.get()] { hook(run->progress.cancelRequested); };
   }
-  // The thread holds its own copies: nothing of this window is touched from there.
-  checkThread_ = QThread::create([run = run_, &machine = session_.machine, workspace = session_.workspace,
-                                  libraries = installedLibraries_] {
-    run->report = runLibraryCheck(machine, workspace, libraries, run->progress);
-  });
+  // What the check reads of the machine is read here, on the interface thread that owns the
+  // machine; the thread gets it as its own const copy and touches nothing of the machine or of
+  // this window.
+  checkThread_ = QThread::create(
+      [run = run_, input = readLibraryCheckInput(session_.machine, session_.workspace, installedLibraries_)] {
+        run->report = runLibraryCheck(input, run->progress);
+      });
   connect(checkThread_, &QThread::finished, this, &LibraryCheckWindow::onCheckFinished);
   sinceStart_.start();
   progressTimer_.start();

@@ -37,8 +37,8 @@ class LibraryCheckWindow : public QWidget {
   // A check still running is cancelled and waited for.
   ~LibraryCheckWindow() override;
 
-  // Colours the window and starts the check.
-  void load();
+  // Colours the window with the colour number read for this opening and starts the check.
+  void load(int textColour);
   bool isChecking() const { return checkThread_ != nullptr; }
 
   void setSaveFileChooser(SaveFileQuestion chooser) { chooseSaveFile_ = std::move(chooser); }

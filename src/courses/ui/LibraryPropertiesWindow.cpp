@@ -40,10 +40,9 @@ LibraryPropertiesWindow::LibraryPropertiesWindow(Session& session, std::string l
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void LibraryPropertiesWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+void LibraryPropertiesWindow::load(int textColour) {
   applyTextColour({libraryNameFrame_, fileDateFrame_, filePathFrame_, libraryName_, fileDate_, filePath_},
-                  session_.textColourIndex);
+                  textColour);
 
   const LibraryProperties properties = loadLibraryProperties(session_.machine, session_.workspace, library_);
   libraryName_->setText(toQt(properties.nameCaption));

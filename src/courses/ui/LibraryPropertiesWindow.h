@@ -17,7 +17,8 @@ class LibraryPropertiesWindow : public QWidget {
 
  public:
   LibraryPropertiesWindow(Session& session, std::string library, QWidget* parent = nullptr);
-  void load();
+  // Colours the texts with the colour number read for this opening and shows the library.
+  void load(int textColour);
 
  private:
   Session& session_;

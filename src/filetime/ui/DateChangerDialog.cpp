@@ -140,12 +140,11 @@ void DateChangerDialog::buildLayout() {
   layout->addLayout(buttons);
 }
 
-void DateChangerDialog::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+void DateChangerDialog::load(int textColour) {
   applyTextColour(
       {libraryNameFrame_, currentDateFrame_, newDateFrame_, filePathFrame_, dayCaption_, monthCaption_, yearCaption_,
        hourCaption_, minuteCaption_, secondCaption_, dateHelp_, libraryName_, currentDate_, timeHelp_, filePath_},
-      session_.textColourIndex);
+      textColour);
   // The separators sit in the coloured entry frame but keep the default colour.
   keepDefaultTextColour({daySeparator_, monthSeparator_, hourSeparator_, minuteSeparator_});
 }

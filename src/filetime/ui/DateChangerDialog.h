@@ -22,8 +22,8 @@ class DateChangerDialog : public QWidget {
  public:
   DateChangerDialog(Session& session, DateChangeRequest request, QWidget* parent = nullptr);
 
-  // Colours the captions afresh.
-  void load();
+  // Colours the captions with the colour number read for this opening.
+  void load(int textColour);
 
  Q_SIGNALS:
   // A valid date was entered and the file's date was set, or setting it failed; either way

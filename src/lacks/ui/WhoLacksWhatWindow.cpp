@@ -168,11 +168,10 @@ void WhoLacksWhatWindow::buildLayout() {
   resize(760, 620);
 }
 
-void WhoLacksWhatWindow::load() {
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
+void WhoLacksWhatWindow::load(int textColour) {
   applyTextColour({summaryFrame_, playerLines_, commonLine_, countingNote_, allAlike_, coursesFrame_, filterLabel_,
                    shownCount_, chosenFrame_, chosenLacks_, savedNote_},
-                  session_.textColourIndex);
+                  textColour);
   // The table, the filter box and the player choice sit in coloured frames but keep their
   // own colours, as list boxes do.
   keepDefaultTextColour({filterBox_, table_, playerChoice_});

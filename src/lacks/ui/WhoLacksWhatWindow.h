@@ -31,8 +31,8 @@ class WhoLacksWhatWindow : public QWidget {
   WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWidget* parent = nullptr);
   ~WhoLacksWhatWindow() override;
 
-  // Reads the text colour afresh and colours the texts.
-  void load();
+  // Colours the texts with the colour number read for this opening.
+  void load(int textColour);
 
   // Where Save... asks for the file (a file dialog unless told otherwise).
   void askWhereToSaveWith(SaveFileQuestion question) { askWhereToSave_ = std::move(question); }

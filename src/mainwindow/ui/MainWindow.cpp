@@ -46,7 +46,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     : QWidget(parent),
       session_(session),
       playerName_(named(new QLineEdit(this), "playerName")),
-      installedCoursesFrame_(named(new QGroupBox(kInstalledCourses, this), "installedCoursesFrame")),
+      installedCoursesFrame_(named(new QGroupBox(firstListCaption(), this), "installedCoursesFrame")),
       installedCourses_(named(new ListBox(ListBox::Order::Sorted, installedCoursesFrame_), "installedCourses")),
       courseCount_(named(new QLabel(installedCoursesFrame_), "courseCount")),
       installedLibrariesFrame_(
@@ -214,13 +214,27 @@ void MainWindow::clearLists() {
   storedLists_->clear();
 }
 
-void MainWindow::load() {
+void MainWindow::showFirstList(FirstListShows shows, std::string player) {
+  firstListShows_ = shows;
+  firstListPlayer_ = std::move(player);
+  installedCoursesFrame_->setTitle(firstListCaption());
+}
+
+QString MainWindow::firstListCaption() const {
+  switch (firstListShows_) {
+    case FirstListShows::InstalledCourses: return kInstalledCourses;
+    case FirstListShows::StoredList: return toQt(firstListPlayer_);
+    case FirstListShows::CommonCourses: return QStringLiteral("Compared List");
+  }
+  return kInstalledCourses;
+}
+
+void MainWindow::load(int textColour) {
   clearLists();
 
-  session_.textColourIndex = loadTextColour(session_.machine, session_.workspace);
   applyTextColour({playerName_, installedCoursesFrame_, installedLibrariesFrame_, playersInGameFrame_,
                    storedListsFrame_, courseCount_, libraryCount_},
-                  session_.textColourIndex);
+                  textColour);
 
   auto name = readPlayerName(session_.machine, session_.workspace);
   if (!name) {
@@ -271,7 +285,7 @@ void MainWindow::onViewListClicked() {
     return;
   }
   installedCourses_->setLines(*courses);
-  installedCoursesFrame_->setTitle(toQt(player));
+  showFirstList(FirstListShows::StoredList, player);
   courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
 }
 
@@ -294,7 +308,6 @@ void MainWindow::onCompareClicked() {
     session_.messages.show("You need 2 players or more on the list to compare them");
     return;
   }
-  const QString frameBefore = installedCoursesFrame_->title();
   const QString countBefore = courseCount_->text();
   installedCoursesFrame_->setTitle(QStringLiteral("PLEASE WAIT"));
   installedCoursesFrame_->repaint();
@@ -305,7 +318,7 @@ void MainWindow::onCompareClicked() {
   // comparison runs, and no string is made for each of tens of thousands of courses.
   const auto texts = readPlayerCourseListTexts(session_.machine, session_.workspace, playersInGame_->lines());
   if (!texts) {
-    installedCoursesFrame_->setTitle(frameBefore);
+    installedCoursesFrame_->setTitle(firstListCaption());  // the list shows what it showed
     courseCount_->setText(countBefore);
     session_.messages.show(texts.error());
     return;
@@ -314,7 +327,7 @@ void MainWindow::onCompareClicked() {
   playerLists.reserve(texts->size());
   for (const auto& text : *texts) playerLists.push_back(splitLineViews(text));
   installedCourses_->setLines(commonCourses(playerLists));
-  installedCoursesFrame_->setTitle(QStringLiteral("Compared List"));
+  showFirstList(FirstListShows::CommonCourses);
   installedCoursesFrame_->repaint();
   courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
   courseCount_->repaint();
@@ -322,13 +335,13 @@ void MainWindow::onCompareClicked() {
 
 void MainWindow::onResetClicked() {
   clearLists();
-  installedCoursesFrame_->setTitle(kInstalledCourses);
-  load();
+  showFirstList(FirstListShows::InstalledCourses);
+  Q_EMIT reloadRequested();
 }
 
 void MainWindow::onInstalledCourseDoubleClicked() {
   const auto course = installedCourses_->selectedLine();
-  if (installedCoursesFrame_->title() != kInstalledCourses || !course) return;
+  if (firstListShows_ != FirstListShows::InstalledCourses || !course) return;
   Q_EMIT courseChosen(*course, installedLibraries_->lines());
 }
 

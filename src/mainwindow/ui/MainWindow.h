@@ -24,8 +24,17 @@ class MainWindow : public QWidget {
  public:
   explicit MainWindow(Session& session, QWidget* parent = nullptr);
 
-  // Rebuilds everything the window shows: colour, name, inventory, stored lists.
-  void load();
+  // Rebuilds everything the window shows: colour (the number read for this load), name,
+  // inventory, stored lists. What the first list shows, and so its caption, stays as it was.
+  void load(int textColour);
+
+  // What the first list holds; its frame's caption says which.
+  enum class FirstListShows {
+    InstalledCourses,  // "Installed Courses": a double-click opens the course's window
+    StoredList,        // a stored player's list (View List), captioned with the player's name
+    CommonCourses,     // the courses every player in the game has (COMPARE): "Compared List"
+  };
+  FirstListShows firstListShows() const { return firstListShows_; }
 
   // Beyond the classic window: a status line under the controls that names the prefix open
   // (hidden while the text is empty), and a menu bar (File, Game, Help) whose File menu asks for
@@ -44,6 +53,9 @@ class MainWindow : public QWidget {
   void libraryChosen(const std::string& library);
   void creditsRequested();
   void coloursRequested();
+  // RESET: the lists emptied and the installed courses back in the first list; the window
+  // is to be loaded again.
+  void reloadRequested();
   // QUIT, or the frame's close control.
   void quitRequested();
   // The player's identity is missing or spoilt: a name must be asked for.
@@ -75,6 +87,8 @@ class MainWindow : public QWidget {
   void connectHandlers();
   void showInventory();
   void clearLists();
+  void showFirstList(FirstListShows shows, std::string player = {});
+  QString firstListCaption() const;
   std::string selectedStoredPlayer() const;
 
   void onViewListClicked();
@@ -87,6 +101,8 @@ class MainWindow : public QWidget {
   void onNameDoubleClicked();
 
   Session& session_;
+  FirstListShows firstListShows_ = FirstListShows::InstalledCourses;
+  std::string firstListPlayer_;  // whose list, for StoredList
   QLineEdit* playerName_;
   QGroupBox* installedCoursesFrame_;
   ListBox* installedCourses_;

@@ -49,7 +49,8 @@ struct RegistryHive::Impl {
   std::deque<KeyBlock> blocks;
   bool isWineRegistry = false;
   // Exports already made: the hive never changes, and the course window asks for the same key
-  // as the inventory before it. (One thread at a time, as everything in the utility.)
+  // as the inventory before it. Unlocked: the hive, like the machine that holds it, is used by
+  // the interface thread only; background work (the library check) is handed what it reads.
   mutable std::map<std::string, std::optional<std::string>, std::less<>> exports;
 
   void index();

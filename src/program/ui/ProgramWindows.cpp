@@ -14,28 +14,26 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/OpenerHold.h"
 #include "session/Session.h"
+#include "session/Settings.h"
 #include "startup/Startup.h"
 #include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 
-namespace {
-
-// A window opened from another: the desktop background, the opener held, then its load (which
-// may show notes) and only then on screen.
+// A window opened from another: the desktop background, the opener held, then its load with
+// the text colour given (which may show notes) and only then on screen.
 template <class Window>
-Window* opened(Window* window, QWidget& opener) {
+Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) {
   applyDesktopBackground(window);
   holdOpenerWhileOpen(*window, opener);
-  window->load();
+  window->load(textColour);
   window->show();
   return window;
 }
 
-}  // namespace
-
 ProgramWindows::ProgramWindows(Session& session)
     : session_(session),
+      textColourLastRead_(kDefaultTextColour),
       namePrompt_(std::make_unique<NamePrompt>(session)),
       mainWindow_(std::make_unique<MainWindow>(session)),
       listExchange_(session, standardExchangeDialogs()) {
@@ -82,6 +80,7 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
   QObject::connect(main, &MainWindow::whoLacksWhatRequested, main,
                    [this](const std::vector<std::string>& players) { openWhoLacksWhatWindow(players); });
+  QObject::connect(main, &MainWindow::reloadRequested, main, [this] { loadMainWindow(); });
   QObject::connect(main, &MainWindow::quitRequested, main, [this] { quit(); });
   QObject::connect(main, &MainWindow::nameNeeded, main, [this] { askForName(); });
   QObject::connect(main, &MainWindow::receivedListsImportRequested, main,
@@ -108,7 +107,7 @@ Status ProgramWindows::start() {
     namePrompt_->show();
   } else {
     namePrompt_->hide();
-    mainWindow_->load();
+    loadMainWindow();
     mainWindow_->show();
   }
   namePrompt_->clearName();
@@ -120,9 +119,18 @@ void ProgramWindows::showMainWindowForNewName() {
   // its load never stands over an empty window. A load that finds no valid name after all
   // shows the prompt again instead.
   namePrompt_->hide();
-  mainWindow_->load();
+  loadMainWindow();
   if (!namePrompt_->isVisible()) mainWindow_->show();
 }
+
+int ProgramWindows::readTextColour() {
+  // Each window's load reads the file afresh, as the game's players know it: a number edited
+  // into config.csv shows in the next window opened.
+  textColourLastRead_ = loadTextColour(session_.machine, session_.workspace);
+  return textColourLastRead_;
+}
+
+void ProgramWindows::loadMainWindow() { mainWindow_->load(readTextColour()); }
 
 void ProgramWindows::askForName() {
   namePrompt_->clearName();
@@ -138,9 +146,9 @@ CourseWindow* ProgramWindows::openCourseWindow(const std::string& course,
                    [this, window](const DateChangeRequest& request) {
                      // The course window lists the file's date: after an attempt it is read again.
                      QObject::connect(openDateChanger(request, *window), &DateChangerDialog::dateChangeAttempted,
-                                      window, &CourseWindow::load);
+                                      window, [this, window] { window->load(readTextColour()); });
                    });
-  return opened(window, opener != nullptr ? *opener : *mainWindow_);
+  return opened(window, opener != nullptr ? *opener : *mainWindow_, readTextColour());
 }
 
 LibraryCheckWindow* ProgramWindows::openLibraryCheckWindow(const std::vector<std::string>& installedLibraries) {
@@ -151,28 +159,29 @@ LibraryCheckWindow* ProgramWindows::openLibraryCheckWindow(const std::vector<std
                    [this, window](const std::string& course, const std::vector<std::string>& libraries) {
                      openCourseWindow(course, libraries, window);
                    });
-  return opened(window, *mainWindow_);
+  return opened(window, *mainWindow_, readTextColour());
 }
 
 DateChangerDialog* ProgramWindows::openDateChanger(const DateChangeRequest& request, QWidget& opener) {
-  dateChanger_ = opened(new DateChangerDialog(session_, request), opener);
+  dateChanger_ = opened(new DateChangerDialog(session_, request), opener, readTextColour());
   return dateChanger_;
 }
 
 LibraryPropertiesWindow* ProgramWindows::openLibraryPropertiesWindow(const std::string& library) {
-  libraryPropertiesWindow_ = opened(new LibraryPropertiesWindow(session_, library), *mainWindow_);
+  libraryPropertiesWindow_ = opened(new LibraryPropertiesWindow(session_, library), *mainWindow_, readTextColour());
   return libraryPropertiesWindow_;
 }
 
 ColourChooser* ProgramWindows::openColourChooser() {
   auto* chooser = new ColourChooser(session_);
   colourChooser_ = chooser;
-  QObject::connect(chooser, &ColourChooser::colourChosen, mainWindow_.get(), &MainWindow::load);
-  return opened(chooser, *mainWindow_);
+  QObject::connect(chooser, &ColourChooser::colourChosen, mainWindow_.get(), [this] { loadMainWindow(); });
+  // The chooser reads no file: it starts from the colour in force.
+  return opened(chooser, *mainWindow_, textColourLastRead_);
 }
 
 CreditsWindow* ProgramWindows::openCreditsWindow() {
-  creditsWindow_ = opened(new CreditsWindow(session_), *mainWindow_);
+  creditsWindow_ = opened(new CreditsWindow(), *mainWindow_, readTextColour());
   return creditsWindow_;
 }
 
@@ -194,7 +203,7 @@ WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std
     session_.messages.show(lacks.error());
     return nullptr;
   }
-  whoLacksWhatWindow_ = opened(new WhoLacksWhatWindow(session_, std::move(*lacks)), *mainWindow_);
+  whoLacksWhatWindow_ = opened(new WhoLacksWhatWindow(session_, std::move(*lacks)), *mainWindow_, readTextColour());
   return whoLacksWhatWindow_;
 }
 

@@ -65,6 +65,14 @@ class ProgramWindows {
   // the message says why and no window opens (nullptr).
   WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
 
+  // Loads the main window again with the text colour read afresh (RESET, a colour chosen, a new
+  // name).
+  void loadMainWindow();
+
+  // The text colour number last read from config.csv for a window: the colour in force, which
+  // the colour chooser starts from.
+  int textColourLastRead() const { return textColourLastRead_; }
+
   // The dialogs of exchanging course lists (tests answer them directly).
   void setExchangeDialogs(ExchangeDialogs dialogs) { listExchange_.setDialogs(std::move(dialogs)); }
   // Imports received lists (local paths) over the main window; the stored lists are read again
@@ -81,8 +89,13 @@ class ProgramWindows {
   void connectMainWindow();
   void showMainWindowForNewName();
   void askForName();
+  // Reads config.csv's colour number for a window being loaded, and keeps it as the one in force.
+  int readTextColour();
+  template <class Window>
+  Window* opened(Window* window, QWidget& opener, int textColour);
 
   Session& session_;
+  int textColourLastRead_;
   std::function<void()> quitHandler_;
   std::unique_ptr<NamePrompt> namePrompt_;
   std::unique_ptr<MainWindow> mainWindow_;
