@@ -10,6 +10,7 @@
 #include "courses/LibraryNameLikeness.h"
 #include "fixture/PrefixBuilder.h"
 #include "inventory/Inventory.h"
+#include "support/WaitUntil.h"
 #include "platform/WineMachine.h"
 #include "startup/Startup.h"
 #include "support/TempFolder.h"
@@ -180,13 +181,13 @@ TEST_F(LibraryCheckOnOddCases, StopsAtTheNextCourseOnceCancelIsAsked) {
   // The seam: from the third course on, the check waits here until the test cancels.
   progress.beforeEachCourse = [&] {
     if (++reached < 3) return;
-    while (!progress.cancelRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(test::waitUntil([&] { return progress.cancelRequested.load(); })) << "never cancelled";
   };
   LibraryCheckReport report;
   // Read here, where the machine lives; the checking thread gets the values only.
   const LibraryCheckInput input = readLibraryCheckInput(machine, workspace, inventory.libraries);
   std::thread checking([&] { report = runLibraryCheck(input, progress); });
-  while (progress.coursesDone < 2) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(test::waitUntil([&] { return progress.coursesDone >= 2; })) << "the check never reached its third course";
   EXPECT_EQ(progress.coursesTotal, 8u);
   progress.cancelRequested = true;
   checking.join();

@@ -21,6 +21,7 @@
 #include "platform/ui/ListBox.h"
 #include "session/Settings.h"
 #include "support/FileContent.h"
+#include "support/WaitUntil.h"
 
 namespace fwx {
 namespace {
@@ -63,7 +64,7 @@ LibraryCheckWindow::CourseHook holdFromThirdCourse() {
   auto reached = std::make_shared<int>(0);
   return [reached](const std::atomic<bool>& cancelRequested) {
     if (++*reached < 3) return;
-    while (!cancelRequested) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(test::waitUntil([&] { return cancelRequested.load(); })) << "never cancelled";
   };
 }
 
