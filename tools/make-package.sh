@@ -20,7 +20,6 @@ if [ -e "$build" ] && [ ! -f "$build/CMakeCache.txt" ]; then
   exit 2
 fi
 rm -rf "$build"
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFWX_BUILD_TESTS=OFF \
-  -DCMAKE_INSTALL_BINDIR=games >/dev/null
+cmake -S "$here" --preset package -B "$build" >/dev/null
 cmake --build "$build" --target package >&2
 ls "$build"/fairwaydex_*.deb
