@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+// The locale and the time zone are set the POSIX way (setlocale, TZ): on Windows both are the
+// system's, and tests/win32 check the date texts there.
+#ifndef _WIN32
+
 #include <QTest>
 #include <chrono>
 
@@ -96,3 +100,5 @@ TEST(DateTextInTheWindows, ReadsCorrectlyInEveryLocale) {
 
 }  // namespace
 }  // namespace fwx
+
+#endif  // _WIN32
