@@ -14,8 +14,10 @@ if [ "${1:-run}" = "test" ]; then
 fi
 if [ "${1:-run}" = "windows" ] || [ "${1:-run}" = "test" ]; then
   # Qt for Windows from Debian's source (dpkg-source), the cross compiler, the icon packed by
-  # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests.
-  packages+=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth python3-xlib)
+  # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests, the
+  # GUI tests with the DejaVu fonts.
+  packages+=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth python3-xlib
+    fonts-dejavu-core)
 fi
 if [ "${1:-run}" = "run" ]; then
   packages+=(xvfb xauth)

@@ -1,8 +1,6 @@
+// The date texts of the windows in every locale. POSIX only (setlocale and TZ set the locale and
+// the time zone; on Windows both are the system's, and tests/win32 check the date texts there).
 #include <gtest/gtest.h>
-
-// The locale and the time zone are set the POSIX way (setlocale, TZ): on Windows both are the
-// system's, and tests/win32 check the date texts there.
-#ifndef _WIN32
 
 #include <QTest>
 #include <chrono>
@@ -100,5 +98,3 @@ TEST(DateTextInTheWindows, ReadsCorrectlyInEveryLocale) {
 
 }  // namespace
 }  // namespace fwx
-
-#endif  // _WIN32
