@@ -342,6 +342,8 @@ TEST_F(DateChanger, ChangeDateWritesTheTypedLocalTimeAndCloses) {
 }
 #endif
 
+// The reason is the system's own words: POSIX's here.
+#ifndef _WIN32
 TEST_F(DateChanger, AFailedChangeTellsTheSystemsReasonAndStillCloses) {
   fs::permissions(libraryFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   DateChangerDialog& dialog = open();
@@ -353,6 +355,7 @@ TEST_F(DateChanger, AFailedChangeTellsTheSystemsReasonAndStillCloses) {
   EXPECT_EQ(writtenSeconds(libraryFile), writtenBefore);
   EXPECT_TRUE(dialogClosed());
 }
+#endif
 
 TEST_F(DateChanger, AFileThatIsGoneIsReportedTwice) {
   for (const std::string path : {"C:\\Golf\\Libs\\Gone.clb", "", "Q:\\No drive\\Trees.clb"}) {

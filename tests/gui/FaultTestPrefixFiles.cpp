@@ -217,6 +217,8 @@ TEST_F(PrefixFileWindows, ResetWithARegistryThatIsNoneKeepsTheOwnList) {
   EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 2);
 }
 
+// File names of any bytes are POSIX's.
+#ifndef _WIN32
 // Stored lists whose names the list cannot hold are left out with one note each; a name in
 // Windows-1252 letters opens with View List, <<ADD and COMPARE.
 TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
@@ -247,6 +249,7 @@ TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
   EXPECT_TRUE(gui.messages.shown.empty());
   EXPECT_EQ(part<QLabel>(main, "courseCount")->text(), QStringLiteral("2 Matching"));
 }
+#endif
 
 }  // namespace
 }  // namespace fwx
