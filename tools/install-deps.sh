@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the utility needs ("run"), what building its Debian package needs
-# too ("package") or what its tests need ("test", the package and its checks included), and only
-# when one is missing. Needs root (or sudo) the first time.
+# too ("package"), what its tests need ("test", the package, its checks and the Windows tests
+# included) or what building the Windows program and its downloads needs ("windows",
+# tools/windows-build.sh), and only when one is missing. Needs root (or sudo) the first time.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev)
 if [ "${1:-run}" = "package" ] || [ "${1:-run}" = "test" ]; then
@@ -10,6 +11,13 @@ fi
 if [ "${1:-run}" = "test" ]; then
   # locales: the date texts are tested in Korean, Greek, American and German locales.
   packages+=(libgtest-dev xvfb xauth python3-xlib imagemagick locales desktop-file-utils appstream lintian)
+fi
+if [ "${1:-run}" = "windows" ] || [ "${1:-run}" = "test" ]; then
+  # Qt for Windows from Debian's source (dpkg-source), the cross compiler, the icon packed by
+  # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests, the
+  # GUI tests with the DejaVu fonts.
+  packages+=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth python3-xlib
+    fonts-dejavu-core)
 fi
 if [ "${1:-run}" = "run" ]; then
   packages+=(xvfb xauth)

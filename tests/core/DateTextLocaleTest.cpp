@@ -1,3 +1,5 @@
+// The date texts in the locales and time zones set for the test. POSIX only (setlocale and TZ
+// set the locale and the time zone).
 #include <gtest/gtest.h>
 
 #include <chrono>

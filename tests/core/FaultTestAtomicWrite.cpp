@@ -1,3 +1,5 @@
+// Saving a file so that nothing is lost, on a full disk and through links. POSIX only (a disk of
+// its own, links).
 #include <gtest/gtest.h>
 
 #include <algorithm>

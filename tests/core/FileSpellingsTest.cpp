@@ -1,3 +1,4 @@
+// POSIX only (names that differ in letter case alone, which a Windows folder cannot hold).
 #include "platform/files/FileSpellings.h"
 
 #include <gtest/gtest.h>

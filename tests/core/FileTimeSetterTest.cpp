@@ -1,3 +1,5 @@
+// Setting a library file's date and time. POSIX only (file times and permissions set the POSIX
+// way, the time zone set through TZ).
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,3 +1,5 @@
+// The search for the game's Wine prefixes in a home folder. POSIX only (pipes, links, Wine
+// prefixes).
 #include "prefixes/GamePrefixScan.h"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// POSIX only (drive D of the test prefixes, which a Wine prefix's link gives).
 #include <gtest/gtest.h>
 
 #include <chrono>

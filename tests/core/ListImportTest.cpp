@@ -1,3 +1,5 @@
+// Received course lists taken into the list folder. POSIX only (pipes and devices in a file's
+// place).
 #include "exchange/ListImport.h"
 
 #include <gtest/gtest.h>

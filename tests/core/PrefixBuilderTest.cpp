@@ -1,3 +1,4 @@
+// The fixture builder's Wine prefixes. POSIX only (links).
 #include "fixture/PrefixBuilder.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The settings file that remembers the Wine prefix chosen last time: read as Qt's settings
 // wrote it for every earlier version, any path's bytes kept, and read and written as every
-// outside file is: a regular file only, never waited on, never read past its limit. POSIX only
-// (pipes, links).
+// outside file is: a regular file only, never waited on, never read past its limit.
+// POSIX only (pipes, links).
 #include <gtest/gtest.h>
 
 #include <filesystem>

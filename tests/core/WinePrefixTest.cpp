@@ -1,3 +1,4 @@
+// Windows paths found in a Wine prefix's drives. POSIX only (links).
 #include "platform/WinePrefix.h"
 
 #include <gtest/gtest.h>

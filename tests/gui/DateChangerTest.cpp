@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,7 +21,9 @@
 #include "platform/files/FileDates.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QtText.h"
+#ifndef _WIN32
 #include "support/TimeZoneForTest.h"
+#endif
 
 namespace fwx {
 namespace {
@@ -46,9 +47,10 @@ void type(QLineEdit* box, const char* text) {
 }
 
 std::time_t writtenSeconds(const fs::path& file) {
-  struct stat status {};
-  EXPECT_EQ(::stat(file.c_str(), &status), 0);
-  return status.st_mtim.tv_sec;
+  std::error_code error;
+  const fs::file_time_type written = fs::last_write_time(file, error);
+  EXPECT_FALSE(error) << error.message();
+  return system_clock::to_time_t(time_point_cast<system_clock::duration>(file_clock::to_sys(written)));
 }
 
 std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
@@ -314,6 +316,9 @@ TEST_F(DateChanger, RefusedEntriesShowTheirMessagesInOrderAndResetOneBox) {
   EXPECT_FALSE(gui.windows().mainWindow().isEnabled());
 }
 
+// The process's time zone is set through TZ, which is POSIX's: on Windows it is the system's
+// (tests/win32 check the date conversions there, in the zone ctest gives Wine).
+#ifndef _WIN32
 TEST_F(DateChanger, ChangeDateWritesTheTypedLocalTimeAndCloses) {
   const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
   const struct {
@@ -335,7 +340,10 @@ TEST_F(DateChanger, ChangeDateWritesTheTypedLocalTimeAndCloses) {
     EXPECT_TRUE(dialogClosed());
   }
 }
+#endif
 
+// The reason is the system's own words: POSIX's here.
+#ifndef _WIN32
 TEST_F(DateChanger, AFailedChangeTellsTheSystemsReasonAndStillCloses) {
   fs::permissions(libraryFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   DateChangerDialog& dialog = open();
@@ -347,6 +355,7 @@ TEST_F(DateChanger, AFailedChangeTellsTheSystemsReasonAndStillCloses) {
   EXPECT_EQ(writtenSeconds(libraryFile), writtenBefore);
   EXPECT_TRUE(dialogClosed());
 }
+#endif
 
 TEST_F(DateChanger, AFileThatIsGoneIsReportedTwice) {
   for (const std::string path : {"C:\\Golf\\Libs\\Gone.clb", "", "Q:\\No drive\\Trees.clb"}) {
@@ -408,6 +417,9 @@ class DateChangerFromCourseWindow : public ::testing::Test {
   test::GuiSession gui;
 };
 
+// The process's time zone is set through TZ, which is POSIX's: on Windows it is the system's
+// (tests/win32 check the date conversions there, in the zone ctest gives Wine).
+#ifndef _WIN32
 TEST_F(DateChangerFromCourseWindow, TheCourseWindowShowsTheDateTyped) {
   const test::TimeZoneForTest zone(test::kCentralEuropeanZone);
   CourseWindow& window = openCourseWindow();
@@ -434,6 +446,7 @@ TEST_F(DateChangerFromCourseWindow, TheCourseWindowShowsTheDateTyped) {
   EXPECT_EQ(part<ListBox>(window, "requiredLibraries")->lines(),
             std::vector<std::string>{"Trees - " + dateTimeText(typed)});
 }
+#endif
 
 TEST_F(DateChangerFromCourseWindow, CancelAndTheFrameCloseGiveTheCourseWindowBack) {
   CourseWindow& window = openCourseWindow();

@@ -1,3 +1,5 @@
+// The date texts of the windows in every locale. POSIX only (setlocale and TZ set the locale and
+// the time zone; on Windows both are the system's, and tests/win32 check the date texts there).
 #include <gtest/gtest.h>
 
 #include <QTest>

@@ -91,6 +91,8 @@ TEST_F(CourseWindowFaults, ACourseFileGoneSinceTheListWasMadeIsReported) {
   }
 }
 
+// A read-only file is removed the POSIX way (Windows refuses it).
+#ifndef _WIN32
 TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLeftAlone) {
   // The course window, loaded again after the change, notes a library file that is gone.
   const std::string listedAsMissing =
@@ -141,6 +143,7 @@ TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLe
     std::ofstream(libraryFile()) << "FWX TEST LIBRARY Harbour Walls\n";
   }
 }
+#endif
 
 }  // namespace
 }  // namespace fwx

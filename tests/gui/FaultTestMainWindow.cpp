@@ -10,7 +10,9 @@
 #include "platform/ui/QtText.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
+#ifndef _WIN32
 #include "support/SmallDisk.h"
+#endif
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 #include "ListClicks.h"
@@ -156,6 +158,8 @@ TEST_F(MainWindowFaults, OtherPlayersListsKeepTheirBytesAndDatesThroughEveryActi
   EXPECT_TRUE(messages().empty());
 }
 
+// A disk of its own is mounted the POSIX way (tests/support/SmallDisk.h).
+#ifndef _WIN32
 TEST_F(MainWindowFaults, AReadOnlyOrFullListFolderKeepsTheOwnListWholeAndSaysSo) {
   build(false);
   // The list folder on a small disk of its own, with the lists it held.
@@ -199,6 +203,7 @@ TEST_F(MainWindowFaults, AReadOnlyOrFullListFolderKeepsTheOwnListWholeAndSaysSo)
     EXPECT_EQ(part<QListWidget>(main(), "storedLists")->count(), 4) << "and the stored lists";
   }
 }
+#endif
 
 TEST_F(MainWindowFaults, AnUnreadableRegistryOrAWorkFolderThatIsAFileIsReported) {
   build(false);

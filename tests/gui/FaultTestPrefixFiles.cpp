@@ -31,7 +31,9 @@ using test::Snapshot;
 using test::snapshot;
 
 void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+#ifndef _WIN32
 void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+#endif
 bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 void select(QListWidget* list, const std::string& startsWith) {
@@ -83,6 +85,8 @@ class PrefixFileWindows : public ::testing::Test {
 
 // system.reg, config.csv or ident.sig as a pipe, a link to one, a link to a device or a socket:
 // the program starts without waiting; a registry it cannot read is reported and empties no list.
+// Pipes, sockets and device links in a file's place are POSIX's (tests/support/NonFiles.h).
+#ifndef _WIN32
 TEST_F(PrefixFileWindows, StartUpNeverWaitsOnWhatStandsInPlaceOfItsFiles) {
   const struct {
     const char* file;
@@ -123,9 +127,12 @@ TEST_F(PrefixFileWindows, StartUpNeverWaitsOnWhatStandsInPlaceOfItsFiles) {
     }
   }
 }
+#endif
 
 // A course list that is a pipe or a device: View List and COMPARE say it cannot be read and
 // show what they showed before; a course file that is one: the course window says so.
+// Pipes, sockets and device links in a file's place are POSIX's (tests/support/NonFiles.h).
+#ifndef _WIN32
 TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
   ASSERT_TRUE(gui->start());
   ASSERT_TRUE(messages().empty());
@@ -173,6 +180,7 @@ TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
     EXPECT_TRUE(main().isEnabled());
   }
 }
+#endif
 
 // A registry file that is not a Wine registry: RESET says so and keeps the own list.
 TEST_F(PrefixFileWindows, ResetWithARegistryThatIsNoneKeepsTheOwnList) {
@@ -209,6 +217,8 @@ TEST_F(PrefixFileWindows, ResetWithARegistryThatIsNoneKeepsTheOwnList) {
   EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 2);
 }
 
+// File names of any bytes are POSIX's.
+#ifndef _WIN32
 // Stored lists whose names the list cannot hold are left out with one note each; a name in
 // Windows-1252 letters opens with View List, <<ADD and COMPARE.
 TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
@@ -239,6 +249,7 @@ TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
   EXPECT_TRUE(gui.messages.shown.empty());
   EXPECT_EQ(part<QLabel>(main, "courseCount")->text(), QStringLiteral("2 Matching"));
 }
+#endif
 
 }  // namespace
 }  // namespace fwx

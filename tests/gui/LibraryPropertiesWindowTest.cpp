@@ -1,3 +1,4 @@
+// POSIX only (drive D of the test prefix, which a Wine prefix's link gives).
 #include <gtest/gtest.h>
 
 #include <QTest>

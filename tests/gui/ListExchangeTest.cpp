@@ -112,6 +112,8 @@ class ListExchangeTest : public ::testing::Test {
   bool replaceAnswer = false;
 };
 
+// Files whose names differ in letter case alone: a Windows folder cannot hold them.
+#ifndef _WIN32
 TEST_F(ListExchangeTest, ImportedListsAppearInListsStoredAndOneMessageSaysWhatBecameOfEachFile) {
   // What the player had going on stays: a player in the game and the installed courses.
   storedLists()->setCurrentRow(static_cast<int>(storedPlayers(storedLists()).indexOf(QStringLiteral("Zed"))));
@@ -173,6 +175,7 @@ TEST_F(ListExchangeTest, ImportedListsAppearInListsStoredAndOneMessageSaysWhatBe
   EXPECT_EQ(items(part<QListWidget>(main(), "installedCourses")),
             (QStringList{QStringLiteral("Dune Links"), QStringLiteral("Pebble Cove")}));
 }
+#endif
 
 TEST_F(ListExchangeTest, SkipKeepsTheStoredListAndCancellingTheChooserDoesNothing) {
   chosen = {};

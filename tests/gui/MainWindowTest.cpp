@@ -138,6 +138,8 @@ TEST_F(MainWindowTest, ClickingIntoTheNameBoxEmptiesItButTabbingDoesNot) {
   EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
 }
 
+// Lists whose names differ in letter case alone: a Windows folder cannot hold them.
+#ifndef _WIN32
 TEST_F(MainWindowTest, LoadShowsTheInventorySortedAndColouredOnce) {
   buildPrefix("Bob", " 12 ");  // the colour as the colour chooser writes it
   ASSERT_TRUE(gui.start());
@@ -169,7 +171,10 @@ TEST_F(MainWindowTest, LoadShowsTheInventorySortedAndColouredOnce) {
             QColor(red.red, red.green, red.blue));
   EXPECT_TRUE(gui.messages.shown.empty());
 }
+#endif
 
+// Lists whose names differ in letter case alone: a Windows folder cannot hold them.
+#ifndef _WIN32
 TEST_F(MainWindowTest, ViewListShowsAPlayersCoursesSortedAndCounted) {
   startWithPlayer();
   click(part<QPushButton>(main(), "viewListButton"));  // nothing selected: nothing changes
@@ -197,6 +202,7 @@ TEST_F(MainWindowTest, ViewListShowsAPlayersCoursesSortedAndCounted) {
   EXPECT_EQ(gui.windows().courseWindow(), nullptr);
   EXPECT_TRUE(main().isEnabled());
 }
+#endif
 
 TEST_F(MainWindowTest, TheFirstListsCaptionSaysWhatItShowsThroughEveryStep) {
   using Shows = MainWindow::FirstListShows;
@@ -248,6 +254,8 @@ TEST_F(MainWindowTest, AMissingListIsReportedAndNothingOnScreenChanges) {
   EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 4);
 }
 
+// Lists whose names differ in letter case alone: a Windows folder cannot hold them.
+#ifndef _WIN32
 TEST_F(MainWindowTest, PlayersInGameAreUniqueSortedAndRemovable) {
   startWithPlayer();
   click(part<QPushButton>(main(), "addButton"));  // nothing selected
@@ -265,7 +273,10 @@ TEST_F(MainWindowTest, PlayersInGameAreUniqueSortedAndRemovable) {
   click(part<QPushButton>(main(), "clearListButton"));
   EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
 }
+#endif
 
+// Lists whose names differ in letter case alone: a Windows folder cannot hold them.
+#ifndef _WIN32
 TEST_F(MainWindowTest, CompareShowsTheCoursesAllPlayersHave) {
   startWithPlayer();
   click(part<QPushButton>(main(), "compareButton"));
@@ -300,6 +311,7 @@ TEST_F(MainWindowTest, CompareShowsTheCoursesAllPlayersHave) {
   EXPECT_EQ(part<QListWidget>(main(), "playersInGame")->count(), 0);
   EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("4 Installed"));
 }
+#endif
 
 TEST_F(MainWindowTest, CompareWithAMissingListSaysWhichAndRestoresTheCaptions) {
   startWithPlayer();

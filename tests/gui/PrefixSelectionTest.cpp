@@ -1,3 +1,5 @@
+// The Wine prefix chooser: the prefixes found, the choice opened and remembered, and what is told
+// when a prefix cannot be read. POSIX only (Wine prefixes, pipes).
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The open Wine prefix named in the main window, and the command line that names one.
+// POSIX only (Wine prefixes).
 #include <gtest/gtest.h>
 
 #include <QMenu>

@@ -55,6 +55,40 @@ TEST(Win32MachineTest, HostPathIsTheWindowsPathItselfInWideText) {
   }
 }
 
+TEST(Win32MachineTest, APlacedFolderAndWhatIsInItAreInItsHostFolder) {
+  Win32Machine machine;
+  const fs::path host = fs::path(L"D:\\Players\\\u0416enya\\Fairwaydex");  // a name outside Windows-1252
+  machine.placeFolder("C:\\Program Files\\Tarvesk's Fairwaydex\\", host);
+  struct Case {
+    const char* windows;
+    fs::path host;
+  };
+  const Case cases[] = {
+      {"C:\\Program Files\\Tarvesk's Fairwaydex\\ident.sig", host / L"ident.sig"},
+      {"c:\\PROGRAM FILES\\tarvesk's fairwaydex\\work\\config.csv", host / L"work" / L"config.csv"},
+      {"C:/Program Files/Tarvesk's Fairwaydex/work/", host / L"work"},
+      {"C:\\Program Files\\Tarvesk's Fairwaydex\\", host},
+      {"C:\\Program Files\\Tarvesk's Fairwaydex", host},
+      // Beside it or above it: the machine's own paths.
+      {"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig", fs::path(L"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig")},
+      {"C:\\Program Files\\ident.sig", fs::path(L"C:\\Program Files\\ident.sig")},
+      {"C:\\Tarvesk PGA List\\Tester.Course.List.csv", fs::path(L"C:\\Tarvesk PGA List\\Tester.Course.List.csv")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.windows);
+    const auto mapped = machine.hostPath(c.windows);
+    ASSERT_TRUE(mapped);
+    EXPECT_EQ(mapped->wstring(), c.host.wstring());
+  }
+  // The checks on the path's names hold inside the placed folder too.
+  EXPECT_FALSE(machine.hostPath("C:\\Program Files\\Tarvesk's Fairwaydex\\..\\..\\evil.txt"));
+}
+
+TEST(Win32MachineTest, TheRunningProgramsFolderHoldsThisProgram) {
+  EXPECT_TRUE(fs::is_regular_file(runningProgramFolder() / L"fairwaydex_core_tests.exe"))
+      << runningProgramFolder().string();
+}
+
 TEST(Win32MachineTest, HostPathRefusesMissingDrivesAndBadComponents) {
   const Win32Machine machine;
   const char unused = unusedDriveLetter();

@@ -67,6 +67,15 @@ class OpenKey {
   HKEY key_ = nullptr;
 };
 
+// A Windows-1252 name folded to lower case, as Windows compares names.
+std::string foldedName(std::string_view name) {
+  std::string folded(name);
+  for (char& c : folded) c = foldCp1252NameCase(c);
+  return folded;
+}
+
+char foldedDrive(char letter) { return foldCp1252NameCase(letter); }
+
 using ReadKey = Result<RegistryKeyTree>;
 
 // The values of an open key in stored order.
@@ -168,9 +177,22 @@ Result<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view k
 
 std::string Win32Machine::description() const { return "this Windows computer"; }
 
+void Win32Machine::placeFolder(std::string_view windowsFolder, fs::path hostFolder) {
+  const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsFolder);
+  if (!parts) return;
+  PlacedFolder placed{foldedDrive(parts->drive), parts->components, std::move(hostFolder)};
+  for (std::string& component : placed.components) component = foldedName(component);
+  placed_ = std::move(placed);
+}
+
 std::optional<fs::path> Win32Machine::hostPath(std::string_view windowsPath) const {
   const std::optional<WindowsPathParts> parts = splitWindowsPath(windowsPath);
   if (!parts) return std::nullopt;
+  if (const std::size_t inside = placedComponents(*parts); inside > 0) {
+    fs::path path = placed_->host;
+    for (std::size_t i = inside; i < parts->components.size(); ++i) path /= widen(parts->components[i]);
+    return path;
+  }
   std::wstring path{static_cast<wchar_t>(parts->drive), L':', L'\\'};
   if (GetDriveTypeW(path.c_str()) == DRIVE_NO_ROOT_DIR) return std::nullopt;
   for (std::size_t i = 0; i < parts->components.size(); ++i) {
@@ -178,6 +200,26 @@ std::optional<fs::path> Win32Machine::hostPath(std::string_view windowsPath) con
     path += widen(parts->components[i]);
   }
   return fs::path(path);
+}
+
+std::size_t Win32Machine::placedComponents(const WindowsPathParts& parts) const {
+  if (!placed_ || foldedDrive(parts.drive) != placed_->drive) return 0;
+  const std::vector<std::string>& folder = placed_->components;
+  if (folder.empty() || parts.components.size() < folder.size()) return 0;
+  for (std::size_t i = 0; i < folder.size(); ++i) {
+    if (foldedName(parts.components[i]) != folder[i]) return 0;
+  }
+  return folder.size();
+}
+
+fs::path runningProgramFolder() {
+  std::vector<wchar_t> name(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    if (length == 0) return fs::current_path();
+    if (length < name.size()) return fs::path(std::wstring(name.data(), length)).parent_path();
+    name.resize(name.size() * 2);  // cut short: a longer path than MAX_PATH
+  }
 }
 
 Result<std::optional<std::string>> Win32Machine::registryKeyExport(std::string_view key) {

@@ -60,10 +60,14 @@ std::optional<PrefixChoice> ProgramRun::openPrefix() const {
 
 void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
 #ifdef _WIN32
-  // On Windows the machine is the computer itself: no prefix to choose.
+  // On Windows the machine is the computer itself: no prefix to choose. The program keeps its
+  // own files in the folder it was installed or unpacked into, which the player can write to.
   opened_ = std::make_unique<Opened>();
-  opened_->machine = std::make_unique<Win32Machine>();
+  auto machine = std::make_unique<Win32Machine>();
+  Win32Machine& computer = *machine;
+  opened_->machine = std::move(machine);
   opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
+  computer.placeFolder(opened_->session->workspace.programFolder, runningProgramFolder());
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
   opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_->windows->mainWindow().offerPrefixChoice(false);

@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""A player's first session with the Windows program under Wine, on $DISPLAY, by keyboard and
+mouse as a person works: the name prompt answered, the main window's lists read, a course
+opened by a double-click and its window's entries read, both windows closed.
+
+A list is read as a person would copy it: its rows one by one, each made current with the
+arrow keys and copied with Ctrl+C, the text taken from the X clipboard, which Wine fills from
+the Windows one. Every wait is for what the program shows, with a deadline.
+
+Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID
+EXPECTED.json holds the player's name and what each list must hold (see windows_program.sh).
+Exit status 0 when everything matched; what differed is written to stderr."""
+import json
+import os
+import re
+import subprocess
+import sys
+import time
+
+from Xlib import X, display, protocol
+from Xlib.ext import xfixes, xtest
+
+from Xlib import error as xerror
+
+from close_window import find
+from type_keys import keysym_of, press
+
+DEADLINE = 60  # seconds for any one thing the program must show
+
+
+class Screen:
+    def __init__(self):
+        self.display = display.Display()
+        self.root = self.display.screen().root
+        # An unmapped window of our own: it receives the clipboard's text.
+        self.window = self.root.create_window(0, 0, 1, 1, 0, X.CopyFromParent, event_mask=X.PropertyChangeMask)
+        self.clipboard = self.display.intern_atom("CLIPBOARD")
+        self.utf8 = self.display.intern_atom("UTF8_STRING")
+        self.property = self.display.intern_atom("FWX_COPIED")
+        # Each new owner of the clipboard is announced to us.
+        self.display.xfixes_query_version()
+        self.display.xfixes_select_selection_input(self.window, self.clipboard, xfixes.XFixesSetSelectionOwnerNotifyMask)
+        self.owner_changed = self.display.extension_event.SetSelectionOwnerNotify
+
+    def shown_window(self, caption):
+        """The top-level window on screen captioned `caption`, or None. Windows come and go
+        while they are searched: a search that meets a window just gone is made again."""
+        atoms = [self.display.intern_atom("_NET_WM_NAME"), self.display.intern_atom("WM_NAME")]
+        while True:
+            try:
+                return find(self.root, caption, atoms)
+            except (xerror.BadWindow, xerror.BadMatch):
+                continue
+
+    def window_captioned(self, caption):
+        deadline = time.time() + DEADLINE
+        while (window := self.shown_window(caption)) is None:
+            if time.time() > deadline:
+                raise Failure(f"no window captioned {caption!r} within {DEADLINE} s")
+            time.sleep(0.1)
+        print(f"found the window {caption!r}", file=sys.stderr)
+        return window
+
+    def window_closed(self, caption):
+        deadline = time.time() + DEADLINE
+        while self.shown_window(caption) is not None:
+            if time.time() > deadline:
+                raise Failure(f"the window {caption!r} is still on screen after {DEADLINE} s")
+            time.sleep(0.1)
+
+    def focus(self, window):
+        # No window manager runs under Xvfb: give the window the keyboard as one would.
+        window.set_input_focus(X.RevertToParent, X.CurrentTime)
+        self.display.sync()
+
+    def keys(self, *names):
+        for name in names:
+            press(self.display, [keysym_of(part) for part in name.split("+")])
+
+    def type_text(self, text):
+        for character in text:
+            press(self.display, [keysym_of(character)])
+
+    def copied_text(self, copy_keys):
+        """Presses `copy_keys` and returns the text they put on the clipboard: the text of the
+        clipboard's next owner, which Wine announces each time the program copies (an
+        announcement older than the key presses is a copy before them)."""
+        pressed = self.server_time()
+        self.keys(*copy_keys)
+        deadline = time.time() + DEADLINE
+        while True:
+            event = self.next_event(deadline)
+            if event is None:
+                raise Failure(f"{' '.join(copy_keys)} put nothing on the clipboard within {DEADLINE} s")
+            if ((event.type, getattr(event, "sub_code", None)) == self.owner_changed and event.owner.id != X.NONE
+                    and event.timestamp >= pressed):
+                return self.clipboard_text(deadline)
+
+    def server_time(self):
+        """The X server's time now: the time of a change to a property of our window."""
+        self.window.change_property(self.property, self.utf8, 8, b"")
+        self.display.flush()
+        deadline = time.time() + DEADLINE
+        while True:
+            event = self.next_event(deadline)
+            if event is None:
+                raise Failure("the X server did not report a property change")
+            if event.type == X.PropertyNotify and event.atom == self.property:
+                return event.time
+
+    def next_event(self, deadline):
+        while time.time() < deadline:
+            if self.display.pending_events():
+                return self.display.next_event()
+            time.sleep(0.02)
+        return None
+
+    def clipboard_text(self, deadline):
+        while time.time() < deadline:
+            self.window.convert_selection(self.clipboard, self.utf8, self.property, X.CurrentTime)
+            self.display.flush()
+            event = self.next_event(deadline)
+            while event is not None and event.type != X.SelectionNotify:
+                event = self.next_event(deadline)
+            if event is None or event.property == X.NONE:
+                continue  # the owner has no text yet: ask again
+            value = self.window.get_full_property(self.property, X.AnyPropertyType).value
+            return value.decode("utf-8") if isinstance(value, bytes) else str(value)
+        raise Failure("the clipboard gave no text")
+
+    def picture(self, window):
+        geometry = window.get_geometry()
+        return window.get_image(0, 0, geometry.width, geometry.height, X.ZPixmap, 0xFFFFFFFF).data, geometry
+
+    def changed_picture(self, window, before):
+        deadline = time.time() + DEADLINE
+        while True:
+            after, geometry = self.picture(window)
+            if after != before:
+                return after, geometry
+            if time.time() > deadline:
+                raise Failure("the window did not repaint")
+            time.sleep(0.05)
+
+    def settled_picture(self, window):
+        """The window's picture once it stays the same between two looks: painting is over."""
+        deadline = time.time() + DEADLINE
+        previous, _ = self.picture(window)
+        while True:
+            time.sleep(0.1)
+            current, geometry = self.picture(window)
+            if current == previous:
+                return current, geometry
+            if time.time() > deadline:
+                raise Failure("the window kept repainting")
+            previous = current
+
+    def double_click(self, window, x, y):
+        origin = window.translate_coords(self.root, 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
+        for _ in range(2):
+            xtest.fake_input(self.display, X.ButtonPress, 1)
+            xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
+    def close(self, window):
+        """Closes the window as its close control does: the window manager's WM_DELETE_WINDOW."""
+        protocols = self.display.intern_atom("WM_PROTOCOLS")
+        delete = self.display.intern_atom("WM_DELETE_WINDOW")
+        message = protocol.event.ClientMessage(window=window, client_type=protocols,
+                                               data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        window.send_event(message, event_mask=X.NoEventMask)
+        self.display.flush()
+
+    def screenshot(self, window, path):
+        subprocess.run(["import", "-window", str(window.id), path], check=True)
+        # A window that never painted is one colour: the picture must show the window's texts.
+        colours = int(subprocess.run(["identify", "-format", "%k", path], check=True, capture_output=True,
+                                     text=True).stdout)
+        if colours < 16:
+            raise Failure(f"the screenshot {path} shows only {colours} colours: the window is not painted")
+        print(f"saved a screenshot in {path} ({colours} colours)", file=sys.stderr)
+
+
+class Failure(Exception):
+    pass
+
+
+def read_list(screen, first_keys):
+    """The rows of the list that `first_keys` give the keyboard to, from the first on: each
+    row made current and copied, until Down no longer moves to another row."""
+    rows = [screen.copied_text(list(first_keys) + ["Home", "Control_L+c"])]
+    while True:
+        row = screen.copied_text(["Down", "Control_L+c"])
+        # Down on the last row stays there: the same text twice in a row ends the list (the
+        # lists the program shows hold no row twice in a row).
+        if row == rows[-1]:
+            return rows
+        rows.append(row)
+        if len(rows) > 1000:
+            raise Failure("a list longer than 1000 rows")
+
+
+def matches(got, expected):
+    """An expected text is the text itself, or {"pattern": a regular expression} for a text
+    that holds the time it was written."""
+    if isinstance(expected, dict):
+        return isinstance(got, str) and re.fullmatch(expected["pattern"], got) is not None
+    if isinstance(expected, list):
+        return isinstance(got, list) and len(got) == len(expected) and all(map(matches, got, expected))
+    return got == expected
+
+
+def check(what, got, expected, failures):
+    if matches(got, expected):
+        print(f"{what}: as expected ({len(got) if isinstance(got, list) else got!r})", file=sys.stderr)
+        return
+    failures.append(f"{what}: expected {expected!r}, got {got!r}")
+    print(f"FAILED: {failures[-1]}", file=sys.stderr)
+
+
+def first_row_position(screen, window):
+    """Where the current list's first row is on screen: the part of the window that repaints
+    when the selection moves from the first row to the second is those two rows."""
+    screen.keys("Home")
+    before, geometry = screen.settled_picture(window)
+    screen.keys("Down")
+    screen.changed_picture(window, before)
+    after, geometry = screen.settled_picture(window)
+    stride = len(after) // geometry.height
+    pixel = stride // geometry.width
+    rows = [y for y in range(geometry.height) if after[y * stride:(y + 1) * stride] != before[y * stride:(y + 1) * stride]]
+    top, bottom = rows[0], rows[-1]
+    columns = set()
+    for y in rows:
+        line_before, line_after = before[y * stride:(y + 1) * stride], after[y * stride:(y + 1) * stride]
+        changed = [x for x in range(geometry.width)
+                   if line_after[x * pixel:(x + 1) * pixel] != line_before[x * pixel:(x + 1) * pixel]]
+        columns.update((changed[0], changed[-1]))
+    screen.keys("Home")
+    screen.changed_picture(window, after)
+    print(f"the first two rows are at x {min(columns)}..{max(columns)}, y {top}..{bottom} in the window", file=sys.stderr)
+    return (min(columns) + max(columns)) // 2, top + (bottom - top) // 4
+
+
+def main():
+    expected = json.load(open(sys.argv[1], encoding="utf-8"))
+    screenshots = sys.argv[2]
+    program_pid = int(sys.argv[3])
+    screen = Screen()
+    failures = []
+
+    started = time.time()
+    prompt = screen.window_captioned(expected["promptCaption"])
+    print(f"the name prompt is on screen {time.time() - started:.1f} s after the start", file=sys.stderr)
+    screen.focus(prompt)
+    screen.type_text(expected["player"])
+    screen.keys("Return")
+
+    main_window = screen.window_captioned(expected["mainCaption"])
+    screen.focus(main_window)
+    # The name box has the keyboard: the lists follow it in the window's tab order.
+    check("Installed Courses", read_list(screen, ["Tab"]), expected["installedCourses"], failures)
+    print(f"the main window showed its installed courses {time.time() - started:.1f} s after the start",
+          file=sys.stderr)
+    check("My Installed Libs", read_list(screen, ["Tab"]), expected["installedLibraries"], failures)
+    check("Lists Stored", read_list(screen, ["Tab", "Tab", "Tab"]), expected["storedLists"], failures)
+    screen.screenshot(main_window, os.path.join(screenshots, "windows-main-window.png"))
+
+    # The first installed course opened by a double-click, as its list's tool tip says.
+    screen.keys("Shift_L+Tab", "Shift_L+Tab", "Shift_L+Tab", "Shift_L+Tab")
+    x, y = first_row_position(screen, main_window)
+    screen.double_click(main_window, x, y)
+    course_window = screen.window_captioned("Course Libraries")
+    screen.focus(course_window)
+    check(f"Course Libraries of {expected['courseWindow']['course']}", read_list(screen, []),
+          expected["courseWindow"]["entries"], failures)
+    screen.screenshot(course_window, os.path.join(screenshots, "windows-course-window.png"))
+    # OK closes it (the list has the keyboard; Tab reaches OK).
+    screen.keys("Tab", "space")
+    screen.window_closed("Course Libraries")
+
+    # Closing the main window by its close control ends the program.
+    screen.close(main_window)
+    deadline = time.time() + DEADLINE
+    while os.path.exists(f"/proc/{program_pid}"):
+        if time.time() > deadline:
+            raise Failure("the program did not end when its main window closed")
+        time.sleep(0.1)
+
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    try:
+        sys.exit(main())
+    except Failure as failure:
+        print(f"FAILED: {failure}", file=sys.stderr)
+        sys.exit(1)
