@@ -35,14 +35,13 @@ qt="$("$here/tools/windows-qt.sh")"
 if [ -z "$host" ]; then
   host="$build/host"
   step "the icon writer and the fixture builder for Linux"
-  cmake -S "$here" -B "$host" -G Ninja -DCMAKE_BUILD_TYPE=Release -DFWX_BUILD_TESTS=OFF >/dev/null
+  cmake -S "$here" --preset default -B "$host" >/dev/null
   cmake --build "$host" -j "$jobs" --target fwx-draw-icon fwx-make-prefix >/dev/null
 fi
 
 step "the Windows program"
 # Qt's toolchain file finds the Windows Qt and the host's Qt tools, and loads ours with it.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+FWX_WINDOWS_QT="$qt" cmake -S "$here" --preset windows -B "$build" \
   -DFWX_DRAW_ICON="$host/tools/fwx-draw-icon" -DFWX_MAKE_PREFIX="$host/tools/fwx-make-prefix" \
   -DFWX_BUILD_TESTS="$($test && echo ON || echo OFF)" >/dev/null
 cmake --build "$build" -j "$jobs"

@@ -14,7 +14,8 @@
 # build that stops half way is never taken for a finished one: Qt is installed into a temporary
 # folder that is renamed when complete.
 #
-# Usage: tools/windows-qt.sh   (the Qt folder on stdout, progress on stderr)
+# Usage: tools/windows-qt.sh [--cached]   (the Qt folder on stdout, progress on stderr)
+#        --cached: only say whether it is built: its folder and status 0, or status 1.
 #        FWX_JOBS=n sets the parallel compile jobs (default: the number of cores).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -80,6 +81,7 @@ if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
   echo "$qt"
   exit 0
 fi
+[ "${1:-}" != "--cached" ] || exit 1
 
 step "Qt $qt_version for Windows is not cached yet: building it into $qt"
 work="$cache/qt-$qt_version-mingw-$key.work"

@@ -11,24 +11,11 @@ started=$SECONDS
 step() { echo "== windows-tests: $* ($((SECONDS - started)) s)" >&2; }
 
 step "packages"
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}" >&2
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-fi
+"$here/tools/install-deps.sh" windows
 
 step "build"
 # Unoptimised: this run checks behaviour on Windows, and it compiles in two thirds of the time.
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/cmake/mingw-w64.cmake" \
-  -DCMAKE_BUILD_TYPE= -DFWX_BUILD_UI=OFF -DFWX_BUILD_BENCH=OFF -DFWX_BUILD_FUZZ=OFF >/dev/null
+cmake -S "$here" --preset mingw -B "$build" >/dev/null
 cmake --build "$build" -j 2 --target fairwaydex_core_tests
 
 step "tests under Wine"
