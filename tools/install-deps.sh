@@ -3,7 +3,7 @@
 # too ("package") or what its tests need ("test", the package and its checks included), and only
 # when one is missing. Needs root (or sudo) the first time.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev)
+packages=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libexpected-dev)
 if [ "${1:-run}" = "package" ] || [ "${1:-run}" = "test" ]; then
   packages+=(dpkg-dev file)
 fi

@@ -10,7 +10,7 @@ started=$SECONDS
 step() { echo "== windows-tests: $* ($((SECONDS - started)) s)" >&2; }
 
 step "packages"
-packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest wine wine64)
+packages=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest libexpected-dev wine wine64)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || missing+=("$package")
