@@ -9,7 +9,7 @@
 #include "courses/LibraryClassifier.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 
@@ -66,7 +66,7 @@ class CourseRequirementsSource {
   CourseRequirements requirementsOf(const std::string& chosenCourse) const;
 
  private:
-  Result<std::string> libraryFileDate(const std::string& windowsPath) const;
+  Expected<std::string> libraryFileDate(const std::string& windowsPath) const;
   void listLibraries(const Lines& names, CourseRequirements& course) const;
 
   // In this order: the export is made (and its failure noted) before the library list is read.
@@ -77,7 +77,7 @@ class CourseRequirementsSource {
   Lines libraryTable_;
   CourseFileIndex courseFiles_;
   LibraryClassifier classifier_;
-  mutable std::unordered_map<std::string, Result<std::string>> libraryFileDates_;
+  mutable std::unordered_map<std::string, Expected<std::string>> libraryFileDates_;
 };
 
 // Exports the game's Courses key afresh to C.Crs.reg in the work folder (complete before it is
