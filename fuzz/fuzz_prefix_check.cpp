@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   const fwx::GamePrefixScan scan = fwx::scanGamePrefixesAmong({{root, "Fuzz"}});
-  FWX_FUZZ_CHECK(scan.found.size() == (check.ok() && *hasGame ? 1u : 0u));
+  FWX_FUZZ_CHECK(scan.found.size() == (check.ok() && hasGame.value() == fwx::GamePresence::Installed ? 1u : 0u));
   FWX_FUZZ_CHECK(scan.passedOver.size() == (registry != Registry::Missing && !check.ok() ? 1u : 0u));
   return 0;
 }
