@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "BenchPrefix.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx::bench {
 
