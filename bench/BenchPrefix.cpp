@@ -47,9 +47,9 @@ BenchPrefix::BenchPrefix() {
   // What the program does on its first start, and the name the prompt would take.
   const auto machine = freshMachine();
   auto started = runStartup(*machine, workspace_);
-  if (!started) fail(started.error());
+  if (!started) fail(started.error().message);
   if (!started->playerName) {
-    if (auto written = writePlayerName(*machine, workspace_, playerName_); !written) fail(written.error());
+    if (auto written = writePlayerName(*machine, workspace_, playerName_); !written) fail(written.error().message);
   } else {
     playerName_ = *started->playerName;
   }

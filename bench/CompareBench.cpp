@@ -73,7 +73,7 @@ void BM_Compare_ReadingLists(benchmark::State& state) {
     std::vector<std::string> texts;
     for (const auto& player : players) {
       auto text = readPlayerCourseListText(*machine, workspace, player);
-      if (!text) fail(text.error());
+      if (!text) fail(text.error().message);
       texts.push_back(std::move(*text));
     }
     std::vector<LineViews> lists;

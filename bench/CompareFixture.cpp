@@ -81,7 +81,7 @@ std::vector<std::string> writePlayerLists(const WineMachine& machine, Workspace&
     if (!path) fail("the list folder has no place on this prefix");
     std::error_code ec;
     std::filesystem::create_directories(path->parent_path(), ec);
-    if (auto written = writeTextLines(*path, lists[p]); !written) fail(written.error());
+    if (auto written = writeTextLines(*path, lists[p]); !written) fail(written.error().message);
   }
   return players;
 }

@@ -33,7 +33,7 @@ fs::path scanHome(const char* name, bool withoutGame) {
 
   std::cerr << "Building " << kPrefixes << " launcher prefixes in " << home.string() << " ..." << std::endl;
   auto hive = readFileBytes(BenchPrefix::instance().root() / "system.reg");
-  if (!hive) fail(hive.error());
+  if (!hive) fail(hive.error().message);
   if (withoutGame) {
     // Same length, so the file keeps its size.
     for (std::size_t at = hive->find("Sierra on-line"); at != std::string::npos; at = hive->find("Sierra on-line", at)) {

@@ -19,8 +19,8 @@ void exportCourses(benchmark::State& state, bool freshMachineEachTime) {
       state.ResumeTiming();
     }
     const auto exported = exportRegistryKey(*machine, kCoursesKey, windowsFile);
-    if (!exported || !*exported) {
-      state.SkipWithError(exported ? "the Courses key was not found" : exported.error().c_str());
+    if (!exported || *exported == KeyPresence::Absent) {
+      state.SkipWithError(exported ? "the Courses key was not found" : exported.error().message.c_str());
       break;
     }
   }

@@ -81,15 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (registry == Registry::Regular && oversized) FWX_FUZZ_CHECK(check.problem == fwx::PrefixProblem::RegistryTooLarge);
 
   const auto hasGame = fwx::prefixHasGame(root);
-  FWX_FUZZ_CHECK(hasGame.ok() == readable);
+  FWX_FUZZ_CHECK(hasGame.has_value() == readable);
   if (oversized && registry == Registry::Regular) {
-    FWX_FUZZ_CHECK(hasGame.error().find("(128 MB)") != std::string::npos);
+    FWX_FUZZ_CHECK(hasGame.error().message.find("(128 MB)") != std::string::npos);
   }
   // The key read whole by the registry's parser is found by the search that stops early.
-  if (readable && fwx::RegistryHive::parse(text).exportKey(fwx::kGameKey)) FWX_FUZZ_CHECK(*hasGame);
+  if (readable && fwx::RegistryHive::parse(text).exportKey(fwx::kGameKey)) {
+    FWX_FUZZ_CHECK(hasGame.value() == fwx::GamePresence::Installed);
+  }
 
   const fwx::GamePrefixScan scan = fwx::scanGamePrefixesAmong({{root, "Fuzz"}});
-  FWX_FUZZ_CHECK(scan.found.size() == (check.ok() && *hasGame ? 1u : 0u));
+  FWX_FUZZ_CHECK(scan.found.size() == (check.ok() && hasGame.value() == fwx::GamePresence::Installed ? 1u : 0u));
   FWX_FUZZ_CHECK(scan.passedOver.size() == (registry != Registry::Missing && !check.ok() ? 1u : 0u));
   return 0;
 }

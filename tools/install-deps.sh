@@ -10,7 +10,7 @@
 #   fuzz     the fuzz targets (fuzz/run)
 # Usage: tools/install-deps.sh [MODE...]   (default: run)
 set -euo pipefail
-base=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev)
+base=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libexpected-dev)
 # Qt for Windows from Debian's source (dpkg-source), the cross compiler, the icon packed by
 # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests, the GUI
 # tests with the DejaVu fonts.

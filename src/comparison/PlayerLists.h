@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 
@@ -12,17 +12,17 @@ namespace fwx {
 
 // A player's course list from the list folder, one course per line, used unchanged. The error
 // names the player and the file.
-Result<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
-                                   const std::string& playerName);
+Expected<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
+                                     const std::string& playerName);
 // The same list as the file's text, to be read in place with splitLineViews (a comparison of
 // many long lists need not make a string of every course).
-Result<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,
-                                             const std::string& playerName);
+Expected<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,
+                                               const std::string& playerName);
 
 // The lists of several players as texts, in their order: the first that cannot be read is
 // the error, and none is kept.
-Result<std::vector<std::string>> readPlayerCourseListTexts(const Machine& machine, const Workspace& workspace,
-                                                           const std::vector<std::string>& players);
+Expected<std::vector<std::string>> readPlayerCourseListTexts(const Machine& machine, const Workspace& workspace,
+                                                             const std::vector<std::string>& players);
 
 // Removes the player's own course list and then the identity, so that the name prompt asks for
 // a new name. A file that exists and cannot be deleted stops the change with a message naming

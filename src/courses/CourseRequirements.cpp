@@ -27,24 +27,24 @@ constexpr const char* kLibraryListFile = "L.List.csv";
 CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, std::vector<Note>& notes,
                                 Lines& installedCourses) {
   const std::string windowsFile = workspace.workFile(kCourseExportFile);
-  KeyExportLines exported = exportKeyLines(machine, kCoursesKey, windowsFile);
-  if (exported.failure != KeyExportLines::Failure::None) {
+  const Expected<ExportedKey> exported = exportKeyLines(machine, kCoursesKey, windowsFile);
+  if (!exported) {
     notes.push_back({"The game's courses cannot be exported to " + windowsFile +
                          ", so the course's library files are not listed.",
-                     exported.reason});
+                     exported.error().message});
     return {};
   }
-  installedCourses = installedCoursesFromExport(exported.lines);
-  return courseTableFromExport(exported.lines);
+  installedCourses = installedCoursesFromExport(exported->lines);
+  return courseTableFromExport(exported->lines);
 }
 
 Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
   const std::string windowsFile = workspace.workFile(kLibraryListFile);
   auto path = hostPathOf(machine, windowsFile);
-  auto lines = path ? readTextLines(*path, kRegistryFileLimit) : Result<Lines>::failure(path.error());
+  auto lines = path ? readTextLines(*path, kRegistryFileLimit) : failure(path.error());
   if (!lines) {
     notes.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
-                     lines.error()});
+                     lines.error().message});
     return {};
   }
   return std::move(*lines);
@@ -52,31 +52,30 @@ Lines libraryList(const Machine& machine, const Workspace& workspace, std::vecto
 
 // The date text of the file at a Windows path, or the reason there is none. A folder of that
 // name is no file: it has nothing to play or to date.
-Result<std::string> fileDateText(const HostPathOf& hostPathOf, const std::string& windowsPath) {
+Expected<std::string> fileDateText(const HostPathOf& hostPathOf, const std::string& windowsPath) {
   auto path = hostPathOf(windowsPath);
-  if (!path) return Result<std::string>::failure(path.error());
+  if (!path) return failure(path.error());
   if (std::error_code ec; std::filesystem::is_directory(*path, ec)) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read the date of", *path, std::make_error_code(std::errc::is_a_directory)));
+    return readFailure("Cannot read the date of", *path, std::make_error_code(std::errc::is_a_directory));
   }
   auto modified = lastModified(*path);
-  if (!modified) return Result<std::string>::failure(modified.error());
+  if (!modified) return failure(modified.error());
   return dateTimeText(*modified);
 }
 
 // The course file's first bytes, or nothing (and a note) when it cannot be read.
 std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequirements& course) {
   auto path = hostPathOf(course.courseFilePath);
-  auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : Result<std::string>::failure(path.error());
+  auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : failure(path.error());
   if (!bytes) {
     std::error_code ec;
     const bool there =
         path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
     course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
-    course.courseFileProblemReason = bytes.error();
+    course.courseFileProblemReason = bytes.error().message;
     course.notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
                                 "), so its library files are not listed.",
-                            bytes.error()});
+                            bytes.error().message});
     return std::nullopt;
   }
   if (bytes->size() < kCourseHeaderLength) {
@@ -134,7 +133,7 @@ CourseRequirementsSource::CourseRequirementsSource(const CourseRegistryData& dat
       courseFiles_(data_.courseTable),
       classifier_(installedLibraries, data_.libraryTable) {}
 
-Result<std::string> CourseRequirementsSource::libraryFileDate(const std::string& windowsPath) const {
+Expected<std::string> CourseRequirementsSource::libraryFileDate(const std::string& windowsPath) const {
   auto known = libraryFileDates_.find(windowsPath);
   if (known == libraryFileDates_.end()) {
     known = libraryFileDates_.emplace(windowsPath, fileDateText(hostPathOf_, windowsPath)).first;
@@ -154,7 +153,7 @@ void CourseRequirementsSource::listLibraries(const Lines& names, CourseRequireme
           addMissing(name, course);
           course.notes.push_back({"The library " + name + " is registered with the file " + found.filePath +
                                       ", which is missing or unreadable; it is listed as missing.",
-                                  date.error()});
+                                  date.error().message});
         }
         break;
       case LibraryClass::Kind::Stock:

@@ -12,7 +12,7 @@
 #include "courses/LibraryClassifier.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 
@@ -65,7 +65,7 @@ CourseRegistryData readCourseRegistryData(Machine& machine, const Workspace& wor
 Lines filesNamedIn(const CourseRegistryData& data);
 
 // Where a Windows path lies on the host, or why it has no place there.
-using HostPathOf = std::function<Result<std::filesystem::path>(std::string_view windowsPath)>;
+using HostPathOf = std::function<Expected<std::filesystem::path>(std::string_view windowsPath)>;
 
 // The courses checked against one state of the machine, one after another on one thread. The
 // source reads course and library files through `hostPathOf` and nothing else of the machine;
@@ -86,14 +86,14 @@ class CourseRequirementsSource {
   CourseRequirements requirementsOf(const std::string& chosenCourse) const;
 
  private:
-  Result<std::string> libraryFileDate(const std::string& windowsPath) const;
+  Expected<std::string> libraryFileDate(const std::string& windowsPath) const;
   void listLibraries(const Lines& names, CourseRequirements& course) const;
 
   const CourseRegistryData& data_;
   HostPathOf hostPathOf_;
   CourseFileIndex courseFiles_;
   LibraryClassifier classifier_;
-  mutable std::unordered_map<std::string, Result<std::string>> libraryFileDates_;
+  mutable std::unordered_map<std::string, Expected<std::string>> libraryFileDates_;
 };
 
 // Exports the game's Courses key afresh to C.Crs.reg in the work folder (complete before it is

@@ -23,11 +23,10 @@ Lines distinctCourses(const Lines& courses) {
 }
 
 // The host path looked up for the check; every file it reads was looked up beforehand.
-Result<std::filesystem::path> mappedPath(const LibraryCheckInput& input, std::string_view windowsPath) {
+Expected<std::filesystem::path> mappedPath(const LibraryCheckInput& input, std::string_view windowsPath) {
   const auto found = input.hostPaths.find(std::string(windowsPath));
   if (found != input.hostPaths.end()) return found->second;
-  return Result<std::filesystem::path>::failure("The path " + std::string(windowsPath) +
-                                                " was not looked up before the check.");
+  return failure(FailureKind::NoPlace, "The path " + std::string(windowsPath) + " was not looked up before the check.");
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ struct LibraryCheckProgress {
 struct LibraryCheckInput {
   CourseRegistryData registry;
   Lines installedLibraries;
-  std::unordered_map<std::string, Result<std::filesystem::path>> hostPaths;  // by Windows path
+  std::unordered_map<std::string, Expected<std::filesystem::path>> hostPaths;  // by Windows path
 };
 
 // Exports the Courses key to C.Crs.reg, reads the library list and maps every file they name.

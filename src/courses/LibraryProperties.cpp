@@ -36,10 +36,11 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
                                         const std::string& library) {
   LibraryProperties properties;
   auto listPath = hostPathOf(machine, workspace.workFile("L.List.csv"));
-  auto lines = listPath ? readTextLines(*listPath, kRegistryFileLimit) : Result<Lines>::failure(listPath.error());
+  auto lines = listPath ? readTextLines(*listPath, kRegistryFileLimit) : failure(listPath.error());
   if (!lines) {
     properties.nameCaption = library;
-    properties.notes.push_back({"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error()});
+    properties.notes.push_back(
+        {"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error().message});
     return properties;
   }
   const Lines& libraryList = *lines;
@@ -61,12 +62,12 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   properties.nameCaption = library;
   properties.path = libraryFilePathOfLine(*fileLine);
   auto path = hostPathOf(machine, properties.path);
-  auto modified = path ? lastModified(*path) : Result<TimePoint>::failure(path.error());
+  auto modified = path ? lastModified(*path) : failure(path.error());
   if (modified) {
     properties.dateText = dateTimeText(*modified);
   } else {
     properties.notes.push_back({"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
-                                modified.error()});
+                                modified.error().message});
   }
   return properties;
 }

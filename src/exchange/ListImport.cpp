@@ -72,7 +72,7 @@ class OneImport {
     if (!bytes) {
       std::error_code gone;
       if (!fs::exists(received, gone)) return refused(result, "it is no longer there");
-      result.detail = bytes.error();
+      result.detail = bytes.error().message;
       return refused(result, "it cannot be read");
     }
     if (auto why = whyNotACourseList(*bytes)) return refused(result, *why);
@@ -94,7 +94,7 @@ class OneImport {
     const std::string storedList = workspace_.playerCourseList(*player);
     auto stored = hostPathOf(machine_, storedList);
     if (!stored) {
-      result.detail = stored.error();
+      result.detail = stored.error().message;
       return refused(result, "the list folder " + workspace_.listFolder + " cannot be found");
     }
     const bool existing = fs::is_regular_file(*stored, ec);
@@ -116,7 +116,7 @@ class OneImport {
     // Whole or not at all, byte for byte as received, under the name every list has; another
     // spelling of the same name goes.
     if (auto written = replaceFile(machine_, storedList, *bytes); !written) {
-      result.detail = written.error();
+      result.detail = written.error().message;
       return refused(result, "it cannot be written to " + storedList);
     }
     result.outcome = existing ? ImportOutcome::Replaced : ImportOutcome::Imported;

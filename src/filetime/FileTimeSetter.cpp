@@ -16,9 +16,9 @@ chr::local_seconds localMoment(const CalendarFields& fields) {
   return date + chr::hours{fields.hour} + chr::minutes{fields.minute} + chr::seconds{fields.second};
 }
 
-FileTimeOutcome failedWith(SystemErrorCode code) {
+Unexpected failedWith(SystemErrorCode code) {
   SystemReason reason = systemReason(code);
-  return {FileTimeOutcome::Result::Failed, std::move(reason.text), std::move(reason.lookupFailure)};
+  return failure(FailureKind::SystemRefused, std::move(reason.text), std::move(reason.lookupFailure));
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ SystemReason systemReason(SystemErrorCode code) {
               " API functiopn call. Error: " + std::to_string(lookupError) + " Hex(" + hex + ")."};
 }
 
-FileTimeOutcome setFileTime(const std::filesystem::path& file, double dateSerial, FileTimeKind which, bool timeIsUtc) {
-  if (!isVisibleFile(file)) return {FileTimeOutcome::Result::NoVisibleFile, {}, {}};
+Status setFileTime(const std::filesystem::path& file, double dateSerial, FileTimeKind which, bool timeIsUtc) {
+  if (!isVisibleFile(file)) return failure(FailureKind::NotVisible, {});
 
   const std::optional<CalendarFields> fields = calendarFromSerial(dateSerial);
   if (!fields) return failedWith(invalidValueError());

@@ -3,29 +3,21 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/Expected.h"
 #include "platform/files/FileTimes.h"
 
 // Stamping a library file with a new date and time.
 namespace fwx {
 
-// What became of setting a file's time; nothing is shown here, the caller tells the user.
-struct FileTimeOutcome {
-  enum class Result {
-    Written,
-    NoVisibleFile,  // the path names no visible file: missing, a folder, hidden
-    Failed,         // the system refused; `reason` says why when it can
-  };
-  Result result = Result::Written;
-  std::string reason;         // the system's reason for a failure; empty when there is none to tell
-  std::string lookupFailure;  // says the system's reason could not be looked up; empty when it could
-
-  bool written() const { return result == Result::Written; }
-};
-
 // Writes one of the file's times from a date serial (see filetime/DateSerial.h), to the whole
 // second. `timeIsUtc` false: the value is local wall-clock time, converted to UTC with the
-// zone's offset in force on that date.
-FileTimeOutcome setFileTime(const std::filesystem::path& file, double dateSerial, FileTimeKind which, bool timeIsUtc);
+// zone's offset in force on that date. Nothing is shown here, the caller tells the user. Fails
+// - of the kind NotVisible, with no words, when the path names no visible file (missing, a
+//   folder, hidden);
+// - of the kind SystemRefused when the system refused: the message is the system's reason
+//   (empty when there is none to tell), the detail says the reason could not be looked up
+//   (empty when it could).
+Status setFileTime(const std::filesystem::path& file, double dateSerial, FileTimeKind which, bool timeIsUtc);
 
 // The system's text for an error code; when the lookup itself fails, the text is empty and
 // `lookupFailure` says so with the lookup's own code.

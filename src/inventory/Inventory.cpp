@@ -18,14 +18,10 @@ namespace {
 class Problems {
  public:
   explicit Problems(std::vector<std::string>& sink) : sink_(sink) {}
-  bool check(const Status& status, const std::string& what = {}) {
-    if (!status) add(what, status.error());
-    return status.ok();
-  }
   template <class T>
-  bool check(const Result<T>& result, const std::string& what = {}) {
-    if (!result) add(what, result.error());
-    return result.ok();
+  bool check(const Expected<T>& result, const std::string& what = {}) {
+    if (!result) add(what, result.error().message);
+    return result.has_value();
   }
 
  private:
@@ -41,19 +37,15 @@ class Problems {
 std::optional<Lines> exportAndRead(Machine& machine, const Workspace& workspace, const char* key,
                                    const std::string& exportName, Problems& problems, bool& found) {
   const std::string windowsFile = workspace.workFile(exportName);
-  KeyExportLines exported = exportKeyLines(machine, key, windowsFile);
-  switch (exported.failure) {
-    case KeyExportLines::Failure::Export:
-      problems.check(Status::failure(exported.reason), "The game's registry cannot be exported to " + windowsFile + ".");
-      return std::nullopt;
-    case KeyExportLines::Failure::Read:
-      problems.check(Status::failure(exported.reason), "The registry export " + windowsFile + " cannot be read.");
-      return std::nullopt;
-    case KeyExportLines::Failure::None:
-      break;
+  Expected<ExportedKey> exported = exportKeyLines(machine, key, windowsFile);
+  if (!exported) {
+    problems.check(exported, exported.error().kind == FailureKind::NotExported
+                                 ? "The game's registry cannot be exported to " + windowsFile + "."
+                                 : "The registry export " + windowsFile + " cannot be read.");
+    return std::nullopt;
   }
-  found = found || exported.keyFound;
-  return std::move(exported.lines);
+  found = found || exported->presence == KeyPresence::Present;
+  return std::move(exported->lines);
 }
 
 Lines inventoryLibraries(Machine& machine, const Workspace& workspace, Problems& problems, bool& found) {

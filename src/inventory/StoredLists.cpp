@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileError.h"
 #include "text/Cp1252.h"
 
@@ -60,7 +60,7 @@ std::string unusableListNote(std::string_view shownName) {
          " in the list folder is not listed: its name cannot be written in the list, so no entry could open it.";
 }
 
-Result<CourseListFiles> listCourseListFiles(const fs::path& listFolder) {
+Expected<CourseListFiles> listCourseListFiles(const fs::path& listFolder) {
   CourseListFiles files;
   std::error_code ec;
   for (fs::directory_iterator it(listFolder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -74,7 +74,7 @@ Result<CourseListFiles> listCourseListFiles(const fs::path& listFolder) {
       files.unusable.push_back(shownName(hostName));
     }
   }
-  if (ec) return Result<CourseListFiles>::failure(describeFileError("Cannot list the folder", listFolder, ec));
+  if (ec) return readFailure("Cannot list the folder", listFolder, ec);
   std::sort(files.names.begin(), files.names.end(), [](const std::string& a, const std::string& b) {
     const std::string fa = folded(a);
     const std::string fb = folded(b);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // The stored course lists: every "*.csv" file of the list folder, shown as the file name up to
 // its first ".", two blanks, and the file's date and time.
@@ -26,7 +26,7 @@ struct CourseListFiles {
   // two blanks in a row would become an entry that opens no file.
   std::vector<std::string> unusable;
 };
-Result<CourseListFiles> listCourseListFiles(const std::filesystem::path& listFolder);
+Expected<CourseListFiles> listCourseListFiles(const std::filesystem::path& listFolder);
 
 // The note for a list file left out of the stored lists.
 std::string unusableListNote(std::string_view shownName);

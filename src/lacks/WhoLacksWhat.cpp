@@ -74,10 +74,10 @@ std::string coursesInCommonLine(std::size_t common) {
   return std::to_string(common) + (common == 1 ? " course in common" : " courses in common");
 }
 
-Result<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
-                                      const std::vector<std::string>& players) {
+Expected<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
+                                        const std::vector<std::string>& players) {
   auto read = readPlayerCourseListTexts(machine, workspace, players);
-  if (!read) return Result<WhoLacksWhat>::failure(read.error());
+  if (!read) return failure(read.error());
   auto texts = std::make_shared<const std::vector<std::string>>(std::move(*read));
   std::vector<LineViews> lists;
   lists.reserve(texts->size());

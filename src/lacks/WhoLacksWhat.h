@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 
@@ -56,7 +56,7 @@ struct WhoLacksWhat {
 
 // Reads every player's course list as COMPARE reads it, then builds the table. The first list
 // that is missing or cannot be read is the error (its message names the player and the file).
-Result<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
-                                      const std::vector<std::string>& players);
+Expected<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
+                                        const std::vector<std::string>& players);
 
 }  // namespace fwx

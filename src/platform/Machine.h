@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // The Windows machine under the utility: where its Windows paths live on the host and how its
 // registry is exported. On Linux it is a Wine prefix; on Windows, the machine itself.
@@ -24,10 +24,10 @@ class Machine {
   // The registry editor's text export of `key` (as typed, e.g.
   // "HKEY_LOCAL_MACHINE\SOFTWARE\...\Courses") with its sub-keys and values. Nothing for a
   // key that does not exist; an error when the registry cannot be read.
-  virtual Result<std::optional<std::string>> registryKeyExport(std::string_view key) = 0;
+  virtual Expected<std::optional<std::string>> registryKeyExport(std::string_view key) = 0;
 };
 
 // The host path of a Windows path, or an error naming the machine.
-Result<std::filesystem::path> hostPathOf(const Machine& machine, std::string_view windowsPath);
+Expected<std::filesystem::path> hostPathOf(const Machine& machine, std::string_view windowsPath);
 
 }  // namespace fwx

@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 
 namespace fwx {
@@ -16,8 +16,7 @@ std::optional<fs::path> WineMachine::hostPath(std::string_view windowsPath) cons
   return prefix_.hostPath(windowsPath);
 }
 
-Result<const RegistryHive*> WineMachine::currentHive() {
-  using Answer = Result<const RegistryHive*>;
+Expected<const RegistryHive*> WineMachine::currentHive() {
   const fs::path file = prefix_.systemRegistry();
   std::error_code ec;
   FileStamp stamp;
@@ -30,19 +29,21 @@ Result<const RegistryHive*> WineMachine::currentHive() {
   // A registry that cannot be read, or is no registry, says nothing about the game: the
   // callers keep what they hold (the player's own list above all) instead of emptying it.
   auto content = loadFileContent(file);
-  if (!content) return Answer::failure(content.error());
+  if (!content) return failure(content.error());
   hive_ = RegistryHive::parse(std::move(*content));
   if (!hive_.isWineRegistry()) {
-    return Answer::failure("The file " + file.string() + " is not a Wine registry (its first line is not \"" +
-                           std::string(RegistryHive::kVersionLine) + "\"), so nothing can be read from it.");
+    return failure(FailureKind::NotUnderstood, "The file " + file.string() +
+                                                   " is not a Wine registry (its first line is not \"" +
+                                                   std::string(RegistryHive::kVersionLine) +
+                                                   "\"), so nothing can be read from it.");
   }
   if (!ec) hiveStamp_ = stamp;
   return &hive_;
 }
 
-Result<std::optional<std::string>> WineMachine::registryKeyExport(std::string_view key) {
+Expected<std::optional<std::string>> WineMachine::registryKeyExport(std::string_view key) {
   auto hive = currentHive();
-  if (!hive) return Result<std::optional<std::string>>::failure(hive.error());
+  if (!hive) return failure(hive.error());
   return (*hive)->exportKey(key);
 }
 

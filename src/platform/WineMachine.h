@@ -22,12 +22,12 @@ class WineMachine : public Machine {
 
   std::string description() const override;
   std::optional<std::filesystem::path> hostPath(std::string_view windowsPath) const override;
-  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override;
+  Expected<std::optional<std::string>> registryKeyExport(std::string_view key) override;
 
  private:
   // The hive as system.reg stands now. Wine rewrites the file (by rename) some seconds after
   // a change, so it is read again whenever its size or time differ from the copy held.
-  Result<const RegistryHive*> currentHive();
+  Expected<const RegistryHive*> currentHive();
 
   struct FileStamp {
     std::uintmax_t size = 0;

@@ -2,7 +2,7 @@
 
 #include "inventory/CourseInventory.h"
 #include "inventory/LibraryInventory.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 #include "platform/registry/RegistryHive.h"
 #include "session/Workspace.h"
@@ -10,10 +10,10 @@
 
 namespace fwx {
 
-Result<AddOnCounts> countAddOns(const std::filesystem::path& prefixRoot) {
+Expected<AddOnCounts> countAddOns(const std::filesystem::path& prefixRoot) {
   // Read as the program reads a prefix's registry: regular files only, never past the limit.
   auto content = loadFileContent(prefixRoot / "system.reg");
-  if (!content) return Result<AddOnCounts>::failure(content.error());
+  if (!content) return failure(content.error());
   const RegistryHive hive = RegistryHive::parse(std::move(*content));
   AddOnCounts counts;
   if (const auto libraries = hive.exportKey(kLibrariesKey)) {

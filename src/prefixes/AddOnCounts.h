@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // How many courses and libraries the game has installed in a prefix, counted as the main
 // window counts them, without writing anything into the prefix. It reads the whole registry,
@@ -15,6 +15,6 @@ struct AddOnCounts {
   std::size_t libraries = 0;
 };
 
-Result<AddOnCounts> countAddOns(const std::filesystem::path& prefixRoot);
+Expected<AddOnCounts> countAddOns(const std::filesystem::path& prefixRoot);
 
 }  // namespace fwx

@@ -33,8 +33,8 @@ Verdict judge(const fs::path& root) {
     default: return {false, describePrefixProblem(root, check)};
   }
   const auto found = prefixHasGame(root);
-  if (!found) return {false, found.error()};
-  return {*found, std::nullopt};
+  if (!found) return {false, found.error().message};
+  return {*found == GamePresence::Installed, std::nullopt};
 }
 
 }  // namespace

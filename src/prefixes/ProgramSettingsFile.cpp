@@ -40,32 +40,26 @@ fs::path settingsFileLocation(const char* xdgConfigHome, const fs::path& home) {
   return configHome / "fairwaydex" / "fairwaydex.conf";
 }
 
-SettingsRead readSettingsFile(const fs::path& file) {
-  SettingsRead read;
+Expected<std::optional<StoredPrefix>> readSettingsFile(const fs::path& file) {
   const FileCheck check = checkRegularFile(file, kSettingsFileLimit);
   switch (check.problem) {
     case FileProblem::None: break;
-    case FileProblem::Missing: return read;  // nothing chosen yet
+    case FileProblem::Missing: return std::optional<StoredPrefix>();  // nothing chosen yet
     case FileProblem::NotRegular:
-      read.problem = settingsFileName(file) + " is not a regular file and is not read" + std::string(kNotRemembered);
-      return read;
+      return failure(FailureKind::NotRegular,
+                     settingsFileName(file) + " is not a regular file and is not read" + std::string(kNotRemembered));
     case FileProblem::TooLarge:
-      read.problem = settingsFileName(file) + " holds " + std::to_string(check.size) + " bytes, more than the " +
-                     std::to_string(kSettingsFileLimit) + " this utility reads of it" + std::string(kNotRemembered);
-      return read;
+      return failure(FailureKind::TooLarge, settingsFileName(file) + " holds " + std::to_string(check.size) +
+                                                " bytes, more than the " + std::to_string(kSettingsFileLimit) +
+                                                " this utility reads of it" + std::string(kNotRemembered));
     case FileProblem::Unreadable:
-      read.problem = settingsFileName(file) + " cannot be read (" + check.error.message() + ")" +
-                     std::string(kNotRemembered);
-      return read;
+      return failure(FailureKind::Unreadable, settingsFileName(file) + " cannot be read (" + check.error.message() +
+                                                  ")" + std::string(kNotRemembered));
   }
   // Read through the bounded reader all the same: the file may change between the look and the read.
   auto text = readRegularFile(file, kSettingsFileLimit, BeyondLimit::Fail);
-  if (!text) {
-    read.problem = text.error() + std::string(kNotRemembered);
-    return read;
-  }
-  read.prefix = storedPrefixIn(*text);
-  return read;
+  if (!text) return failure(text.error().kind, text.error().message + std::string(kNotRemembered));
+  return storedPrefixIn(*text);
 }
 
 Status writeSettingsFile(const fs::path& file, const std::optional<StoredPrefix>& prefix) {
@@ -77,8 +71,9 @@ Status writeSettingsFile(const fs::path& file, const std::optional<StoredPrefix>
   }
   const fs::file_status status = fs::status(target, ec);
   if (fs::exists(status) && !fs::is_regular_file(status)) {
-    return Status::failure(settingsFileName(target) +
-                           " is not a regular file and is left as it is, so the Wine prefix chosen is not remembered.");
+    return failure(FailureKind::NotRegular,
+                   settingsFileName(target) +
+                       " is not a regular file and is left as it is, so the Wine prefix chosen is not remembered.");
   }
   fs::create_directories(target.parent_path(), ec);
   return writeFileAtomically(target, prefix ? settingsTextFor(*prefix) : std::string());

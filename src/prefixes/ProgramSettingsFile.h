@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // The user's settings file (~/.config/fairwaydex/fairwaydex.conf): the Wine prefix chosen last
 // time, in the INI form Qt's settings have always written it there:
@@ -37,12 +37,10 @@ std::string settingsTextFor(const StoredPrefix& prefix);
 // <home>/.config/fairwaydex/fairwaydex.conf, as Qt's settings place it.
 std::filesystem::path settingsFileLocation(const char* xdgConfigHome, const std::filesystem::path& home);
 
-struct SettingsRead {
-  std::optional<StoredPrefix> prefix;
-  // Why the file was not read, a sentence naming it; empty when it was, or when there is none.
-  std::string problem;
-};
-SettingsRead readSettingsFile(const std::filesystem::path& file);
+// The prefix the file names; nothing when there is no file or it names none. A file that cannot
+// be read is a failure whose message is a sentence naming it, of the kind NotRegular, TooLarge
+// or Unreadable.
+Expected<std::optional<StoredPrefix>> readSettingsFile(const std::filesystem::path& file);
 
 // Replaces the file with one that names `prefix` (nothing: no prefix), written whole beside it
 // and renamed over it. Only a regular file is replaced (a link to one: the file it leads to);

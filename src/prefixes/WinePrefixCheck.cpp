@@ -60,10 +60,27 @@ std::string describePrefixProblem(const fs::path& folder, const PrefixCheck& che
   return {};
 }
 
+FailureKind failureKindOf(PrefixProblem problem) {
+  switch (problem) {
+    case PrefixProblem::Missing: return FailureKind::Missing;
+    case PrefixProblem::NotAFolder:
+    case PrefixProblem::RegistryNotAFile: return FailureKind::NotRegular;
+    case PrefixProblem::RegistryTooLarge: return FailureKind::TooLarge;
+    case PrefixProblem::FolderUnreachable:
+    case PrefixProblem::RegistryUnreadable: return FailureKind::Unreadable;
+    case PrefixProblem::None:  // never asked: no failure
+    case PrefixProblem::NotAbsolute:
+    case PrefixProblem::NoRegistry:
+    case PrefixProblem::NoDriveC:
+    case PrefixProblem::DriveCBroken: return FailureKind::NotAPrefix;
+  }
+  return FailureKind::NotAPrefix;
+}
+
 Status checkWinePrefix(const fs::path& folder) {
   const PrefixCheck check = inspectWinePrefix(folder);
   if (check.ok()) return {};
-  return Status::failure(describePrefixProblem(folder, check));
+  return failure(failureKindOf(check.problem), describePrefixProblem(folder, check));
 }
 
 }  // namespace fwx

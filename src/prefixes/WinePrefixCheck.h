@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 
 // What makes a folder a Wine prefix the utility can open: Wine's registry file system.reg, a
@@ -39,7 +39,11 @@ PrefixCheck inspectWinePrefix(const std::filesystem::path& folder);
 // opened: its system.reg cannot be read: Permission denied.").
 std::string describePrefixProblem(const std::filesystem::path& folder, const PrefixCheck& check);
 
-// inspectWinePrefix with the sentence as the failure.
+// The kind of failure a problem is: Missing, NotRegular, TooLarge, Unreadable, or NotAPrefix for
+// a folder that is there but no prefix the utility can open (no system.reg, no drive C).
+FailureKind failureKindOf(PrefixProblem problem);
+
+// inspectWinePrefix with the sentence as the failure, of the problem's kind.
 Status checkWinePrefix(const std::filesystem::path& folder);
 
 }  // namespace fwx

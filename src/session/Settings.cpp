@@ -72,7 +72,8 @@ int loadTextColour(const Machine& machine, const Workspace& workspace) {
 
 Status saveTextColour(const Machine& machine, const Workspace& workspace, int colourNumber) {
   auto written = replaceTextFile(machine, workspace.configFile, {colourLine(colourNumber)});
-  return written ? Status() : Status::failure(written.error());
+  if (!written) return failure(written.error());
+  return {};
 }
 
 bool isPlayerNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
@@ -91,7 +92,8 @@ std::optional<std::string> readPlayerName(const Machine& machine, const Workspac
 
 Status writePlayerName(const Machine& machine, const Workspace& workspace, const std::string& name) {
   auto written = replaceTextFile(machine, workspace.identityFile, {name});
-  return written ? Status() : Status::failure(written.error());
+  if (!written) return failure(written.error());
+  return {};
 }
 
 }  // namespace fwx

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 
 // config.csv (the text colour number) and ident.sig (the player's name).

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "session/Workspace.h"
 
 namespace fwx {
@@ -18,6 +18,6 @@ struct StartupDecision {
 // Makes sure the work folder (with the program folder), the list folder and config.csv exist,
 // leaving whatever is already there untouched, and says whether the name prompt is needed.
 // Fails with a message naming the machine when drive C is missing or a folder cannot be made.
-Result<StartupDecision> runStartup(const Machine& machine, const Workspace& workspace);
+Expected<StartupDecision> runStartup(const Machine& machine, const Workspace& workspace);
 
 }  // namespace fwx

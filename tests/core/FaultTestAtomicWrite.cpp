@@ -57,8 +57,9 @@ TEST(AtomicWrite, AFailureAtAnyStepKeepsThePreviousFileAndLeavesNoTemporary) {
     const Status created = writeTextLines(fresh, {"7"});
 
     ASSERT_FALSE(replaced);
-    EXPECT_NE(replaced.error().find("Bob.Course.List.csv"), std::string::npos) << replaced.error();
-    EXPECT_NE(replaced.error().find(std::make_error_code(c.error).message()), std::string::npos) << replaced.error();
+    EXPECT_NE(replaced.error().message.find("Bob.Course.List.csv"), std::string::npos) << replaced.error();
+    EXPECT_NE(replaced.error().message.find(std::make_error_code(c.error).message()), std::string::npos)
+        << replaced.error();
     EXPECT_FALSE(created);
     EXPECT_EQ(test::fileContent(list), "Pebble Cove\r\nDune Links\r\n");
     EXPECT_EQ(namesIn(folder.path()), std::vector<std::string>{"Bob.Course.List.csv"});
@@ -164,7 +165,8 @@ TEST(AtomicWrite, AFullDiskKeepsThePreviousFileWhole) {
   const Lines longer(600, "A course with a long name, Links and Country Club");
   const Status written = writeTextLines(list, longer);
   ASSERT_FALSE(written);
-  EXPECT_NE(written.error().find(std::make_error_code(std::errc::no_space_on_device).message()), std::string::npos)
+  EXPECT_NE(written.error().message.find(std::make_error_code(std::errc::no_space_on_device).message()),
+            std::string::npos)
       << written.error();
   EXPECT_EQ(test::fileContent(list), "Pebble Cove\r\nDune Links\r\n");
   EXPECT_EQ(namesIn(listFolder), (std::vector<std::string>{"Bob.Course.List.csv", "filler"}));
@@ -197,7 +199,7 @@ TEST(FirstLine, ReadsNoFurtherThanTheFirstLine) {
     SCOPED_TRACE(c.bytes.substr(0, 20));
     ASSERT_TRUE(writeFileAtomically(file, c.bytes));
     const auto line = readFirstLine(file, 16);
-    ASSERT_EQ(line.ok(), c.line.has_value()) << line.error();
+    ASSERT_EQ(line.has_value(), c.line.has_value()) << (line ? *line : line.error().message);
     if (c.line) {
       EXPECT_EQ(*line, *c.line);
     }

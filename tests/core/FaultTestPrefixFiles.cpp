@@ -136,7 +136,7 @@ TEST_F(PrefixFiles, NonFilesAreRefusedWithoutWaiting) {
       {"a course list", amyList,
        [&] {
          auto list = readPlayerCourseList(machine, workspace, "Amy");
-         return list ? std::string("<read>") : list.error();
+         return list ? std::string("<read>") : list.error().message;
        },
        {"The course list of Amy cannot be read", amyList.string()}},
       {"a course file", courseFile,
@@ -194,7 +194,7 @@ TEST_F(PrefixFiles, OversizedFilesAreRefusedNamingSizeAndLimit) {
       {"a 1 GB course list", host(workspace.playerCourseList("Amy")), std::uintmax_t{1} << 30, kTextFileLimit,
        [&] {
          auto list = readPlayerCourseList(machine, workspace, "Amy");
-         return list ? std::string("<read>") : list.error();
+         return list ? std::string("<read>") : list.error().message;
        }},
   };
   for (const auto& c : cases) {

@@ -87,15 +87,13 @@ TEST_F(FileTimeSetterTest, WritesOnlyTheChosenTimeToTheWholeSecond) {
   const Stamps before = stampsOf(library);
   const Moment wanted{utcSeconds(2005y / 6 / 15, 12, 30, 45), 0};
 
-  const FileTimeOutcome outcome = setFileTime(library, kJune2005, kLastWrite, true);
-  ASSERT_TRUE(outcome.written());
+  const Status outcome = setFileTime(library, kJune2005, kLastWrite, true);
+  ASSERT_TRUE(outcome) << outcome.error();
   EXPECT_EQ(stampsOf(library).write, wanted);
   EXPECT_EQ(stampsOf(library).access, before.access);
-  EXPECT_EQ(outcome.reason, "");
-  EXPECT_EQ(outcome.lookupFailure, "");
 
   const Stamps written = stampsOf(library);
-  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2010, 1, 2, 3, 4, 5), kLastAccess, true).written());
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2010, 1, 2, 3, 4, 5), kLastAccess, true));
   EXPECT_EQ(stampsOf(library).access, (Moment{utcSeconds(2010y / 1 / 2, 3, 4, 5), 0}));
   EXPECT_EQ(stampsOf(library).write, written.write);
 }
@@ -113,16 +111,16 @@ TEST_F(FileTimeSetterTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false).written());
+    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false));
     EXPECT_EQ(stampsOf(library).write, (Moment{c.utc, 0}));
   }
 }
 
 TEST_F(FileTimeSetterTest, LocalTimeInAZoneWithoutSummerTime) {
   const test::TimeZoneForTest zone("XXX-1");
-  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false).written());
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, false));
   EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 11, 0, 0), 0}));
-  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true).written());
+  ASSERT_TRUE(setFileTime(library, serialFromCalendar(2024, 7, 15, 12, 0, 0), kLastWrite, true));
   EXPECT_EQ(stampsOf(library).write, (Moment{utcSeconds(2024y / 7 / 15, 12, 0, 0), 0}));
 }
 
@@ -141,10 +139,9 @@ TEST_F(FileTimeSetterTest, RefusalsLeaveTheFileAsItWas) {
   const Stamps before = stampsOf(library);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const FileTimeOutcome outcome = setFileTime(library, c.serial, c.which, false);
-    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
-    EXPECT_EQ(outcome.reason, c.failure);
-    EXPECT_EQ(outcome.lookupFailure, "");
+    const Status outcome = setFileTime(library, c.serial, c.which, false);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), (Failure{FailureKind::SystemRefused, c.failure, ""}));
     EXPECT_EQ(stampsOf(library).write, before.write);
     EXPECT_EQ(stampsOf(library).access, before.access);
   }
@@ -153,9 +150,10 @@ TEST_F(FileTimeSetterTest, RefusalsLeaveTheFileAsItWas) {
 TEST_F(FileTimeSetterTest, AReadOnlyFileIsRefusedEvenForRoot) {
   fs::permissions(library, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const Stamps before = stampsOf(library);
-  const FileTimeOutcome outcome = setFileTime(library, kJune2005, kLastWrite, false);
-  EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
-  EXPECT_EQ(outcome.reason, "Permission denied");
+  const Status outcome = setFileTime(library, kJune2005, kLastWrite, false);
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.error().kind, FailureKind::SystemRefused);
+  EXPECT_EQ(outcome.error().message, "Permission denied");
   EXPECT_EQ(stampsOf(library).write, before.write);
   EXPECT_EQ(stampsOf(library).access, before.access);
 }
@@ -174,10 +172,9 @@ TEST_F(FileTimeSetterTest, OnlyAVisibleFileCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
-    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::NoVisibleFile);
-    EXPECT_EQ(outcome.reason, "");
-    EXPECT_EQ(outcome.lookupFailure, "");
+    const Status outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), (Failure{FailureKind::NotVisible, "", ""}));
   }
   EXPECT_FALSE(fs::exists(folder_ / "Missing.clb"));
   EXPECT_EQ(stampsOf(hidden).write, hiddenBefore.write);

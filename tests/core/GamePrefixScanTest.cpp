@@ -101,9 +101,9 @@ TEST_F(GamePrefixScanTest, PassesOverPrefixesWithoutTheGameOrWithABrokenRegistry
   const std::vector<std::pair<std::string, fs::path>> expected = {
       {"Bottles", home / ".local/share/bottles/bottles/Golf"}};
   EXPECT_EQ(found(home), expected);
-  EXPECT_FALSE(prefixHasGame(fifoPrefix).ok());
-  EXPECT_FALSE(prefixHasGame(folderRegistry).ok());
-  EXPECT_FALSE(prefixHasGame(noRegistry).ok());
+  EXPECT_FALSE(prefixHasGame(fifoPrefix).has_value());
+  EXPECT_FALSE(prefixHasGame(folderRegistry).has_value());
+  EXPECT_FALSE(prefixHasGame(noRegistry).has_value());
 }
 
 TEST_F(GamePrefixScanTest, AnEmptyHomeHasNoPrefix) {
@@ -151,9 +151,9 @@ TEST(WinePrefixCheck, AFolderNeedsARegistryAndADriveC) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Status status = checkWinePrefix(root / c.name);
-    EXPECT_EQ(status.ok(), std::string(c.error).empty());
-    if (!status.ok()) {
-      EXPECT_EQ(status.error(), (root / c.name).string() + " " + c.error);
+    EXPECT_EQ(status.has_value(), std::string(c.error).empty());
+    if (!status.has_value()) {
+      EXPECT_EQ(status.error().message, (root / c.name).string() + " " + c.error);
     }
   }
 }
@@ -164,15 +164,15 @@ TEST(AddOnCounts, CountsCoursesAndLibrariesAsTheMainWindowDoes) {
     const fs::path root = folder.path() / (arch == Arch::Win64 ? "64" : "32");
     fixture::buildCollectionPrefix(root, "Links", 7, 3, arch);
     const auto counts = countAddOns(root);
-    ASSERT_TRUE(counts.ok()) << counts.error();
+    ASSERT_TRUE(counts.has_value()) << counts.error();
     EXPECT_EQ(counts->courses, 7u);
     EXPECT_EQ(counts->libraries, 3u);
   }
   fixture::PrefixBuilder(folder.path() / "none").write();
   const auto none = countAddOns(folder.path() / "none");
-  ASSERT_TRUE(none.ok());
+  ASSERT_TRUE(none.has_value());
   EXPECT_EQ(none->courses + none->libraries, 0u);
-  EXPECT_FALSE(countAddOns(folder.path() / "missing").ok());
+  EXPECT_FALSE(countAddOns(folder.path() / "missing").has_value());
 }
 
 }  // namespace

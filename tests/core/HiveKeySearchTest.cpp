@@ -15,7 +15,7 @@ namespace {
 class PiecewiseFile : public SequentialFile {
  public:
   PiecewiseFile(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
-  Result<std::size_t> read(char* buffer, std::size_t size) override {
+  Expected<std::size_t> read(char* buffer, std::size_t size) override {
     const std::size_t count = std::min({size, piece_, text_.size() - at_});
     std::memcpy(buffer, text_.data() + at_, count);
     at_ += count;
@@ -34,8 +34,8 @@ const std::string kHeader = "WINE REGISTRY Version 2\n;; All keys relative to \\
 bool holdsGame(const std::string& text, std::size_t piece) {
   PiecewiseFile file(text, piece);
   const auto found = hiveFileHasKey(file, kGameKey);
-  EXPECT_TRUE(found.ok()) << found.error();
-  return found.ok() && *found;
+  EXPECT_TRUE(found) << found.error();
+  return found && *found == KeyPresence::Present;
 }
 
 // The same answer read in large pieces and in small ones.
@@ -103,8 +103,8 @@ TEST(HiveKeySearch, StopsReadingAtTheFirstSignOfTheKey) {
   while (rest.size() < (8 << 20)) rest += "[Software\\\\Wow6432Node\\\\Tarn Systems\\\\Product]\n\"A\"=\"1\"\n";
   PiecewiseFile file(kHeader + key + rest, 1 << 30);
   const auto found = hiveFileHasKey(file, kGameKey);
-  ASSERT_TRUE(found.ok());
-  EXPECT_TRUE(*found);
+  ASSERT_TRUE(found) << found.error();
+  EXPECT_EQ(*found, KeyPresence::Present);
   EXPECT_LT(file.bytesRead(), std::size_t{1} << 20);
 }
 

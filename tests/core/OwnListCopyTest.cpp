@@ -35,7 +35,7 @@ TEST(OwnListCopy, TheCopyHoldsTheOwnListsBytes) {
   // A folder that is not there: a message, nothing written.
   const Status failed = saveCourseListCopy(folder.path() / "nowhere" / "Bob.Course.List.csv", *bytes);
   ASSERT_FALSE(failed);
-  EXPECT_EQ(failed.error().rfind("Your course list cannot be saved there.\r\n", 0), 0u) << failed.error();
+  EXPECT_EQ(failed.error().message.rfind("Your course list cannot be saved there.\r\n", 0), 0u) << failed.error();
   EXPECT_FALSE(fs::exists(folder.path() / "nowhere"));
 }
 
@@ -49,7 +49,7 @@ TEST(OwnListCopy, AMissingOwnListIsToldWithWhatBringsItBack) {
 
   auto bytes = readOwnCourseList(machine, Workspace{}, "Bob");
   ASSERT_FALSE(bytes);
-  EXPECT_EQ(bytes.error(),
+  EXPECT_EQ(bytes.error().message,
             "Your course list C:\\Tarvesk PGA List\\Bob.Course.List.csv is not there, so there is nothing to save. "
             "RESET writes it again from your installed courses.");
 }

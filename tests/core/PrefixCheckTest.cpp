@@ -151,9 +151,9 @@ TEST_F(PrefixCheckTest, EveryReasonIsTheTrueOne) {
       const PrefixCheck check = inspectWinePrefix(c.folder);
       EXPECT_EQ(check.problem, c.problem);
       const Status status = checkWinePrefix(c.folder);
-      EXPECT_EQ(status.ok(), c.reason.empty());
-      if (!status.ok()) {
-        EXPECT_EQ(status.error(), c.folder.string() + c.reason);
+      EXPECT_EQ(status.has_value(), c.reason.empty());
+      if (!status.has_value()) {
+        EXPECT_EQ(status.error().message, c.folder.string() + c.reason);
       }
       waited = false;
     });
@@ -178,8 +178,12 @@ TEST_F(PrefixCheckTest, ARegistryTheSystemRefusesIsToldWithTheSystemsReason) {
   if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
   copiedPrefix("locked");
   fs::permissions(at("locked/system.reg"), fs::perms::none);
-  EXPECT_EQ(checkWinePrefix(at("locked")).error(),
-            at("locked").string() + " cannot be opened: its system.reg cannot be read: Permission denied.");
+  const Status locked = checkWinePrefix(at("locked"));
+  ASSERT_FALSE(locked);
+  EXPECT_EQ(locked.error(), (Failure{FailureKind::Unreadable,
+                                     at("locked").string() +
+                                         " cannot be opened: its system.reg cannot be read: Permission denied.",
+                                     ""}));
 }
 
 TEST_F(PrefixCheckTest, WithoutDosdevicesDriveCIsDriveCAsWineTakesIt) {
@@ -189,7 +193,7 @@ TEST_F(PrefixCheckTest, WithoutDosdevicesDriveCIsDriveCAsWineTakesIt) {
   // The program starts on it: its folders are made in drive_c.
   const Workspace workspace;
   auto started = runStartup(machine, workspace);
-  ASSERT_TRUE(started.ok()) << started.error();
+  ASSERT_TRUE(started.has_value()) << started.error();
   EXPECT_TRUE(fs::is_directory(root / "drive_c/Program Files/Tarvesk's Fairwaydex/work"));
   EXPECT_TRUE(fs::is_directory(root / "drive_c/Tarvesk PGA List"));
   EXPECT_FALSE(fs::exists(root / "dosdevices"));  // nothing made up in Wine's place
@@ -231,8 +235,8 @@ TEST_F(PrefixCheckTest, TheSearchNeverReadsPastTheRegistryLimitAndNamesWhatItPas
 
   // Asked about the one prefix, the answer is a refusal that names the size and the limit.
   const auto asked = prefixHasGame(wine);
-  ASSERT_FALSE(asked.ok());
-  EXPECT_NE(asked.error().find("134217728 bytes (128 MB)"), std::string::npos) << asked.error();
+  ASSERT_FALSE(asked.has_value());
+  EXPECT_NE(asked.error().message.find("134217728 bytes (128 MB)"), std::string::npos) << asked.error();
 }
 
 }  // namespace

@@ -137,14 +137,15 @@ TEST_F(SettingsFileOnDisk, OnlyARegularFileUnderTheLimitIsReadAndNothingIsWaited
     std::error_code ec;
     fs::remove_all(file(), ec);
     const std::optional<fs::path> pipe = c.make();
-    SettingsRead read;
+    Expected<std::optional<StoredPrefix>> read;
     EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { read = readSettingsFile(file()); }));
-    EXPECT_EQ(read.prefix.has_value(), c.remembered);
+    EXPECT_EQ(read && read->has_value(), c.remembered);
     if (c.problem.empty()) {
-      EXPECT_EQ(read.problem, "");
+      EXPECT_TRUE(read) << read.error();
     } else {
-      EXPECT_EQ(read.problem, "The settings file \"" + file().string() + "\"" + c.problem +
-                                  ", so the Wine prefix chosen last time is not known.");
+      ASSERT_FALSE(read);
+      EXPECT_EQ(read.error().message, "The settings file \"" + file().string() + "\"" + c.problem +
+                                          ", so the Wine prefix chosen last time is not known.");
     }
   }
 }
@@ -152,11 +153,11 @@ TEST_F(SettingsFileOnDisk, OnlyARegularFileUnderTheLimitIsReadAndNothingIsWaited
 TEST_F(SettingsFileOnDisk, TheChoiceIsWrittenOnlyOverARegularFile) {
   const StoredPrefix golf{"/home/x/caf\xE9", "chosen folder"};
   // A new file, its folders made.
-  ASSERT_TRUE(writeSettingsFile(file(), golf).ok());
-  EXPECT_EQ(readSettingsFile(file()).prefix, golf);
+  ASSERT_TRUE(writeSettingsFile(file(), golf));
+  EXPECT_EQ(readSettingsFile(file()).value(), golf);
   // Forgetting leaves a file that names no prefix.
-  ASSERT_TRUE(writeSettingsFile(file(), std::nullopt).ok());
-  EXPECT_EQ(readSettingsFile(file()).prefix, std::nullopt);
+  ASSERT_TRUE(writeSettingsFile(file(), std::nullopt));
+  EXPECT_EQ(readSettingsFile(file()).value(), std::nullopt);
 
   // A link to a file kept elsewhere: that file is written, the link stays.
   const fs::path kept = folder.path() / "dotfiles/fairwaydex.conf";
@@ -164,7 +165,7 @@ TEST_F(SettingsFileOnDisk, TheChoiceIsWrittenOnlyOverARegularFile) {
   std::ofstream(kept) << "";
   fs::remove(file());
   fs::create_symlink(kept, file());
-  ASSERT_TRUE(writeSettingsFile(file(), golf).ok());
+  ASSERT_TRUE(writeSettingsFile(file(), golf));
   EXPECT_TRUE(fs::is_symlink(file()));
   EXPECT_EQ(storedPrefixIn(test::fileContent(kept)), golf);
 
@@ -175,13 +176,14 @@ TEST_F(SettingsFileOnDisk, TheChoiceIsWrittenOnlyOverARegularFile) {
     ASSERT_TRUE(test::makeNonFile(kind, file(), pipe));
     Status written;
     EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { written = writeSettingsFile(file(), golf); }));
-    ASSERT_FALSE(written.ok());
-    EXPECT_NE(written.error().find("is not a regular file and is left as it is"), std::string::npos) << written.error();
+    ASSERT_FALSE(written.has_value());
+    EXPECT_NE(written.error().message.find("is not a regular file and is left as it is"), std::string::npos)
+        << written.error();
     EXPECT_FALSE(fs::is_regular_file(file()));
   }
   fs::remove(file());
   fs::create_directories(file());
-  EXPECT_FALSE(writeSettingsFile(file(), golf).ok());
+  EXPECT_FALSE(writeSettingsFile(file(), golf));
   EXPECT_TRUE(fs::is_directory(file()));
 }
 

@@ -84,7 +84,7 @@ TEST(StartupWithoutDriveC, FailsNamingThePrefix) {
   WineMachine machine{WinePrefix(empty.path())};
   auto decision = runStartup(machine, Workspace{});
   ASSERT_FALSE(decision);
-  EXPECT_NE(decision.error().find(empty.path().string()), std::string::npos) << decision.error();
+  EXPECT_NE(decision.error().message.find(empty.path().string()), std::string::npos) << decision.error();
   EXPECT_TRUE(fs::is_empty(empty.path()));
 }
 

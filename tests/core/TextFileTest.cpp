@@ -61,8 +61,8 @@ TEST(TextFiles, AFailedWriteKeepsThePreviousFile) {
   setTemporaryNamesForTesting(std::vector<std::string>(kTemporaryNameAttempts, taken));
   auto written = writeTextLines(file, {"lost?"});
   setTemporaryNamesForTesting({});
-  EXPECT_FALSE(written);
-  EXPECT_NE(written.error().find("Bob.Course.List.csv"), std::string::npos);
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().message.find("Bob.Course.List.csv"), std::string::npos);
   EXPECT_EQ(test::fileContent(file), "kept\r\n");
   EXPECT_TRUE(fs::is_directory(folder.path() / taken));
   EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);

@@ -58,7 +58,7 @@ TEST_F(WineMachineTest, WritesTheWholeExportBeforeReturning) {
   EXPECT_EQ(machine.description(), "the Wine prefix " + root().string());
   const auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_TRUE(found) << found.error();
-  EXPECT_TRUE(*found);
+  EXPECT_EQ(*found, KeyPresence::Present);
   EXPECT_EQ(exported(),
             "REGEDIT4\r\n"
             "\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses]\r\n"
@@ -72,7 +72,7 @@ TEST_F(WineMachineTest, AMissingKeyGivesTheHeaderAlone) {
   WineMachine machine{WinePrefix(root())};
   auto found = exportRegistryKey(machine, kLibrariesKey, kExportFile);
   ASSERT_TRUE(found) << found.error();
-  EXPECT_FALSE(*found);
+  EXPECT_EQ(*found, KeyPresence::Absent);
   EXPECT_EQ(exported(), "REGEDIT4\r\n\r\n");
 }
 
@@ -84,7 +84,7 @@ TEST_F(WineMachineTest, AMissingRegistryIsAnErrorNamingTheFile) {
   ASSERT_TRUE(writeFileAtomically(exportPath(), "old export"));
   auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_FALSE(found);
-  EXPECT_NE(found.error().find((root() / "system.reg").string()), std::string::npos) << found.error();
+  EXPECT_NE(found.error().message.find((root() / "system.reg").string()), std::string::npos) << found.error();
   EXPECT_EQ(exported(), "old export");
 }
 
@@ -94,7 +94,7 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
   WineMachine machine{WinePrefix(root())};
   auto found = exportRegistryKey(machine, kCoursesKey, kExportFile);
   ASSERT_FALSE(found);
-  EXPECT_NE(found.error().find((root() / "system.reg").string()), std::string::npos) << found.error();
+  EXPECT_NE(found.error().message.find((root() / "system.reg").string()), std::string::npos) << found.error();
   EXPECT_FALSE(fs::exists(exportPath()));
 
 #ifndef _WIN32
@@ -104,7 +104,7 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
     fs::permissions(root() / "system.reg", fs::perms::none);
     found = exportRegistryKey(machine, kCoursesKey, kExportFile);
     ASSERT_FALSE(found);
-    EXPECT_NE(found.error().find("system.reg"), std::string::npos) << found.error();
+    EXPECT_NE(found.error().message.find("system.reg"), std::string::npos) << found.error();
   }
 #endif
 }
@@ -113,7 +113,7 @@ TEST_F(WineMachineTest, AnExportFileWithoutAPlaceIsAnError) {
   WineMachine machine{WinePrefix(root())};
   const auto found = exportRegistryKey(machine, kCoursesKey, "Q:\\work\\C.crs.txt");
   ASSERT_FALSE(found);
-  EXPECT_NE(found.error().find("Q:\\work\\C.crs.txt"), std::string::npos) << found.error();
+  EXPECT_NE(found.error().message.find("Q:\\work\\C.crs.txt"), std::string::npos) << found.error();
 }
 
 TEST_F(WineMachineTest, ReadsTheRegistryAgainOnceWineHasRewrittenIt) {

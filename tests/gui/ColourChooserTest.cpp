@@ -58,7 +58,7 @@ class ColourChooserTest : public ::testing::Test {
   fs::path configPath() { return gui().host(Workspace{}.configFile); }
   std::string configBytes() {
     auto bytes = readFileBytes(configPath());
-    return bytes ? *bytes : std::string("<unreadable: ") + bytes.error() + ">";
+    return bytes ? *bytes : std::string("<unreadable: ") + bytes.error().message + ">";
   }
 
   // CONFIGURE COLOURS, as the user clicks it.

@@ -38,7 +38,7 @@ class GuiSession {
     windows();
     return *session_;
   }
-  bool start() { return windows().start().ok(); }
+  bool start() { return windows().start().has_value(); }
 
   RecordingMessages messages;
 

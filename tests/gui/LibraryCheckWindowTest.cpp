@@ -83,7 +83,7 @@ class InterfaceThreadMachine : public Machine {
     count();
     return wine_.hostPath(windowsPath);
   }
-  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override {
+  Expected<std::optional<std::string>> registryKeyExport(std::string_view key) override {
     count();
     return wine_.registryKeyExport(key);
   }

@@ -204,6 +204,8 @@ TEST_F(MainWindowTest, ViewListShowsAPlayersCoursesSortedAndCounted) {
 }
 #endif
 
+// Views "Amy", which the prefix holds beside "amy": a Windows folder cannot hold both.
+#ifndef _WIN32
 TEST_F(MainWindowTest, TheFirstListsCaptionSaysWhatItShowsThroughEveryStep) {
   using Shows = MainWindow::FirstListShows;
   startWithPlayer();
@@ -240,6 +242,7 @@ TEST_F(MainWindowTest, TheFirstListsCaptionSaysWhatItShowsThroughEveryStep) {
   click(part<QPushButton>(main(), "resetButton"));
   expectShows(Shows::InstalledCourses, QStringLiteral("Installed Courses"));
 }
+#endif
 
 TEST_F(MainWindowTest, AMissingListIsReportedAndNothingOnScreenChanges) {
   startWithPlayer();

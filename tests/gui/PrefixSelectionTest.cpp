@@ -71,7 +71,7 @@ class PrefixSelectionTest : public ::testing::Test {
     return QTest::qWaitFor([&selection] { return !selection.searching(); }, 20000);
   }
   std::optional<fs::path> rememberedRoot() {
-    auto prefix = readSettingsFile(settingsFile()).prefix;
+    auto prefix = readSettingsFile(settingsFile()).value();
     return prefix ? std::optional<fs::path>(prefix->root) : std::nullopt;
   }
 

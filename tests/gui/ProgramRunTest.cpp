@@ -70,10 +70,10 @@ class ProgramRunTest : public ::testing::Test {
   fs::path lutris() const { return fixture::launcherPrefixFolder(home(), Launcher::Lutris, "pga-golf"); }
   fs::path bottles() const { return fixture::launcherPrefixFolder(home(), Launcher::Bottles, "Golf"); }
   void remember(const fs::path& prefix, const char* launcher) {
-    ASSERT_TRUE(writeSettingsFile(settingsFile(), StoredPrefix{prefix, launcher}).ok());
+    ASSERT_TRUE(writeSettingsFile(settingsFile(), StoredPrefix{prefix, launcher}));
   }
   std::optional<fs::path> rememberedRoot() const {
-    auto prefix = readSettingsFile(settingsFile()).prefix;
+    auto prefix = readSettingsFile(settingsFile()).value();
     return prefix ? std::optional<fs::path>(prefix->root) : std::nullopt;
   }
 

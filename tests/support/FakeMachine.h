@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 namespace fwx::test {
 
@@ -32,7 +32,7 @@ class FakeMachine : public Machine {
     return path;
   }
 
-  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override {
+  Expected<std::optional<std::string>> registryKeyExport(std::string_view key) override {
     const auto found = exports.find(std::string(key));
     if (found == exports.end()) return std::optional<std::string>{};
     return std::optional<std::string>{found->second};

@@ -41,8 +41,7 @@ TEST(DateTimeTextOnWindows, ShowsTheLocalTimeTheDateChangerWrote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + "-" + std::to_string(c.day));
     ASSERT_TRUE(
-        setFileTime(file, serialFromCalendar(c.year, c.month, c.day, 12, 34, 56), FileTimeKind::LastWrite, false)
-            .written());
+        setFileTime(file, serialFromCalendar(c.year, c.month, c.day, 12, 34, 56), FileTimeKind::LastWrite, false));
     const auto written = lastModified(file);
     ASSERT_TRUE(written) << written.error();
     const std::string text = dateTimeText(*written);

@@ -109,11 +109,9 @@ TEST_F(FileTimeSetterOnWindows, WritesOnlyTheChosenTimeToTheWholeSecond) {
     SCOPED_TRACE(static_cast<int>(c.which));
     Times expected = timesOf(library);
     expected.*c.changed = wanted;
-    const FileTimeOutcome outcome = setFileTime(library, kJune2005, c.which, true);
-    ASSERT_TRUE(outcome.written());
+    const Status outcome = setFileTime(library, kJune2005, c.which, true);
+    ASSERT_TRUE(outcome) << outcome.error();
     EXPECT_EQ(comparable(timesOf(library)), comparable(expected));
-    EXPECT_EQ(outcome.reason, "");
-    EXPECT_EQ(outcome.lookupFailure, "");
   }
 }
 
@@ -140,7 +138,7 @@ TEST_F(FileTimeSetterOnWindows, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false).written());
+    ASSERT_TRUE(setFileTime(library, c.serial, kLastWrite, false));
     EXPECT_EQ(timesOf(library).lastWrite, c.utc);
   }
 }
@@ -157,10 +155,9 @@ TEST_F(FileTimeSetterOnWindows, RefusalsLeaveTheFileAsItWas) {
   const Times before = timesOf(library);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const FileTimeOutcome outcome = setFileTime(library, c.serial, kLastWrite, c.timeIsUtc);
-    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
-    EXPECT_EQ(outcome.reason, systemText(ERROR_INVALID_PARAMETER));
-    EXPECT_EQ(outcome.lookupFailure, "");
+    const Status outcome = setFileTime(library, c.serial, kLastWrite, c.timeIsUtc);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), (Failure{FailureKind::SystemRefused, systemText(ERROR_INVALID_PARAMETER), ""}));
     EXPECT_EQ(timesOf(library), before);
   }
 }
@@ -181,11 +178,10 @@ TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietl
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Times before = timesOf(c.path);
-    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
-    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::Failed);
-    EXPECT_EQ(outcome.reason, systemText(c.error));
-    EXPECT_FALSE(outcome.reason.empty());
-    EXPECT_EQ(outcome.lookupFailure, "");
+    const Status outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), (Failure{FailureKind::SystemRefused, systemText(c.error), ""}));
+    EXPECT_FALSE(outcome.error().message.empty());
     EXPECT_EQ(timesOf(c.path), before);
   }
   CloseHandle(holder);
@@ -211,10 +207,9 @@ TEST_F(FileTimeSetterOnWindows, OnlyAVisibleFileCounts) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const FileTimeOutcome outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
-    EXPECT_EQ(outcome.result, FileTimeOutcome::Result::NoVisibleFile);
-    EXPECT_EQ(outcome.reason, "");
-    EXPECT_EQ(outcome.lookupFailure, "");
+    const Status outcome = setFileTime(c.path, kJune2005, kLastWrite, false);
+    ASSERT_FALSE(outcome);
+    EXPECT_EQ(outcome.error(), (Failure{FailureKind::NotVisible, "", ""}));
   }
   EXPECT_FALSE(fs::exists(folder_.path() / "Missing.clb"));
   EXPECT_EQ(timesOf(hidden), hiddenBefore);

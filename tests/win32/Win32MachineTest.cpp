@@ -115,10 +115,10 @@ class ImportedGameKeysTest : public testing::Test {
   // Exports `key` to a file and gives the file's bytes.
   std::string exported(const char* key, bool expectFound) {
     const std::string file = windowsText(folder_.path() / "Liblist.txt");
-    const Result<bool> found = exportRegistryKey(machine_, key, file);
+    const Expected<KeyPresence> found = exportRegistryKey(machine_, key, file);
     EXPECT_TRUE(found) << found.error();
     if (found) {
-      EXPECT_EQ(*found, expectFound);
+      EXPECT_EQ(*found, expectFound ? KeyPresence::Present : KeyPresence::Absent);
     }
     return test::fileContent(folder_.path() / "Liblist.txt");
   }
@@ -179,9 +179,9 @@ TEST_F(ImportedGameKeysTest, AMissingKeyGivesTheHeaderAlone) {
 
 TEST(Win32MachineTest, AnExportToAPathWithoutADriveIsAnError) {
   Win32Machine machine;
-  const Result<bool> found = exportRegistryKey(machine, "HKEY_LOCAL_MACHINE\\SOFTWARE", "work\\Liblist.txt");
+  const Expected<KeyPresence> found = exportRegistryKey(machine, "HKEY_LOCAL_MACHINE\\SOFTWARE", "work\\Liblist.txt");
   ASSERT_FALSE(found);
-  EXPECT_NE(found.error().find("work\\Liblist.txt"), std::string::npos);
+  EXPECT_NE(found.error().message.find("work\\Liblist.txt"), std::string::npos);
 }
 
 // A key of its own in the 32-bit view, written both to the registry and, the way Wine saves it,
@@ -259,9 +259,9 @@ TEST_F(RegistryAgainstHiveTest, BothMachinesWriteTheSameExport) {
 
   Win32Machine machine;
   const std::string file = windowsText(folder_.path() / "C.Crs.reg");
-  const Result<bool> found = exportRegistryKey(machine, key, file);
+  const Expected<KeyPresence> found = exportRegistryKey(machine, key, file);
   ASSERT_TRUE(found) << found.error();
-  EXPECT_TRUE(*found);
+  EXPECT_EQ(*found, KeyPresence::Present);
   const std::string fromRegistry = test::fileContent(folder_.path() / "C.Crs.reg");
   EXPECT_EQ(fromRegistry, *fromHive);
   // The sub-keys in case-insensitive order, whatever order the registry lists them in.

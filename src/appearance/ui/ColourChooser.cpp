@@ -114,7 +114,7 @@ void ColourChooser::onOkClicked() {
   if (Status saved = saveTextColour(session_.machine, session_.workspace, chosenColour_); !saved) {
     // Not stored, so nothing would change: say why and leave the chooser open (Cancel still
     // closes it).
-    session_.messages.show(saved.error());
+    session_.messages.show(saved.error().message);
     return;
   }
   // The opener is usable again while it reloads with the new colour; then the chooser closes.

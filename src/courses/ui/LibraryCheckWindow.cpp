@@ -206,7 +206,7 @@ void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QStrin
   const QString chosen = chooseSaveFile_(this, QStringLiteral("Save as CSV"), QDir::home().filePath(suggestedName));
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
-    session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error());
+    session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error().message);
   }
 }
 

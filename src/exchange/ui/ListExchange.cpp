@@ -42,7 +42,7 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   // Read first: a list that is not there is told before the user picks a place for it.
   auto bytes = readOwnCourseList(session_.machine, session_.workspace, session_.playerName);
   if (!bytes) {
-    session_.messages.show(bytes.error());
+    session_.messages.show(bytes.error().message);
     return;
   }
   if (!dialogs_.chooseSaveFile) return;
@@ -50,7 +50,9 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   const QString suggested = QDir(documents).filePath(toQt(courseListFileName(session_.playerName)));
   const QString target = dialogs_.chooseSaveFile(parent, QStringLiteral("Save My Course List As"), suggested);
   if (target.isEmpty()) return;
-  if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) session_.messages.show(saved.error());
+  if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) {
+    session_.messages.show(saved.error().message);
+  }
 }
 
 }  // namespace fwx

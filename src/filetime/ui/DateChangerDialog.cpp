@@ -159,14 +159,15 @@ void DateChangerDialog::onChangeDateClicked() {
 
   // The path is the Windows path the game registered; an unmappable one names no file.
   const auto file = session_.machine.hostPath(request_.path);
-  const FileTimeOutcome outcome =
+  const Status written =
       setFileTime(file.value_or(std::filesystem::path{}), verdict.dateTime, FileTimeKind::LastWrite, false);
-  if (!outcome.lookupFailure.empty()) session_.messages.show(outcome.lookupFailure);
-  if (outcome.result == FileTimeOutcome::Result::NoVisibleFile) session_.messages.show("File doesnt exist");
-  if (outcome.written()) {
+  if (written) {
     session_.messages.show("Date changed");
   } else {
-    session_.messages.show("An error occurred, blame Wex", outcome.reason);
+    const Failure& failed = written.error();
+    if (!failed.detail.empty()) session_.messages.show(failed.detail);
+    if (failed.kind == FailureKind::NotVisible) session_.messages.show("File doesnt exist");
+    session_.messages.show("An error occurred, blame Wex", failed.message);
   }
   Q_EMIT dateChangeAttempted();
   close();

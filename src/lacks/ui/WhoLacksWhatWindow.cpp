@@ -262,7 +262,7 @@ void WhoLacksWhatWindow::onSaveClicked() {
   // Whole or not at all: a list cut short would ask the others for too little.
   if (const Status written = writeTextLines(localFilePath(picked), lines); !written) {
     savedNote_->clear();
-    session_.messages.show("The courses " + player + " lacks cannot be saved.", utf8ToCp1252(written.error()));
+    session_.messages.show("The courses " + player + " lacks cannot be saved.", utf8ToCp1252(written.error().message));
     return;
   }
   savedNote_->setText(

@@ -281,7 +281,7 @@ void MainWindow::onViewListClicked() {
   const std::string player = selectedStoredPlayer();
   auto courses = readPlayerCourseList(session_.machine, session_.workspace, player);
   if (!courses) {
-    session_.messages.show(courses.error());
+    session_.messages.show(courses.error().message);
     return;
   }
   installedCourses_->setLines(*courses);
@@ -320,7 +320,7 @@ void MainWindow::onCompareClicked() {
   if (!texts) {
     installedCoursesFrame_->setTitle(firstListCaption());  // the list shows what it showed
     courseCount_->setText(countBefore);
-    session_.messages.show(texts.error());
+    session_.messages.show(texts.error().message);
     return;
   }
   std::vector<LineViews> playerLists;
@@ -351,7 +351,7 @@ void MainWindow::onInstalledLibraryDoubleClicked() {
 
 void MainWindow::onNameDoubleClicked() {
   if (auto forgotten = forgetPlayer(session_.machine, session_.workspace, session_.playerName); !forgotten) {
-    session_.messages.show(forgotten.error());
+    session_.messages.show(forgotten.error().message);
     return;
   }
   session_.playerName.clear();

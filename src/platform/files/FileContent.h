@@ -8,7 +8,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // Reading files the utility does not own. The game, Wine, other tools and the player can leave
 // anything in their place: a file another program cuts short or rewrites while it is read, a
@@ -30,7 +30,7 @@ enum class BeyondLimit {
 // The bytes of a regular file (a link to one is followed), read into memory. Anything else
 // (a folder, a pipe, a device, a socket) is refused without waiting for it. Fails with a
 // message that names the file.
-Result<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond);
+Expected<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond);
 
 // Why a file cannot be read whole, for a caller that acts on the reason: a missing settings
 // file is no fault, a prefix whose system.reg is a pipe is told so in those words.
@@ -59,7 +59,7 @@ class FileContent {
   virtual std::string_view bytes() const = 0;
 };
 
-Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path,
-                                                           std::size_t limit = kRegistryFileLimit);
+Expected<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path,
+                                                             std::size_t limit = kRegistryFileLimit);
 
 }  // namespace fwx

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileError.h"
 #include "text/Cp1252.h"
 
@@ -17,10 +17,10 @@
 namespace fwx {
 namespace fs = std::filesystem;
 
-Result<TimePoint> lastModified(const fs::path& path) {
+Expected<TimePoint> lastModified(const fs::path& path) {
   std::error_code ec;
   const auto written = fs::last_write_time(path, ec);
-  if (ec) return Result<TimePoint>::failure(describeFileError("Cannot read the date of", path, ec));
+  if (ec) return readFailure("Cannot read the date of", path, ec);
   return std::chrono::time_point_cast<TimePoint::duration>(std::chrono::file_clock::to_sys(written));
 }
 

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 namespace fwx {
 
 using TimePoint = std::chrono::system_clock::time_point;
 
 // A file's last-modified time.
-Result<TimePoint> lastModified(const std::filesystem::path& path);
+Expected<TimePoint> lastModified(const std::filesystem::path& path);
 
 // The date-and-time text of a moment in local time, in the general form of the user's locale
 // (its short date, a blank, its time). Every date the utility shows uses this one form.

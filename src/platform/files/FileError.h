@@ -7,6 +7,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "platform/Expected.h"
+
 // The messages of failed file operations. Each names the file, so the user knows which one.
 namespace fwx {
 
@@ -14,6 +16,12 @@ namespace fwx {
 std::string describeFileError(std::string_view what, const std::filesystem::path& path,
                               const std::error_code& error);
 std::string describeFileError(std::string_view what, const std::filesystem::path& path, std::string_view reason);
+
+// The kind of a failed read or look at a file, from the system's reason: nothing there, a folder
+// where a file belongs, or a refusal.
+FailureKind readFailureKind(const std::error_code& error);
+// A failed read of `path`: describeFileError's message, of the kind the reason stands for.
+Unexpected readFailure(std::string_view what, const std::filesystem::path& path, const std::error_code& error);
 
 // The message for a file over its limit: the file, its size and the limit.
 std::string describeOversizedFile(const std::filesystem::path& path, std::uintmax_t size, std::size_t limit);

@@ -20,7 +20,7 @@ fs::path hostName(std::string_view windowsPath) {
 
 }  // namespace
 
-Result<fs::path> hostPathSpelledAs(const Machine& machine, std::string_view windowsPath) {
+Expected<fs::path> hostPathSpelledAs(const Machine& machine, std::string_view windowsPath) {
   auto resolved = hostPathOf(machine, windowsPath);
   if (!resolved) return resolved;
   return resolved->parent_path() / hostName(windowsPath);
@@ -51,26 +51,26 @@ Status removeOtherSpellings(const fs::path& file) {
 #endif
 }
 
-Result<fs::path> replaceFile(const Machine& machine, std::string_view windowsPath, std::string_view bytes,
-                             Durability durability) {
+Expected<fs::path> replaceFile(const Machine& machine, std::string_view windowsPath, std::string_view bytes,
+                               Durability durability) {
   auto target = hostPathSpelledAs(machine, windowsPath);
   if (!target) return target;
   // Written first, the old spellings removed after: a failed write leaves the old file as it was.
   if (auto written = writeFileAtomically(*target, bytes, durability); !written) {
-    return Result<fs::path>::failure(written.error());
+    return failure(written.error());
   }
-  if (auto removed = removeOtherSpellings(*target); !removed) return Result<fs::path>::failure(removed.error());
+  if (auto removed = removeOtherSpellings(*target); !removed) return failure(removed.error());
   return target;
 }
 
-Result<fs::path> replaceTextFile(const Machine& machine, std::string_view windowsPath, const Lines& lines,
-                                 Durability durability) {
+Expected<fs::path> replaceTextFile(const Machine& machine, std::string_view windowsPath, const Lines& lines,
+                                   Durability durability) {
   return replaceFile(machine, windowsPath, joinLines(lines), durability);
 }
 
 Status removeFileInAnySpelling(const Machine& machine, std::string_view windowsPath) {
   auto target = hostPathSpelledAs(machine, windowsPath);
-  if (!target) return Status::failure(target.error());
+  if (!target) return failure(target.error());
   if (auto removed = removeFileIfPresent(*target); !removed) return removed;
   return removeOtherSpellings(*target);
 }

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/Machine.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/TextFile.h"
 
 // The utility's own files under one spelling. Windows names ignore letter case, so a prefix
@@ -15,7 +15,7 @@ namespace fwx {
 
 // The host path a file is written to: its folders as they are found (ignoring case), its
 // name as `windowsPath` spells it.
-Result<std::filesystem::path> hostPathSpelledAs(const Machine& machine, std::string_view windowsPath);
+Expected<std::filesystem::path> hostPathSpelledAs(const Machine& machine, std::string_view windowsPath);
 
 // Deletes every file of `file`'s folder whose name is `file`'s in another letter case; `file`
 // itself stays.
@@ -23,10 +23,10 @@ Status removeOtherSpellings(const std::filesystem::path& file);
 
 // Writes the file whole (writeFileAtomically) under the spelling given, then removes every
 // other spelling of its name. Returns the host path written, the one to read it back from.
-Result<std::filesystem::path> replaceFile(const Machine& machine, std::string_view windowsPath,
-                                          std::string_view bytes, Durability durability = Durability::Synced);
-Result<std::filesystem::path> replaceTextFile(const Machine& machine, std::string_view windowsPath,
-                                              const Lines& lines, Durability durability = Durability::Synced);
+Expected<std::filesystem::path> replaceFile(const Machine& machine, std::string_view windowsPath,
+                                            std::string_view bytes, Durability durability = Durability::Synced);
+Expected<std::filesystem::path> replaceTextFile(const Machine& machine, std::string_view windowsPath,
+                                                const Lines& lines, Durability durability = Durability::Synced);
 
 // Deletes the file in every spelling of its name; fails only when one exists and stays.
 Status removeFileInAnySpelling(const Machine& machine, std::string_view windowsPath);

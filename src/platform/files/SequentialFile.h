@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 
 // A regular file read front to back in pieces, for readers that may stop early. Anything that
 // is not a regular file (a FIFO, a device, a folder) is refused without waiting on it: the
@@ -15,10 +15,10 @@ class SequentialFile {
  public:
   virtual ~SequentialFile() = default;
   // The next bytes into `buffer`; 0 at the end of the file.
-  virtual Result<std::size_t> read(char* buffer, std::size_t size) = 0;
+  virtual Expected<std::size_t> read(char* buffer, std::size_t size) = 0;
 };
 
 // Fails with a message naming the file (missing, not a regular file, no permission).
-Result<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path);
+Expected<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path);
 
 }  // namespace fwx

@@ -15,17 +15,17 @@
 namespace fwx {
 namespace fs = std::filesystem;
 
-Result<std::string> readFileBytes(const fs::path& path, std::size_t limit) {
+Expected<std::string> readFileBytes(const fs::path& path, std::size_t limit) {
   return readRegularFile(path, limit, BeyondLimit::Fail);
 }
 
-Result<std::string> readFileStart(const fs::path& path, std::size_t count) {
+Expected<std::string> readFileStart(const fs::path& path, std::size_t count) {
   return readRegularFile(path, count, BeyondLimit::Stop);
 }
 
-Result<Lines> readTextLines(const fs::path& path, std::size_t limit) {
+Expected<Lines> readTextLines(const fs::path& path, std::size_t limit) {
   auto bytes = readFileBytes(path, limit);
-  if (!bytes) return Result<Lines>::failure(bytes.error());
+  if (!bytes) return failure(bytes.error());
   return splitLines(*bytes);
 }
 
@@ -44,13 +44,13 @@ void setWriteFaultForTesting(std::optional<WriteStep> step, std::error_code erro
   if (step) injectedWriteFault.emplace(*step, error);
 }
 
-Result<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes) {
+Expected<std::string> readFirstLine(const fs::path& path, std::size_t maxLineBytes) {
   auto bytes = readFileStart(path, maxLineBytes + 1);
   if (!bytes) return bytes;
   const std::size_t end = bytes->find_first_of("\r\n");
   if (end == std::string::npos && bytes->size() > maxLineBytes) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::make_error_code(std::errc::value_too_large)));
+    return failure(FailureKind::TooLarge,
+                   describeFileError("Cannot read", path, std::make_error_code(std::errc::value_too_large)));
   }
   bytes->resize(std::min(end, bytes->size()));
   return bytes;
@@ -94,7 +94,7 @@ Status writeFileAtomically(const fs::path& path, std::string_view bytes, Durabil
     std::error_code ignored;
     fs::remove(temporary, ignored);
   }
-  return Status::failure(describeFileError("Cannot write", path, error));
+  return failure(FailureKind::Unwritable, describeFileError("Cannot write", path, error));
 }
 
 Status writeTextLines(const fs::path& path, const Lines& lines, Durability durability) {
@@ -109,7 +109,7 @@ Status removeFileIfPresent(const fs::path& path) {
   // is removed all the same.
   std::error_code probe;
   if (fs::symlink_status(path, probe).type() == fs::file_type::not_found) return {};
-  return Status::failure(describeFileError("Cannot delete", path, ec));
+  return failure(FailureKind::Unwritable, describeFileError("Cannot delete", path, ec));
 }
 
 }  // namespace fwx

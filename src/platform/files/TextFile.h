@@ -7,7 +7,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 #include "text/Lines.h"
 
@@ -16,14 +16,14 @@ namespace fwx {
 
 // The whole file; a file longer than `limit` is an error naming it, its size and the limit.
 // Only a regular file is read (see FileContent.h).
-Result<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
+Expected<std::string> readFileBytes(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
 // The first `count` bytes of a file (fewer when it is shorter).
-Result<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
-Result<Lines> readTextLines(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
+Expected<std::string> readFileStart(const std::filesystem::path& path, std::size_t count);
+Expected<Lines> readTextLines(const std::filesystem::path& path, std::size_t limit = kTextFileLimit);
 // The first line of a file (empty for an empty file), reading no more of the file than that.
 // A first line longer than `maxLineBytes` is an error: a settings file of one short line that
 // grew to megabytes is not read whole.
-Result<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLineBytes);
+Expected<std::string> readFirstLine(const std::filesystem::path& path, std::size_t maxLineBytes);
 
 // How far a write goes before it returns. The files a player keeps (his course list, his name,
 // his colour) are brought to the disk. A work file that every inventory rebuilds from the

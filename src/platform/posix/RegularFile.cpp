@@ -9,7 +9,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileError.h"
 
@@ -62,29 +62,27 @@ class ReadContent : public FileContent {
   ByteBuffer bytes_;
 };
 
-template <class Buffer>
-Result<Buffer> failure(const std::filesystem::path& path, int error) {
-  return Result<Buffer>::failure(
-      describeFileError("Cannot read", path, std::error_code(error, std::generic_category())));
+Unexpected systemFailure(const std::filesystem::path& path, int error) {
+  return readFailure("Cannot read", path, std::error_code(error, std::generic_category()));
 }
 
 template <class Buffer>
-Result<Buffer> readFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond) {
+Expected<Buffer> readFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond) {
   // Opening a pipe for reading would wait for a writer, and a terminal could become ours: the
   // file is opened without waiting and then checked, so nothing put in its place between a
   // check and the open can block the program.
   const Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.get() < 0) return failure<Buffer>(path, errno);
+  if (file.get() < 0) return systemFailure(path, errno);
   struct stat opened {};
-  if (fstat(file.get(), &opened) != 0) return failure<Buffer>(path, errno);
-  if (S_ISDIR(opened.st_mode)) return failure<Buffer>(path, EISDIR);
+  if (fstat(file.get(), &opened) != 0) return systemFailure(path, errno);
+  if (S_ISDIR(opened.st_mode)) return systemFailure(path, EISDIR);
   if (!S_ISREG(opened.st_mode)) {
-    return Result<Buffer>::failure(
-        describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
+    return failure(FailureKind::NotRegular,
+                   describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
   }
   const auto size = static_cast<std::uintmax_t>(opened.st_size);
   if (beyond == BeyondLimit::Fail && size > limit) {
-    return Result<Buffer>::failure(describeOversizedFile(path, size, limit));
+    return failure(FailureKind::TooLarge, describeOversizedFile(path, size, limit));
   }
 
   // Read into memory, never mapped: a mapped file that another program cuts short takes the
@@ -102,13 +100,13 @@ Result<Buffer> readFile(const std::filesystem::path& path, std::size_t limit, Be
     if (got == 0) break;
     if (got < 0) {
       if (errno == EINTR) continue;
-      return failure<Buffer>(path, errno);
+      return systemFailure(path, errno);
     }
     have += static_cast<std::size_t>(got);
   }
   bytes.resize(have);
   if (beyond == BeyondLimit::Fail && have > limit) {
-    return Result<Buffer>::failure(describeOversizedFile(path, std::max<std::uintmax_t>(size, have), limit));
+    return failure(FailureKind::TooLarge, describeOversizedFile(path, std::max<std::uintmax_t>(size, have), limit));
   }
   return bytes;
 }
@@ -143,13 +141,13 @@ FileCheck checkRegularFile(const std::filesystem::path& path, std::size_t limit)
   return check;
 }
 
-Result<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond) {
+Expected<std::string> readRegularFile(const std::filesystem::path& path, std::size_t limit, BeyondLimit beyond) {
   return readFile<std::string>(path, limit, beyond);
 }
 
-Result<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path, std::size_t limit) {
+Expected<std::shared_ptr<const FileContent>> loadFileContent(const std::filesystem::path& path, std::size_t limit) {
   auto bytes = readFile<ByteBuffer>(path, limit, BeyondLimit::Fail);
-  if (!bytes) return Result<std::shared_ptr<const FileContent>>::failure(bytes.error());
+  if (!bytes) return failure(bytes.error());
   return std::shared_ptr<const FileContent>(std::make_shared<ReadContent>(std::move(*bytes)));
 }
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileError.h"
 
 namespace fwx {
@@ -20,33 +20,32 @@ class DescriptorFile : public SequentialFile {
   DescriptorFile(const DescriptorFile&) = delete;
   DescriptorFile& operator=(const DescriptorFile&) = delete;
 
-  Result<std::size_t> read(char* buffer, std::size_t size) override {
+  Expected<std::size_t> read(char* buffer, std::size_t size) override {
     for (;;) {
       const ssize_t got = ::read(fd_, buffer, size);
       if (got >= 0) return static_cast<std::size_t>(got);
-      if (errno != EINTR) return failure(errno);
+      if (errno != EINTR) return readError(errno);
     }
   }
 
  private:
-  Result<std::size_t> failure(int error) const {
-    return Result<std::size_t>::failure(
-        describeFileError("Cannot read", path_, std::error_code(error, std::generic_category())));
+  Unexpected readError(int error) const {
+    return readFailure("Cannot read", path_, std::error_code(error, std::generic_category()));
   }
 
   int fd_;
   std::filesystem::path path_;
 };
 
-using Opened = Result<std::unique_ptr<SequentialFile>>;
+using Opened = Expected<std::unique_ptr<SequentialFile>>;
 
 // The descriptor of a regular file, opened without waiting on anything else, or an error.
-Result<int> openRegular(const std::filesystem::path& path, struct stat& opened) {
+Expected<int> openRegular(const std::filesystem::path& path, struct stat& opened) {
   // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
   // what was opened is then checked, which no rename between a check and the open can fool.
   const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   const auto error = [&path](int code) {
-    return Result<int>::failure(describeFileError("Cannot read", path, std::error_code(code, std::generic_category())));
+    return readFailure("Cannot read", path, std::error_code(code, std::generic_category()));
   };
   if (fd < 0) return error(errno);
   if (fstat(fd, &opened) != 0) {
@@ -68,7 +67,7 @@ Result<int> openRegular(const std::filesystem::path& path, struct stat& opened) 
 Opened openRegularFile(const std::filesystem::path& path) {
   struct stat opened {};
   const auto fd = openRegular(path, opened);
-  if (!fd) return Opened::failure(fd.error());
+  if (!fd) return failure(fd.error());
 #ifdef POSIX_FADV_SEQUENTIAL
   posix_fadvise(*fd, 0, 0, POSIX_FADV_SEQUENTIAL);
 #endif

@@ -91,9 +91,9 @@ bool startsWithVersionLine(std::string_view text) {
 
 }  // namespace
 
-Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
+Expected<KeyPresence> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
   std::vector<Units> candidates = storedKeyCandidates(keyAsTyped);
-  if (candidates.empty()) return false;
+  if (candidates.empty()) return KeyPresence::Absent;
   const KeyLineFinder finder(std::move(candidates));
 
   // Complete lines are searched piece by piece, read rather than mapped (a file cut short
@@ -109,7 +109,7 @@ Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
   while (!ended) {
     if (filled == buffer.size()) {
       // One line fills the buffer. Only a key line is worth keeping whole; any other is skipped.
-      if (!checkedVersion) return false;
+      if (!checkedVersion) return KeyPresence::Absent;
       std::size_t first = 0;
       while (first < filled && isBlank(buffer[first])) ++first;
       const bool keyLine = !insideLongLine && (first == filled || buffer[first] == '[');
@@ -122,7 +122,7 @@ Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
       }
     }
     const auto got = file.read(buffer.data() + filled, buffer.size() - filled);
-    if (!got) return Result<bool>::failure(got.error());
+    if (!got) return failure(got.error());
     ended = *got == 0;
     filled += *got;
 
@@ -141,16 +141,16 @@ Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped) {
       insideLongLine = false;
     }
     if (!checkedVersion) {
-      if (!startsWithVersionLine(text)) return false;
+      if (!startsWithVersionLine(text)) return KeyPresence::Absent;
       checkedVersion = true;
     }
-    if (finder.findIn(text, at)) return true;
+    if (finder.findIn(text, at)) return KeyPresence::Present;
     const std::size_t rest = filled - std::min(filled, complete + 1);
     std::memmove(buffer.data(), data + filled - rest, rest);
     filled = rest;
     searchFrom = rest;
   }
-  return false;
+  return KeyPresence::Absent;
 }
 
 }  // namespace fwx

@@ -2,7 +2,8 @@
 
 #include <string_view>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
+#include "platform/registry/KeyPresence.h"
 
 // A quick look into Wine's registry file for one key, without reading the whole hive.
 namespace fwx {
@@ -13,6 +14,6 @@ class SequentialFile;
 // registry view (a key line at or below it, names compared as RegistryHive::exportKey does).
 // Reads only as far as the first such key line, so a large hive that has the key near its
 // start costs little. A text that is not a Wine registry holds no key.
-Result<bool> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped);
+Expected<KeyPresence> hiveFileHasKey(SequentialFile& file, std::string_view keyAsTyped);
 
 }  // namespace fwx

@@ -6,7 +6,7 @@
 #include <string>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileError.h"
 
@@ -54,26 +54,24 @@ FileCheck checkRegularFile(const fs::path& path, std::size_t limit) {
   return check;
 }
 
-Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
+Expected<std::string> readRegularFile(const fs::path& path, std::size_t limit, BeyondLimit beyond) {
   std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
-  if (ec) return Result<std::string>::failure(describeFileError("Cannot read", path, ec));
+  if (ec) return readFailure("Cannot read", path, ec);
   if (status.type() == fs::file_type::directory) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::make_error_code(std::errc::is_a_directory)));
+    return readFailure("Cannot read", path, std::make_error_code(std::errc::is_a_directory));
   }
   if (status.type() != fs::file_type::regular) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
+    return failure(FailureKind::NotRegular,
+                   describeFileError("Cannot read", path, "it is not a file but a pipe, a device or a socket"));
   }
   const std::uintmax_t size = fs::file_size(path, ec);
   if (!ec && beyond == BeyondLimit::Fail && size > limit) {
-    return Result<std::string>::failure(describeOversizedFile(path, size, limit));
+    return failure(FailureKind::TooLarge, describeOversizedFile(path, size, limit));
   }
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::error_code(errno, std::generic_category())));
+    return readFailure("Cannot read", path, std::error_code(errno, std::generic_category()));
   }
   const std::size_t most = beyond == BeyondLimit::Fail ? limit + 1 : limit;
   std::string bytes;
@@ -91,19 +89,18 @@ Result<std::string> readRegularFile(const fs::path& path, std::size_t limit, Bey
     if (!in) break;
   }
   if (in.bad()) {
-    return Result<std::string>::failure(
-        describeFileError("Cannot read", path, std::make_error_code(std::errc::io_error)));
+    return readFailure("Cannot read", path, std::make_error_code(std::errc::io_error));
   }
   if (beyond == BeyondLimit::Fail && bytes.size() > limit) {
     const std::uintmax_t seen = std::max<std::uintmax_t>(ec ? 0 : size, bytes.size());
-    return Result<std::string>::failure(describeOversizedFile(path, seen, limit));
+    return failure(FailureKind::TooLarge, describeOversizedFile(path, seen, limit));
   }
   return bytes;
 }
 
-Result<std::shared_ptr<const FileContent>> loadFileContent(const fs::path& path, std::size_t limit) {
+Expected<std::shared_ptr<const FileContent>> loadFileContent(const fs::path& path, std::size_t limit) {
   auto bytes = readRegularFile(path, limit, BeyondLimit::Fail);
-  if (!bytes) return Result<std::shared_ptr<const FileContent>>::failure(bytes.error());
+  if (!bytes) return failure(bytes.error());
   return std::shared_ptr<const FileContent>(std::make_shared<CopiedContent>(std::move(*bytes)));
 }
 

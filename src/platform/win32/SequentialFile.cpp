@@ -3,7 +3,7 @@
 #include <fstream>
 #include <system_error>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/files/FileError.h"
 
 namespace fwx {
@@ -14,11 +14,10 @@ class StreamFile : public SequentialFile {
   explicit StreamFile(const std::filesystem::path& path) : stream_(path, std::ios::binary), path_(path) {}
   bool isOpen() const { return stream_.is_open(); }
 
-  Result<std::size_t> read(char* buffer, std::size_t size) override {
+  Expected<std::size_t> read(char* buffer, std::size_t size) override {
     stream_.read(buffer, static_cast<std::streamsize>(size));
     if (stream_.bad()) {
-      return Result<std::size_t>::failure(
-          describeFileError("Cannot read", path_, std::make_error_code(std::errc::io_error)));
+      return readFailure("Cannot read", path_, std::make_error_code(std::errc::io_error));
     }
     return static_cast<std::size_t>(stream_.gcount());
   }
@@ -31,16 +30,14 @@ class StreamFile : public SequentialFile {
 }  // namespace
 
 // Windows has no FIFOs in the file system; a folder or a device name is refused before opening.
-Result<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path) {
-  using Opened = Result<std::unique_ptr<SequentialFile>>;
+Expected<std::unique_ptr<SequentialFile>> openRegularFile(const std::filesystem::path& path) {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    return Opened::failure(
-        describeFileError("Cannot read", path, ec ? ec : std::make_error_code(std::errc::invalid_argument)));
+    return readFailure("Cannot read", path, ec ? ec : std::make_error_code(std::errc::invalid_argument));
   }
   auto file = std::make_unique<StreamFile>(path);
   if (!file->isOpen()) {
-    return Opened::failure(describeFileError("Cannot read", path, std::make_error_code(std::errc::permission_denied)));
+    return readFailure("Cannot read", path, std::make_error_code(std::errc::permission_denied));
   }
   return std::unique_ptr<SequentialFile>(std::move(file));
 }

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "platform/WindowsPath.h"
 #include "platform/files/FileTimes.h"
 #include "text/Cp1252.h"
@@ -76,7 +76,7 @@ std::string foldedName(std::string_view name) {
 
 char foldedDrive(char letter) { return foldCp1252NameCase(letter); }
 
-using ReadKey = Result<RegistryKeyTree>;
+using ReadKey = Expected<RegistryKeyTree>;
 
 // The values of an open key in stored order.
 LONG readValues(HKEY key, std::vector<RegistryValue>& values) {
@@ -126,18 +126,20 @@ ReadKey readTree(HKEY key, std::u16string name, const std::string& path) {
   RegistryKeyTree tree;
   tree.name = std::move(name);
   if (const LONG status = readValues(key, tree.values); status != ERROR_SUCCESS) {
-    return ReadKey::failure(registryError("Cannot read the values of", path, status));
+    return failure(FailureKind::Unreadable, registryError("Cannot read the values of", path, status));
   }
   std::vector<std::u16string> names;
   if (const LONG status = readSubkeyNames(key, names); status != ERROR_SUCCESS) {
-    return ReadKey::failure(registryError("Cannot list the sub-keys of", path, status));
+    return failure(FailureKind::Unreadable, registryError("Cannot list the sub-keys of", path, status));
   }
   for (auto& subkeyName : names) {
     const std::string subkeyPath = path + "\\" + registryTextToAnsi(subkeyName);
     OpenKey subkey;
     const LONG status = subkey.open(key, wideOf(subkeyName));
     if (status == ERROR_FILE_NOT_FOUND) continue;  // deleted since it was listed
-    if (status != ERROR_SUCCESS) return ReadKey::failure(registryError("Cannot open", subkeyPath, status));
+    if (status != ERROR_SUCCESS) {
+      return failure(FailureKind::Unreadable, registryError("Cannot open", subkeyPath, status));
+    }
     ReadKey read = readTree(subkey.get(), std::move(subkeyName), subkeyPath);
     if (!read) return read;
     tree.subkeys.push_back(std::move(*read));
@@ -147,8 +149,7 @@ ReadKey readTree(HKEY key, std::u16string name, const std::string& path) {
 
 }  // namespace
 
-Result<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view key) {
-  using Read = Result<std::optional<RegistryKeyTree>>;
+Expected<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view key) {
   if (key.size() < kMachineRoot.size()) return std::optional<RegistryKeyTree>();
   for (std::size_t i = 0; i < kMachineRoot.size(); ++i) {
     if (foldRegistryUnit(static_cast<unsigned char>(key[i])) != foldRegistryUnit(kMachineRoot[i])) {
@@ -169,9 +170,9 @@ Result<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view k
   OpenKey opened;
   const LONG status = opened.open(HKEY_LOCAL_MACHINE, subkey);
   if (status == ERROR_FILE_NOT_FOUND) return std::optional<RegistryKeyTree>();
-  if (status != ERROR_SUCCESS) return Read::failure(registryError("Cannot open", path, status));
+  if (status != ERROR_SUCCESS) return failure(FailureKind::Unreadable, registryError("Cannot open", path, status));
   ReadKey tree = readTree(opened.get(), {}, path);
-  if (!tree) return Read::failure(tree.error());
+  if (!tree) return failure(tree.error());
   return std::optional<RegistryKeyTree>(std::move(*tree));
 }
 
@@ -222,9 +223,9 @@ fs::path runningProgramFolder() {
   }
 }
 
-Result<std::optional<std::string>> Win32Machine::registryKeyExport(std::string_view key) {
+Expected<std::optional<std::string>> Win32Machine::registryKeyExport(std::string_view key) {
   const auto tree = readMachineRegistryKey(key);
-  if (!tree) return Result<std::optional<std::string>>::failure(tree.error());
+  if (!tree) return failure(tree.error());
   if (!*tree) return std::optional<std::string>{};
   return std::optional<std::string>{registryExportText(key, **tree)};
 }

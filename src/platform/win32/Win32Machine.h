@@ -29,7 +29,7 @@ class Win32Machine : public Machine {
   void placeFolder(std::string_view windowsFolder, std::filesystem::path hostFolder);
 
   // Reads HKEY_LOCAL_MACHINE in the 32-bit view, where the 32-bit game wrote its keys.
-  Result<std::optional<std::string>> registryKeyExport(std::string_view key) override;
+  Expected<std::optional<std::string>> registryKeyExport(std::string_view key) override;
 
  private:
   struct PlacedFolder {
@@ -49,6 +49,6 @@ std::filesystem::path runningProgramFolder();
 // The key's sub-keys and values as the 32-bit view of the registry holds them; nothing when
 // the key does not exist, an error when it cannot be read. `key` is as typed:
 // "HKEY_LOCAL_MACHINE\SOFTWARE\..." (Windows-1252, case-insensitive root).
-Result<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view key);
+Expected<std::optional<RegistryKeyTree>> readMachineRegistryKey(std::string_view key);
 
 }  // namespace fwx

@@ -28,7 +28,7 @@ bool acceptPickedFolder(const QString& folder, Messages& messages, PrefixChoice&
   if (folder.isEmpty()) return false;
   const std::filesystem::path root = localFilePath(folder);
   if (const Status checked = checkWinePrefix(root); !checked) {
-    messages.show(utf8ToCp1252(checked.error()));
+    messages.show(utf8ToCp1252(checked.error().message));
     return false;
   }
   choice = {root, QStringLiteral("chosen folder")};

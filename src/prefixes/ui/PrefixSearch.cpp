@@ -11,8 +11,8 @@ PrefixSearchResult searchForGame(const std::filesystem::path& home, const std::o
   PrefixSearchResult result;
   if (asked) {
     const auto hasGame = prefixHasGame(*asked);
-    result.askedHasGame = hasGame && *hasGame;
-    if (!hasGame) result.askedReadError = hasGame.error();
+    result.askedHasGame = hasGame && *hasGame == GamePresence::Installed;
+    if (!hasGame) result.askedReadError = hasGame.error().message;
     if (*result.askedHasGame) return result;
   }
   GamePrefixScan scan = scanForGamePrefixes(home);

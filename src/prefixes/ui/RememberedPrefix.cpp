@@ -12,22 +12,23 @@ RememberedPrefix::RememberedPrefix(std::filesystem::path settingsFile, Messages&
     : file_(std::move(settingsFile)), messages_(messages) {}
 
 std::optional<PrefixChoice> RememberedPrefix::load() {
-  SettingsRead read = readSettingsFile(file_);
-  if (!read.problem.empty()) tellOnce(read.problem);
-  if (!read.prefix) return std::nullopt;
-  return PrefixChoice{read.prefix->root, QString::fromStdString(read.prefix->launcher)};
+  const auto read = readSettingsFile(file_);
+  if (!read) tellOnce(read.error().message);
+  if (!read || !*read) return std::nullopt;
+  const StoredPrefix& prefix = **read;
+  return PrefixChoice{prefix.root, QString::fromStdString(prefix.launcher)};
 }
 
 void RememberedPrefix::save(const PrefixChoice& prefix) {
   if (const Status written = writeSettingsFile(file_, StoredPrefix{prefix.root, prefix.origin.toStdString()}); !written) {
-    tellOnce(written.error());
+    tellOnce(written.error().message);
   }
 }
 
 void RememberedPrefix::forget(const std::filesystem::path& root) {
-  const SettingsRead read = readSettingsFile(file_);
-  if (!read.prefix || read.prefix->root != root) return;
-  if (const Status written = writeSettingsFile(file_, std::nullopt); !written) tellOnce(written.error());
+  const auto read = readSettingsFile(file_);
+  if (!read || !*read || (*read)->root != root) return;
+  if (const Status written = writeSettingsFile(file_, std::nullopt); !written) tellOnce(written.error().message);
 }
 
 void RememberedPrefix::tellOnce(const std::string& problem) {

@@ -78,13 +78,15 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
     if (ec) absolute = given;
     absolute = absolute.lexically_normal();
     if (!absolute.has_filename() && absolute != absolute.root_path()) absolute = absolute.parent_path();  // "dir/"
-    if (const Status checked = checkWinePrefix(absolute); !checked) return refuse({}, checked.error());
+    if (const Status checked = checkWinePrefix(absolute); !checked) return refuse({}, checked.error().message);
     request.prefix = absolute;
     request.prefixOrigin = QStringLiteral("--prefix");
   } else if (winePrefix != nullptr && *winePrefix != '\0' && !request.choosePrefix) {
     // As Wine takes it: trailing slashes dropped, and only an absolute path.
     const std::filesystem::path named = WinePrefix::defaultLocation(winePrefix, nullptr);
-    if (const Status checked = checkWinePrefix(named); !checked) return refuse(QStringLiteral("$WINEPREFIX: "), checked.error());
+    if (const Status checked = checkWinePrefix(named); !checked) {
+      return refuse(QStringLiteral("$WINEPREFIX: "), checked.error().message);
+    }
     request.prefix = named;
     request.prefixOrigin = QStringLiteral("$WINEPREFIX");
   }

@@ -125,7 +125,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   opened_ = std::move(opening);
   if (const Status started = opened_->windows->start(); !started) {
     opened_.reset();
-    cannotOpen(prefix, started.error(), true);
+    cannotOpen(prefix, started.error().message, true);
     return;
   }
   named_.reset();

@@ -100,8 +100,8 @@ void ProgramWindows::connectMainWindow() {
 Status ProgramWindows::start() {
   auto decision = runStartup(session_.machine, session_.workspace);
   if (!decision) {
-    session_.messages.show(decision.error());
-    return Status::failure(decision.error());
+    session_.messages.show(decision.error().message);
+    return failure(decision.error());
   }
   if (decision->needsNamePrompt()) {
     namePrompt_->show();
@@ -200,7 +200,7 @@ WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std
   }
   auto lacks = readWhoLacksWhat(session_.machine, session_.workspace, players);
   if (!lacks) {
-    session_.messages.show(lacks.error());
+    session_.messages.show(lacks.error().message);
     return nullptr;
   }
   whoLacksWhatWindow_ = opened(new WhoLacksWhatWindow(session_, std::move(*lacks)), *mainWindow_, readTextColour());

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "courses/DateChangeRequest.h"
-#include "platform/Result.h"
+#include "platform/Expected.h"
 #include "exchange/ui/ListExchange.h"
 
 namespace fwx {

@@ -52,7 +52,7 @@ void NamePrompt::onOkClicked() {
     return;
   }
   if (auto written = writePlayerName(session_.machine, session_.workspace, name); !written) {
-    session_.messages.show(written.error());
+    session_.messages.show(written.error().message);
     return;
   }
   Q_EMIT nameAccepted();
