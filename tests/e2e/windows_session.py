@@ -81,17 +81,34 @@ class Screen:
         for character in text:
             press(self.display, [keysym_of(character)])
 
-    def copied_text(self, copy_keys):
-        """Presses `copy_keys` and returns the text they put on the clipboard: the text of the
-        clipboard's next owner, which Wine announces each time the program copies (an
-        announcement older than the key presses is a copy before them)."""
-        pressed = self.server_time()
-        self.keys(*copy_keys)
+    def copied_text(self, move_keys, copy_keys):
+        """Presses `move_keys`, then `copy_keys`, and returns the text the copy put on the
+        clipboard: the text of the clipboard's next owner, which Wine announces each time the
+        program copies (an announcement older than the key presses is a copy before them).
+        When the clipboard gives no text, the copy keys are pressed again, as a person whose
+        paste came out empty would copy again: on a loaded machine Wine now and then announces
+        a copy whose text it then cannot hand over."""
+        self.keys(*move_keys)
         deadline = time.time() + DEADLINE
+        attempts = 3
+        for attempt in range(1, attempts + 1):
+            pressed = self.server_time()
+            self.keys(*copy_keys)
+            attempt_deadline = min(deadline, time.time() + DEADLINE / attempts)
+            text = self.text_copied_since(pressed, attempt_deadline)
+            if text is not None:
+                return text
+            print(f"{' '.join(copy_keys)} gave no text on the clipboard (attempt {attempt} of {attempts})",
+                  file=sys.stderr)
+        raise Failure(f"{' '.join(move_keys + copy_keys)} put no text on the clipboard within {DEADLINE} s")
+
+    def text_copied_since(self, pressed, deadline):
+        """The clipboard's text once a new owner took it at or after the server time `pressed`;
+        None when none did, or it gave no text, by `deadline`."""
         while True:
             event = self.next_event(deadline)
             if event is None:
-                raise Failure(f"{' '.join(copy_keys)} put nothing on the clipboard within {DEADLINE} s")
+                return None
             if ((event.type, getattr(event, "sub_code", None)) == self.owner_changed and event.owner.id != X.NONE
                     and event.timestamp >= pressed):
                 return self.clipboard_text(deadline)
@@ -116,17 +133,24 @@ class Screen:
         return None
 
     def clipboard_text(self, deadline):
+        """The clipboard's text as UTF-8, asked for until `deadline`; None when it gave none."""
         while time.time() < deadline:
             self.window.convert_selection(self.clipboard, self.utf8, self.property, X.CurrentTime)
             self.display.flush()
             event = self.next_event(deadline)
             while event is not None and event.type != X.SelectionNotify:
                 event = self.next_event(deadline)
-            if event is None or event.property == X.NONE:
-                continue  # the owner has no text yet: ask again
-            value = self.window.get_full_property(self.property, X.AnyPropertyType).value
+            if event is None:
+                return None
+            if event.property == X.NONE:
+                time.sleep(0.1)  # the owner has no text yet: ask again shortly
+                continue
+            copied = self.window.get_full_property(self.property, X.AnyPropertyType)
+            if copied is None:
+                continue  # the owner said it answered but left nothing: ask again
+            value = copied.value
             return value.decode("utf-8") if isinstance(value, bytes) else str(value)
-        raise Failure("the clipboard gave no text")
+        return None
 
     def picture(self, window):
         geometry = window.get_geometry()
@@ -189,9 +213,9 @@ class Failure(Exception):
 def read_list(screen, first_keys):
     """The rows of the list that `first_keys` give the keyboard to, from the first on: each
     row made current and copied, until Down no longer moves to another row."""
-    rows = [screen.copied_text(list(first_keys) + ["Home", "Control_L+c"])]
+    rows = [screen.copied_text(list(first_keys) + ["Home"], ["Control_L+c"])]
     while True:
-        row = screen.copied_text(["Down", "Control_L+c"])
+        row = screen.copied_text(["Down"], ["Control_L+c"])
         # Down on the last row stays there: the same text twice in a row ends the list (the
         # lists the program shows hold no row twice in a row).
         if row == rows[-1]:
