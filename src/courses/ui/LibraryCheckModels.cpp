@@ -82,7 +82,7 @@ QVariant MissingLibrariesModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case LibraryColumn: return shownLibraryName(library.name);
     case CoursesColumn: return static_cast<qulonglong>(library.courses);
-    case HintColumn: return toQt(installedAsHint(library.installedAs));
+    case HintColumn: return toQt(installedAsHint(library.name, library.installedAs));
     default: return {};
   }
 }
