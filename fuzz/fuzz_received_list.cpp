@@ -70,10 +70,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       FWX_FUZZ_CHECK(why && startsWith(*why, "it is UTF-16 text"));
       break;
     case Fault::Nul:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it holds a NUL byte"));
+      FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte "));
       break;
     case Fault::Control:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it holds the control byte 0x"));
+      FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte "));
       break;
     case Fault::LongLine:
       FWX_FUZZ_CHECK(why && startsWith(*why, "it holds a line of more than 4,096 bytes"));

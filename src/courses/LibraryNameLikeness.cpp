@@ -62,10 +62,14 @@ Lines AlikeLibraries::alikeTo(const std::string& name) const {
   return alike;
 }
 
-std::string installedAsHint(const Lines& alike) {
-  std::string hint;
-  for (const auto& name : alike) hint += (hint.empty() ? "installed as " : " or ") + name;
-  return hint;
+std::string installedAsHint(const std::string& missing, const Lines& alike) {
+  if (alike.empty()) return {};
+  std::string names;
+  for (const auto& name : alike) names += (names.empty() ? "\"" : " or \"") + name + "\"";
+  return "the game will not find it: it is installed as " + names +
+         ", but the game takes a library only by the exact name the course asks for, \"" + missing +
+         "\". Install the library under that name (the version the course was made with), or ask the "
+         "course's maker which one it needs.";
 }
 
 }  // namespace fwx

@@ -34,7 +34,9 @@ class AlikeLibraries {
   std::unordered_map<std::string, Lines> byLooseName_;
 };
 
-// "installed as buildings", "installed as Buildings or BUILDINGS"; empty for none.
-std::string installedAsHint(const Lines& alike);
+// What a missing library installed under another spelling means for the player and what to do,
+// in his words: the game takes a library only by the exact name the course asks for, so it will
+// not find "Buildings" installed as "buildings". Empty when none is alike.
+std::string installedAsHint(const std::string& missing, const Lines& alike);
 
 }  // namespace fwx

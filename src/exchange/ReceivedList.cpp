@@ -1,22 +1,10 @@
 #include "exchange/ReceivedList.h"
 
-#include <cstdio>
-
 #include "session/Settings.h"
 #include "session/Workspace.h"
 #include "text/Cp1252.h"
 
 namespace fwx {
-
-namespace {
-
-std::string byteText(unsigned char byte) {
-  char text[8];
-  std::snprintf(text, sizeof text, "0x%02X", byte);
-  return text;
-}
-
-}  // namespace
 
 std::optional<std::string> playerOfListFileName(std::string_view fileName) {
   if (fileName.size() <= kCourseListSuffix.size()) return std::nullopt;
@@ -47,15 +35,17 @@ std::optional<std::string> whyNotACourseList(std::string_view bytes) {
     return "it is UTF-16 text (Notepad's \"Unicode\"), not the 8-bit text of a course list";
   }
   std::size_t lineLength = 0;
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
+  for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(bytes[at]);
     if (byte == '\r' || byte == '\n') {
       lineLength = 0;
       continue;
     }
-    if (byte == 0) return std::string("it holds a NUL byte, so it is not text of course lines");
+    // A NUL or another control byte (tab aside) is no part of any text a player writes: a
+    // picture, a program or a word processor's file. The place is counted from 1, as a player
+    // counts, so a hex viewer finds it.
     if (byte < 0x20 && byte != '\t') {
-      return "it holds the control byte " + byteText(byte) + ", so it is not text of course lines";
+      return "it is not a text file (binary data at byte " + groupedNumber(at + 1) + ")";
     }
     if (++lineLength > kLongestCourseLine) {
       return "it holds a line of more than " + groupedNumber(kLongestCourseLine) +

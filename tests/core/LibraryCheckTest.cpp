@@ -173,7 +173,10 @@ TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
                                       [](const auto& missing) { return missing.name == "Buildings"; });
   ASSERT_NE(buildings, report.missingLibraries.end());
   EXPECT_EQ(buildings->installedAs, Lines{"buildings"});
-  EXPECT_EQ(installedAsHint(buildings->installedAs), "installed as buildings");
+  EXPECT_EQ(installedAsHint(buildings->name, buildings->installedAs),
+            "the game will not find it: it is installed as \"buildings\", but the game takes a library only by "
+            "the exact name the course asks for, \"Buildings\". Install the library under that name (the version "
+            "the course was made with), or ask the course's maker which one it needs.");
 }
 
 TEST_F(LibraryCheckOnOddCases, StopsAtTheNextCourseOnceCancelIsAsked) {
@@ -257,29 +260,37 @@ TEST(MissingLibraryRanking, NothingMissingRanksNothing) {
 struct HintCase {
   const char* missing;
   Lines installed;
-  const char* hint;
+  const char* installedAs;  // the alike names as the hint gives them; empty: no hint
 };
 
 TEST(InstalledAsHint, NamesAlikeButForCaseBlanksAndPunctuation) {
   const HintCase cases[] = {
-      {"Buildings", {"buildings"}, "installed as buildings"},
-      {"Oak Trees", {"oak trees", "OakTrees", "Oak-Trees!"}, "installed as oak trees or OakTrees or Oak-Trees!"},
+      {"Buildings", {"buildings"}, "\"buildings\""},
+      {"Oak Trees", {"oak trees", "OakTrees", "Oak-Trees!"}, "\"oak trees\" or \"OakTrees\" or \"Oak-Trees!\""},
       {"walls and fences", {"walls & fences"}, ""},                 // "and" is letters, not punctuation
       {"stairs & walkways", {"Stairs And Walkways"}, ""},
-      {"Heather_Rough.Pack", {"heather rough pack"}, "installed as heather rough pack"},
-      {"Tree's (v2)", {"TREES V2"}, "installed as TREES V2"},
-      {"Caf\xC9 Props", {"caf\xE9 props"}, "installed as caf\xE9 props"},  // accented capitals fold
-      {"\x93Quoted\x94 \x96 Lib", {"quoted lib"}, "installed as quoted lib"},
-      {"Tab\tLib\xA0X", {"tablibx"}, "installed as tablibx"},
+      {"Heather_Rough.Pack", {"heather rough pack"}, "\"heather rough pack\""},
+      {"Tree's (v2)", {"TREES V2"}, "\"TREES V2\""},
+      {"Caf\xC9 Props", {"caf\xE9 props"}, "\"caf\xE9 props\""},  // accented capitals fold
+      {"\x93Quoted\x94 \x96 Lib", {"quoted lib"}, "\"quoted lib\""},
+      {"Tab\tLib\xA0X", {"tablibx"}, "\"tablibx\""},
       {"Trees2", {"Trees"}, ""},                                    // digits count
       {"Trees", {"Trees2", "Tres"}, ""},
       {"---", {"...", "!"}, ""},                                    // nothing left: alike to none
       {"", {" "}, ""},
-      {"Lib", {"LIB", "LIB"}, "installed as LIB"},                  // each installed name once
+      {"Lib", {"LIB", "LIB"}, "\"LIB\""},                          // each installed name once
   };
   for (const auto& c : cases) {
     const AlikeLibraries alike(c.installed);
-    EXPECT_EQ(installedAsHint(alike.alikeTo(c.missing)), c.hint) << c.missing;
+    const std::string hint = installedAsHint(c.missing, alike.alikeTo(c.missing));
+    if (*c.installedAs == '\0') {
+      EXPECT_EQ(hint, "") << c.missing;
+      continue;
+    }
+    EXPECT_TRUE(hint.starts_with("the game will not find it: it is installed as " + std::string(c.installedAs) + ", "))
+        << hint;
+    EXPECT_NE(hint.find("the exact name the course asks for, \"" + std::string(c.missing) + "\""), std::string::npos)
+        << hint;
   }
 }
 

@@ -199,7 +199,7 @@ TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
                                received() / "Folder.Course.List.csv", receive("Full.Course.List.csv", atLimit)});
   ASSERT_EQ(imports.size(), 5u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
-  EXPECT_EQ(imports[0].reason, "it holds a NUL byte, so it is not text of course lines");
+  EXPECT_EQ(imports[0].reason, "it is not a text file (binary data at byte 7)");
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
   EXPECT_EQ(imports[1].reason,
             "it holds 16,777,217 bytes, more than the 16,777,216 bytes (16 MB) a course list may hold");
@@ -303,7 +303,7 @@ TEST(ImportSummary, CountsThenALinePerFile) {
       {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""},
       {"Carl.Course.List.csv", ImportOutcome::Replaced, "Carl", "", ""},
       {"list.csv", ImportOutcome::Skipped, "", "no player name was given", ""},
-      {"photo.png", ImportOutcome::Refused, "", "it holds a NUL byte, so it is not text of course lines", ""},
+      {"photo.png", ImportOutcome::Refused, "", "it is not a text file (binary data at byte 7)", ""},
       {"Gone.Course.List.csv", ImportOutcome::Refused, "", "it cannot be read", "Cannot read /x/Gone: denied"},
   };
   const Note summary = importSummary(imports);
@@ -312,7 +312,7 @@ TEST(ImportSummary, CountsThenALinePerFile) {
             "Alice.Course.List.csv: imported as the course list of Alice.\r\n"
             "Carl.Course.List.csv: replaced the stored course list of Carl.\r\n"
             "list.csv: skipped: no player name was given.\r\n"
-            "photo.png: refused: it holds a NUL byte, so it is not text of course lines.\r\n"
+            "photo.png: refused: it is not a text file (binary data at byte 7).\r\n"
             "Gone.Course.List.csv: refused: it cannot be read.");
   EXPECT_EQ(summary.detail, "Cannot read /x/Gone: denied");
 }

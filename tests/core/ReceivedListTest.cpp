@@ -72,15 +72,19 @@ TEST(ReceivedList, ACourseListIsTextOfCourseLines) {
       {"a tab", "St Aldous\t(Fantasy)\r\n", std::nullopt},
       {"the longest line", longest + "\r\n" + longest, std::nullopt},
       {"a line too long", longest + "x\r\n", "it holds a line of more than 4,096 bytes, longer than any course name"},
-      {"a NUL", std::string("Pebble\0Cove\r\n", 13), "it holds a NUL byte, so it is not text of course lines"},
+      {"a NUL", std::string("Pebble\0Cove\r\n", 13), "it is not a text file (binary data at byte 7)"},
       {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-       "it holds the control byte 0x1A, so it is not text of course lines"},
+       "it is not a text file (binary data at byte 7)"},
       {"UTF-16 with its mark", std::string("\xFF\xFEP\0e\0", 6),
        "it is UTF-16 text (Notepad's \"Unicode\"), not the 8-bit text of a course list"},
       {"UTF-16, big end first", std::string("\xFE\xFF\0P\0e", 6),
        "it is UTF-16 text (Notepad's \"Unicode\"), not the 8-bit text of a course list"},
-      {"a bell", "Pebble\aCove\r\n", "it holds the control byte 0x07, so it is not text of course lines"},
-      {"an escape", "Pebble \x1b[1mCove\r\n", "it holds the control byte 0x1B, so it is not text of course lines"},
+      {"a bell", "Pebble\aCove\r\n", "it is not a text file (binary data at byte 7)"},
+      {"an escape", "Pebble \x1b[1mCove\r\n", "it is not a text file (binary data at byte 8)"},
+      // Counted from 1 over the whole file, line ends included, with the thousands marked.
+      {"binary data further in", std::string(2000, 'x') + "\r\n" + std::string(1000, 'y') + "\x01",
+       "it is not a text file (binary data at byte 3,003)"},
+      {"binary data first", std::string("\0Pebble", 7), "it is not a text file (binary data at byte 1)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QProgressBar>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <atomic>
@@ -31,6 +33,12 @@ using test::part;
 namespace fs = std::filesystem;
 
 using Rows = std::vector<std::vector<std::string>>;
+
+// What the hint says of a missing library installed under another spelling.
+constexpr const char* kLighthouseHint =
+    "the game will not find it: it is installed as \"Lighthouse Props\", but the game takes a library only by "
+    "the exact name the course asks for, \"lighthouse props\". Install the library under that name (the "
+    "version the course was made with), or ask the course's maker which one it needs.";
 
 // The cells of a table as it shows them (UTF-8), row by row.
 Rows cells(const QTableView* table) {
@@ -142,7 +150,7 @@ TEST_F(LibraryCheckWindowTest, FromTheGameMenuToTheCourseWindowOfACourseThatLack
   };
   EXPECT_EQ(cells(courses), expectedCourses);
   const Rows expectedLibraries = {
-      {"lighthouse props", "1", "installed as Lighthouse Props"},
+      {"lighthouse props", "1", kLighthouseHint},
       {"Quarry Machinery", "1", ""},
       {"Seabird Flocks", "1", ""},
   };
@@ -182,18 +190,32 @@ TEST_F(LibraryCheckWindowTest, TablesSortByAnyColumnAndTheRankingComesBack) {
 TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
   LibraryCheckWindow& window = openFromMenu();
   const fs::path folder = gui.prefixRoot().parent_path();
+  QString title;
   QString suggested;
   fs::path answer = folder / "missing.csv";
-  window.setSaveFileChooser([&](QWidget*, const QString&, const QString& suggestion) {
+  window.setSaveFileChooser([&](QWidget*, const QString& asked, const QString& suggestion) {
+    title = asked;
     suggested = suggestion;
     return QString::fromStdString(answer.string());
   });
 
+  // The same Save... as Who Lacks What, starting in Documents; a note says where it went.
+  for (const char* save : {"saveLibrariesButton", "saveCoursesButton"}) {
+    EXPECT_EQ(part<QPushButton>(window, save)->text(), QStringLiteral("Save...")) << save;
+  }
+  EXPECT_TRUE(part<QLabel>(window, "savedNote")->text().isEmpty());
   test::click(part<QPushButton>(window, "saveLibrariesButton"));
-  EXPECT_TRUE(suggested.endsWith(QStringLiteral("Missing libraries.csv")));
+  EXPECT_EQ(title, QStringLiteral("Save the missing libraries"));
+  EXPECT_EQ(suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(QStringLiteral("Missing libraries.csv")));
+  EXPECT_EQ(part<QLabel>(window, "savedNote")->text(),
+            QStringLiteral("Saved the missing libraries to ") + QString::fromStdString(answer.string()));
   EXPECT_EQ(test::fileContent(answer),
             "Missing Library,Courses Needing It,Hint\r\n"
-            "lighthouse props,1,installed as Lighthouse Props\r\n"
+            "lighthouse props,1,\"the game will not find it: it is installed as \"\"Lighthouse Props\"\", but the game "
+            "takes a library only by the exact name the course asks for, \"\"lighthouse props\"\". Install the "
+            "library under that name (the version the course was made with), or ask the course's maker which one "
+            "it needs.\"\r\n"
             "Quarry Machinery,1,\r\n"
             "Seabird Flocks,1,\r\n");
 
@@ -206,6 +228,9 @@ TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
             "Old Quarry Course,Quarry Machinery,1,C:\\Golf3\\Courses\\oldqry.crs,\r\n"
             "Beacon Point,lighthouse props,1,C:\\Golf3\\Courses\\beacon.crs,\r\n");
   EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{});
+  EXPECT_EQ(title, QStringLiteral("Save the courses that lack libraries"));
+  EXPECT_EQ(part<QLabel>(window, "savedNote")->text(),
+            QStringLiteral("Saved the courses that lack libraries to ") + QString::fromStdString(answer.string()));
 
   // A folder that is not there: the user is told, nothing is written.
   answer = folder / "no such folder" / "courses.csv";
@@ -213,6 +238,7 @@ TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
   ASSERT_EQ(gui.messages.shown.size(), 1u);
   EXPECT_NE(gui.messages.shown[0].text.find("cannot be saved"), std::string::npos);
   EXPECT_FALSE(fs::exists(answer));
+  EXPECT_TRUE(part<QLabel>(window, "savedNote")->text().isEmpty()) << "no note of a file that was not saved";
 
   // No file chosen: nothing happens.
   gui.messages.clear();

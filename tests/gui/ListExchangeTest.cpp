@@ -149,7 +149,7 @@ TEST_F(ListExchangeTest, ImportedListsAppearInListsStoredAndOneMessageSaysWhatBe
                 "from dave.txt: imported as the course list of Dave.\r\n"
                 "BOB.course.list.csv: refused: it bears your own name, BOB, and your own course list is only ever "
                 "written from your installed courses.\r\n"
-                "photo.png: refused: it holds a NUL byte, so it is not text of course lines.\r\n"
+                "photo.png: refused: it is not a text file (binary data at byte 5).\r\n"
                 "Huge.Course.List.csv: refused: it holds 16,777,217 bytes, more than the 16,777,216 bytes (16 MB) a "
                 "course list may hold.\r\n"
                 "Carl.Course.List.csv: replaced the stored course list of Carl."}));

@@ -4,8 +4,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -161,8 +164,17 @@ TEST_F(WhoLacksWhatWindowTest, ShowsARowPerCourseSomeHaveAndOthersLackWithTheSum
                            "Carl lacks 4 of the courses the others have"));
   // COMPARE says "3 Matching" here: amy's list, which comes first, holds Amber Ridge twice.
   EXPECT_EQ(part<QLabel>(*window, "commonLine")->text(), QStringLiteral("2 courses in common"));
-  EXPECT_TRUE(part<QLabel>(*window, "countingNote")->text().contains(QStringLiteral("\"Matching\" count of COMPARE")));
-  EXPECT_TRUE(part<QLabel>(*window, "countingNote")->text().contains(QStringLiteral("Blank lines")));
+  // How the count differs from COMPARE's is for the curious: on hover and with What's This on
+  // the count, on no label of the window's face.
+  for (const QLabel* shown : window->findChildren<QLabel*>()) {
+    EXPECT_FALSE(shown->text().contains(QStringLiteral("COMPARE"))) << shown->objectName().toStdString();
+    EXPECT_FALSE(shown->text().contains(QStringLiteral("Blank lines"))) << shown->objectName().toStdString();
+  }
+  for (const QString& help : {part<QLabel>(*window, "commonLine")->toolTip(),
+                              part<QLabel>(*window, "commonLine")->whatsThis()}) {
+    EXPECT_TRUE(help.contains(QStringLiteral("\"Matching\" count of COMPARE"))) << help.toStdString();
+    EXPECT_TRUE(help.contains(QStringLiteral("Blank lines"))) << help.toStdString();
+  }
   EXPECT_FALSE(part<QLabel>(*window, "allAlike")->isVisible());
   EXPECT_EQ(part<QLabel>(*window, "shownCount")->text(), QStringLiteral("5 courses"));
   // The text colour of config.csv, as in every window.
@@ -315,7 +327,9 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
   // Cancelled: nothing written.
   click(part<QPushButton>(*window, "saveButton"));
   EXPECT_EQ(askedTitle, QStringLiteral("Save the courses Carl lacks"));
-  EXPECT_TRUE(suggested.endsWith(QStringLiteral("/Courses Carl lacks.csv")));
+  EXPECT_EQ(part<QPushButton>(*window, "saveButton")->text(), QStringLiteral("Save..."));
+  EXPECT_EQ(suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(QStringLiteral("Courses Carl lacks.csv")));
   EXPECT_TRUE(fs::is_empty(folder.path()));
 
   // The courses as the lists hold them (8-bit text), a line each with CR LF, and the note
@@ -324,7 +338,8 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
   answer = QString::fromStdString(saved.string());
   click(part<QPushButton>(*window, "saveButton"));
   EXPECT_EQ(test::fileContent(saved), "C\xF4te\r\nDune Links\r\ndune links\r\nZulu\r\n");
-  EXPECT_TRUE(part<QLabel>(*window, "savedNote")->text().startsWith(QStringLiteral("Saved 4 courses to ")));
+  EXPECT_EQ(part<QLabel>(*window, "savedNote")->text(),
+            QStringLiteral("Saved 4 courses to ") + QDir::toNativeSeparators(answer));
   EXPECT_TRUE(gui.messages.shown.empty());
 
   choice->setCurrentIndex(choice->findText(QStringLiteral("amy")));
@@ -338,6 +353,93 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
   EXPECT_EQ(gui.messages.shown[0].text, "The courses amy lacks cannot be saved.");
   EXPECT_FALSE(gui.messages.shown[0].detail.empty());
   EXPECT_FALSE(fs::exists(folder.path() / "gone"));
+}
+
+// Who can give the chosen player what: each course he lacks with the players who have it, and
+// per friend a message asking for what that friend has, copied as Unicode text or saved as
+// the program writes its text files (Windows-1252, CR LF).
+TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFriend) {
+  addPlayers({"amy", "Bob", "Carl"});
+  WhoLacksWhatWindow* window = openFromMenu();
+  ASSERT_NE(window, nullptr);
+  test::TempFolder folder;
+  QString askedTitle;
+  QString suggested;
+  QString answer;
+  window->askWhereToSaveWith([&](QWidget*, const QString& title, const QString& suggestion) {
+    askedTitle = title;
+    suggested = suggestion;
+    return answer;
+  });
+  auto* choice = part<QComboBox>(*window, "playerChoice");
+  auto* givers = part<QPlainTextEdit>(*window, "giversView");
+  auto* friends = part<QComboBox>(*window, "friendChoice");
+  auto* copyMessage = part<QPushButton>(*window, "copyMessageButton");
+
+  const struct {
+    const char* player;
+    const char* frame;
+    QString givers;
+    QStringList friends;
+  } views[] = {
+      {"Carl", "Who can give Carl what",
+       QStringLiteral("C\u00f4te: amy has it\nDune Links: amy has it\ndune links: Bob has it\nZulu: amy has it"),
+       texts({"amy", "Bob"})},
+      {"amy", "Who can give amy what", QStringLiteral("Birch Flats: Bob and Carl have it\ndune links: Bob has it"),
+       texts({"Bob", "Carl"})},
+      {"Bob", "Who can give Bob what",
+       QStringLiteral("C\u00f4te: amy has it\nDune Links: amy has it\nZulu: amy has it"), texts({"amy"})},
+  };
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.player);
+    choice->setCurrentIndex(choice->findText(QString::fromLatin1(view.player)));
+    EXPECT_EQ(part<QGroupBox>(*window, "whoCanGiveFrame")->title(), QString::fromLatin1(view.frame));
+    EXPECT_EQ(givers->toPlainText(), view.givers);
+    QStringList offered;
+    for (int at = 0; at < friends->count(); ++at) offered << friends->itemText(at);
+    EXPECT_EQ(offered, view.friends);
+    EXPECT_EQ(friends->currentIndex(), 0);
+  }
+
+  // Carl asks amy, then Bob: the clipboard holds Unicode text, the note says what was copied.
+  choice->setCurrentIndex(choice->findText(QStringLiteral("Carl")));
+  EXPECT_EQ(copyMessage->text(), QStringLiteral("Copy Message for amy"));
+  QApplication::clipboard()->clear();
+  click(copyMessage);
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("Hi amy,\nCould you send me:\nC\u00f4te\nDune Links\nZulu\nThanks, Carl"));
+  EXPECT_EQ(part<QLabel>(*window, "askNote")->text(),
+            QStringLiteral("Copied the message for amy (3 courses): paste it where you write to amy."));
+  friends->setCurrentIndex(friends->findText(QStringLiteral("Bob")));
+  EXPECT_EQ(copyMessage->text(), QStringLiteral("Copy Message for Bob"));
+  EXPECT_TRUE(part<QLabel>(*window, "askNote")->text().isEmpty()) << "a new friend, no old note";
+  click(copyMessage);
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hi Bob,\nCould you send me:\ndune links\nThanks, Carl"));
+
+  // Saved: the same Save... wording, Documents first, the file as the lists are written, and a
+  // note saying where it went. Cancelled: nothing written.
+  auto* saveMessage = part<QPushButton>(*window, "saveMessageButton");
+  EXPECT_EQ(saveMessage->text(), QStringLiteral("Save..."));
+  friends->setCurrentIndex(friends->findText(QStringLiteral("amy")));
+  click(saveMessage);
+  EXPECT_EQ(askedTitle, QStringLiteral("Save the message for amy"));
+  EXPECT_EQ(suggested, QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                           .filePath(QStringLiteral("Message for amy.txt")));
+  EXPECT_TRUE(fs::is_empty(folder.path()));
+  const fs::path saved = folder.path() / "to amy.txt";
+  answer = QString::fromStdString(saved.string());
+  click(saveMessage);
+  EXPECT_EQ(test::fileContent(saved), "Hi amy,\r\nCould you send me:\r\nC\xF4te\r\nDune Links\r\nZulu\r\nThanks, Carl\r\n");
+  EXPECT_EQ(part<QLabel>(*window, "askNote")->text(),
+            QStringLiteral("Saved the message for amy to ") + QDir::toNativeSeparators(answer));
+
+  // A folder that is not there: the message says so, no file is left and the note is cleared.
+  answer = QString::fromStdString((folder.path() / "gone" / "to amy.txt").string());
+  click(saveMessage);
+  ASSERT_EQ(gui.messages.shown.size(), 1u);
+  EXPECT_EQ(gui.messages.shown[0].text, "The message for amy cannot be saved.");
+  EXPECT_FALSE(fs::exists(folder.path() / "gone"));
+  EXPECT_TRUE(part<QLabel>(*window, "askNote")->text().isEmpty());
 }
 
 TEST_F(WhoLacksWhatWindowTest, PlayersWithTheSameCoursesReadSensibly) {
@@ -355,6 +457,11 @@ TEST_F(WhoLacksWhatWindowTest, PlayersWithTheSameCoursesReadSensibly) {
   EXPECT_EQ(part<QLabel>(*window, "commonLine")->text(), QStringLiteral("1 course in common"));
   EXPECT_FALSE(part<QPushButton>(*window, "copyButton")->isEnabled());
   EXPECT_FALSE(part<QPushButton>(*window, "saveButton")->isEnabled());
+  EXPECT_EQ(part<QPlainTextEdit>(*window, "giversView")->toPlainText(),
+            QStringLiteral("Carl lacks nothing the others have."));
+  EXPECT_EQ(part<QComboBox>(*window, "friendChoice")->count(), 0);
+  EXPECT_FALSE(part<QPushButton>(*window, "copyMessageButton")->isEnabled());
+  EXPECT_FALSE(part<QPushButton>(*window, "saveMessageButton")->isEnabled());
 }
 
 TEST_F(WhoLacksWhatWindowTest, FewerThanTwoPlayersGetComparesMessageAndNoWindow) {

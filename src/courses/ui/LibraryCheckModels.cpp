@@ -2,6 +2,7 @@
 
 #include "courses/LibraryNameLikeness.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ReportTable.h"
 
 namespace fwx {
 
@@ -33,7 +34,12 @@ int CheckedCoursesModel::rowCount(const QModelIndex& parent) const {
 int CheckedCoursesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant CheckedCoursesModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole)) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::TextAlignmentRole && index.column() == CountColumn) return numberAlignment();
+  if (index.column() == MissingColumn && !courses_.at(static_cast<std::size_t>(index.row())).missingLibraries.empty()) {
+    if (const QVariant highlight = lackingHighlight(role); highlight.isValid()) return highlight;
+  }
+  if (role != Qt::DisplayRole && role != kSortRole) return {};
   const CheckedCourse& course = courses_.at(static_cast<std::size_t>(index.row()));
   switch (index.column()) {
     case CourseColumn: return toQt(course.name);
@@ -73,7 +79,12 @@ int MissingLibrariesModel::rowCount(const QModelIndex& parent) const {
 int MissingLibrariesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant MissingLibrariesModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid() || (role != Qt::DisplayRole && role != kSortRole)) return {};
+  if (!index.isValid()) return {};
+  if (role == Qt::TextAlignmentRole && index.column() == CoursesColumn) return numberAlignment();
+  if (index.column() == LibraryColumn) {
+    if (const QVariant highlight = lackingHighlight(role); highlight.isValid()) return highlight;
+  }
+  if (role != Qt::DisplayRole && role != kSortRole) return {};
   const MissingLibrary& library = libraries_.at(static_cast<std::size_t>(index.row()));
   // The libraries stand in their ranking: the higher the place, the greater the count sorts.
   if (role == kSortRole && index.column() == CoursesColumn) {
@@ -82,7 +93,7 @@ QVariant MissingLibrariesModel::data(const QModelIndex& index, int role) const {
   switch (index.column()) {
     case LibraryColumn: return shownLibraryName(library.name);
     case CoursesColumn: return static_cast<qulonglong>(library.courses);
-    case HintColumn: return toQt(installedAsHint(library.installedAs));
+    case HintColumn: return toQt(installedAsHint(library.name, library.installedAs));
     default: return {};
   }
 }

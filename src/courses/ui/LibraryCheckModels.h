@@ -14,7 +14,8 @@ namespace fwx {
 inline constexpr int kSortRole = Qt::UserRole;
 
 // The library check's courses: each course that lacks a library or whose file could not be
-// read whole. The count column holds numbers, so that it sorts as numbers.
+// read whole. The count column holds numbers, so that it sorts as numbers; the missing
+// libraries are marked as the report tables mark what is lacking.
 class CheckedCoursesModel : public QAbstractTableModel {
   Q_OBJECT
 

@@ -11,6 +11,7 @@
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ReportTable.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "text/CsvText.h"
@@ -29,11 +30,8 @@ QTableView* sortableTable(QAbstractItemModel* shown, QWidget* parent) {
   auto* table = new QTableView(parent);
   table->setModel(shown);
   table->setSortingEnabled(true);
-  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  setUpReportTable(table);
   table->setSelectionMode(QAbstractItemView::SingleSelection);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->setWordWrap(false);
-  table->verticalHeader()->hide();
   table->horizontalHeader()->setStretchLastSection(true);
   return table;
 }
@@ -61,14 +59,14 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
       courses_(new CheckedCoursesModel(this)),
       sortedCourses_(sorted(courses_, this)),
       coursesTable_(named(sortableTable(sortedCourses_, coursesFrame_), "coursesTable")),
-      saveCoursesButton_(named(new QPushButton(QStringLiteral("Save as CSV..."), coursesFrame_), "saveCoursesButton")),
+      saveCoursesButton_(named(new QPushButton(kSaveCommand, coursesFrame_), "saveCoursesButton")),
       librariesFrame_(
           named(new QGroupBox(QStringLiteral("Missing Libraries, Most Needed First"), this), "librariesFrame")),
       libraries_(new MissingLibrariesModel(this)),
       sortedLibraries_(sorted(libraries_, this)),
       librariesTable_(named(sortableTable(sortedLibraries_, librariesFrame_), "librariesTable")),
-      saveLibrariesButton_(
-          named(new QPushButton(QStringLiteral("Save as CSV..."), librariesFrame_), "saveLibrariesButton")),
+      saveLibrariesButton_(named(new QPushButton(kSaveCommand, librariesFrame_), "saveLibrariesButton")),
+      savedNote_(named(new QLabel(this), "savedNote")),
       closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
   setObjectName(QStringLiteral("libraryCheckWindow"));
   setWindowTitle(QStringLiteral("Library Check"));
@@ -77,6 +75,10 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
   coursesTable_->sortByColumn(CheckedCoursesModel::CourseColumn, Qt::AscendingOrder);
   librariesTable_->sortByColumn(MissingLibrariesModel::CoursesColumn, Qt::DescendingOrder);
   summary_->setWordWrap(true);
+  saveCoursesButton_->setToolTip(QStringLiteral("Saves the courses that lack libraries as a CSV file"));
+  saveLibrariesButton_->setToolTip(QStringLiteral("Saves the missing libraries as a CSV file"));
+  savedNote_->setWordWrap(true);
+  savedNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   buildLayout();
   progressPanel_->hide();
   progressTimer_.setInterval(50);
@@ -85,9 +87,11 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
   connect(coursesTable_, &QTableView::doubleClicked, this, &LibraryCheckWindow::onCourseDoubleClicked);
   connect(saveCoursesButton_, &QPushButton::clicked, this,
-          [this] { saveTable(*sortedCourses_, QStringLiteral("Courses lacking libraries.csv")); });
+          [this] { saveTable(*sortedCourses_, QStringLiteral("the courses that lack libraries"),
+                             QStringLiteral("Courses lacking libraries.csv")); });
   connect(saveLibrariesButton_, &QPushButton::clicked, this,
-          [this] { saveTable(*sortedLibraries_, QStringLiteral("Missing libraries.csv")); });
+          [this] { saveTable(*sortedLibraries_, QStringLiteral("the missing libraries"),
+                             QStringLiteral("Missing libraries.csv")); });
 }
 
 LibraryCheckWindow::~LibraryCheckWindow() {
@@ -116,12 +120,13 @@ void LibraryCheckWindow::buildLayout() {
   layout->addWidget(progressPanel_);
   layout->addWidget(coursesFrame_, 3);
   layout->addWidget(librariesFrame_, 2);
+  layout->addWidget(savedNote_);
   layout->addWidget(closeButton_, 0, Qt::AlignHCenter);
   resize(760, 620);
 }
 
 void LibraryCheckWindow::load(int textColour) {
-  applyTextColour({summary_, coursesFrame_, librariesFrame_}, textColour);
+  applyTextColour({summary_, coursesFrame_, librariesFrame_, savedNote_}, textColour);
   startCheck();
 }
 
@@ -131,6 +136,7 @@ void LibraryCheckWindow::startCheck() {
   libraries_->setLibraries({});
   saveCoursesButton_->setEnabled(false);
   saveLibrariesButton_->setEnabled(false);
+  savedNote_->clear();
   summary_->setText(QStringLiteral("Checking the installed courses..."));
   cancelButton_->setEnabled(true);
 
@@ -190,8 +196,8 @@ void LibraryCheckWindow::onCheckFinished() {
   libraries_->setLibraries(std::move(report.missingLibraries));
   saveCoursesButton_->setEnabled(courses_->rowCount() > 0);
   saveLibrariesButton_->setEnabled(libraries_->rowCount() > 0);
-  coursesTable_->resizeColumnsToContents();
-  librariesTable_->resizeColumnsToContents();
+  fitReportColumns(coursesTable_);
+  fitReportColumns(librariesTable_);
   session_.messages.showAll(report.notes);
   Q_EMIT checkEnded();
 }
@@ -202,12 +208,17 @@ void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
   Q_EMIT courseChosen(courses_->course(source.row()).name, installedLibraries_);
 }
 
-void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& suggestedName) {
-  const QString chosen = chooseSaveFile_(this, QStringLiteral("Save as CSV"), QDir::home().filePath(suggestedName));
+void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& what,
+                                   const QString& suggestedName) {
+  const QString chosen =
+      chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), QDir(firstSaveFolder()).filePath(suggestedName));
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
+    savedNote_->clear();
     session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error().message);
+    return;
   }
+  savedNote_->setText(savedConfirmation(what, chosen));
 }
 
 }  // namespace fwx

@@ -63,7 +63,8 @@ class LibraryCheckWindow : public QWidget {
   void showProgress();
   void onCheckFinished();
   void onCourseDoubleClicked(const QModelIndex& index);
-  void saveTable(const QAbstractItemModel& shown, const QString& suggestedName);
+  // Saves a table as CSV; `what` names its rows in the title and the note ("the missing libraries").
+  void saveTable(const QAbstractItemModel& shown, const QString& what, const QString& suggestedName);
 
   Session& session_;
   const std::vector<std::string> installedLibraries_;
@@ -88,6 +89,7 @@ class LibraryCheckWindow : public QWidget {
   QSortFilterProxyModel* sortedLibraries_;
   QTableView* librariesTable_;
   QPushButton* saveLibrariesButton_;
+  QLabel* savedNote_;
   QPushButton* closeButton_;
 };
 

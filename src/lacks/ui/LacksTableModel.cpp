@@ -6,6 +6,7 @@
 
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ReportTable.h"
 
 namespace fwx {
 
@@ -36,12 +37,17 @@ int LacksTableModel::columnCount(const QModelIndex& parent) const {
 QVariant LacksTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const int column = index.column();
-  if (role == Qt::TextAlignmentRole && column != courseColumn()) return int(Qt::AlignCenter);
-  if (role != Qt::DisplayRole) return {};
-  if (column == courseColumn()) return courseNames_[static_cast<std::size_t>(index.row())];
+  if (role == Qt::TextAlignmentRole && column != courseColumn()) {
+    return column == lackingColumn() ? numberAlignment() : markAlignment();
+  }
+  if (column == courseColumn()) {
+    return role == Qt::DisplayRole ? QVariant(courseNames_[static_cast<std::size_t>(index.row())]) : QVariant();
+  }
   const std::size_t row = tableRow(index.row());
-  if (column == lackingColumn()) return table_.lackingCounts[row];
-  return table_.has(row, static_cast<std::size_t>(column - 1)) ? kHas : kLacks;
+  if (column == lackingColumn()) return role == Qt::DisplayRole ? QVariant(table_.lackingCounts[row]) : QVariant();
+  const bool has = table_.has(row, static_cast<std::size_t>(column - 1));
+  if (role == Qt::DisplayRole) return has ? kHas : kLacks;
+  return has ? QVariant() : lackingHighlight(role);
 }
 
 QVariant LacksTableModel::headerData(int section, Qt::Orientation orientation, int role) const {

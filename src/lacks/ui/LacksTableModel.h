@@ -10,7 +10,8 @@
 namespace fwx {
 
 // The who-lacks-what table for a view: a row per course, then a column per player (has or
-// LACKS) and the number of players lacking it. Rows come in the sorted list boxes' order of
+// LACKS, marked as the report tables mark what is lacking) and the number of players lacking
+// it, on the right as numbers stand. Rows come in the sorted list boxes' order of
 // course names, so any sort keeps that order among equal cells.
 class LacksTableModel : public QAbstractTableModel {
   Q_OBJECT
@@ -35,6 +36,8 @@ class LacksTableModel : public QAbstractTableModel {
 
   // The courses one player lacks, the list he asks the others for, in course-name order.
   std::vector<std::string_view> coursesLackedBy(std::size_t player) const;
+  // The rows of the table in the order of their course names.
+  const std::vector<std::size_t>& tableRowsByName() const { return tableRows_; }
 
   // Whether row `left` comes before row `right` in `column`, ascending: course names as the
   // sorted list boxes order them, "has" before LACKS, fewer players lacking first.

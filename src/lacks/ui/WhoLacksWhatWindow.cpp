@@ -6,17 +6,18 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
 
 #include "appearance/ui/TextColour.h"
 #include "lacks/ui/LacksTableModel.h"
+#include "lacks/ui/WhoCanGivePanel.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ReportTable.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "text/Cp1252.h"
@@ -51,11 +52,6 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
       summaryFrame_(named(new QGroupBox(QStringLiteral("Players In Game"), this), "summaryFrame")),
       playerLines_(label("playerLines", {}, summaryFrame_)),
       commonLine_(label("commonLine", {}, summaryFrame_)),
-      countingNote_(label("countingNote",
-                          QStringLiteral("Each course in common counts once here; the \"Matching\" count of "
-                                         "COMPARE counts a course as often as the first player's list repeats it. "
-                                         "Blank lines in a list are not courses here."),
-                          summaryFrame_)),
       allAlike_(label("allAlike", QStringLiteral("Every player has the same courses: nobody lacks anything."),
                       summaryFrame_)),
       coursesFrame_(named(new QGroupBox(QStringLiteral("Courses some players have and others lack"), this),
@@ -70,8 +66,9 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
       playerChoice_(named(new QComboBox(chosenFrame_), "playerChoice")),
       chosenLacks_(label("chosenLacks", {}, chosenFrame_)),
       copyButton_(named(new QPushButton(QStringLiteral("Copy"), chosenFrame_), "copyButton")),
-      saveButton_(named(new QPushButton(QStringLiteral("Save..."), chosenFrame_), "saveButton")),
+      saveButton_(named(new QPushButton(kSaveCommand, chosenFrame_), "saveButton")),
       savedNote_(label("savedNote", {}, chosenFrame_)),
+      whoCanGive_(new WhoCanGivePanel(session.messages, lacks_, model_->tableRowsByName(), this)),
       closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
   setObjectName(QStringLiteral("whoLacksWhatWindow"));
   setWindowTitle(QStringLiteral("Who Lacks What"));
@@ -84,6 +81,13 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   }
   playerLines_->setText(lines.join(QLatin1Char('\n')));
   commonLine_->setText(toQt(coursesInCommonLine(table.commonCourses.size())));
+  // How this count differs from COMPARE's is for the curious, on hover and with What's This,
+  // not on the window's face.
+  const QString counting = QStringLiteral(
+      "Each course in common counts once here; the \"Matching\" count of COMPARE counts a course as often as "
+      "the first player's list repeats it. Blank lines in a list are not courses here.");
+  commonLine_->setToolTip(counting);
+  commonLine_->setWhatsThis(counting);
   allAlike_->setVisible(table.courses.empty());
 
   filterBox_->setPlaceholderText(QStringLiteral("part of a course name, any letter case"));
@@ -96,14 +100,9 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   // Sorted by course name at first, in one sort (turning sorting on sorts by the indicator).
   table_->horizontalHeader()->setSortIndicator(model_->courseColumn(), Qt::AscendingOrder);
   table_->setSortingEnabled(true);
-  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
-  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table_->setWordWrap(false);
-  table_->verticalHeader()->hide();
-  // Sizes from the headers alone: measuring tens of thousands of cells would cost more than
-  // the whole table.
-  table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+  setUpReportTable(table_);
+  // Column sizes from the headers alone: measuring tens of thousands of cells would cost more
+  // than the whole table.
   QHeaderView* header = table_->horizontalHeader();
   header->setSectionResizeMode(model_->courseColumn(), QHeaderView::Stretch);
   const QFontMetrics metrics = header->fontMetrics();
@@ -140,7 +139,6 @@ void WhoLacksWhatWindow::buildLayout() {
   auto* summary = new QVBoxLayout(summaryFrame_);
   summary->addWidget(playerLines_);
   summary->addWidget(commonLine_);
-  summary->addWidget(countingNote_);
   summary->addWidget(allAlike_);
 
   auto* filter = new QHBoxLayout;
@@ -164,17 +162,24 @@ void WhoLacksWhatWindow::buildLayout() {
   layout->addWidget(summaryFrame_);
   layout->addWidget(coursesFrame_, 1);
   layout->addWidget(chosenFrame_);
+  layout->addWidget(whoCanGive_);
   layout->addWidget(closeButton_, 0, Qt::AlignHCenter);
-  resize(760, 620);
+  resize(760, 720);
 }
 
 void WhoLacksWhatWindow::load(int textColour) {
-  applyTextColour({summaryFrame_, playerLines_, commonLine_, countingNote_, allAlike_, coursesFrame_, filterLabel_,
+  applyTextColour({summaryFrame_, playerLines_, commonLine_, allAlike_, coursesFrame_, filterLabel_,
                    shownCount_, chosenFrame_, chosenLacks_, savedNote_},
                   textColour);
   // The table, the filter box and the player choice sit in coloured frames but keep their
   // own colours, as list boxes do.
   keepDefaultTextColour({filterBox_, table_, playerChoice_});
+  whoCanGive_->load(textColour);
+}
+
+void WhoLacksWhatWindow::askWhereToSaveWith(SaveFileQuestion question) {
+  askWhereToSave_ = question;
+  whoCanGive_->askWhereToSaveWith(std::move(question));
 }
 
 std::size_t WhoLacksWhatWindow::chosenPlayer() const {
@@ -239,6 +244,7 @@ void WhoLacksWhatWindow::showChosenPlayer() {
   chosenLacks_->setText(toQt(playerLacksLine(lacks_.players[player], lacked)));
   copyButton_->setEnabled(lacked > 0);
   saveButton_->setEnabled(lacked > 0);
+  whoCanGive_->showPlayer(player);
 }
 
 void WhoLacksWhatWindow::onCopyClicked() {
@@ -252,8 +258,7 @@ void WhoLacksWhatWindow::onCopyClicked() {
 
 void WhoLacksWhatWindow::onSaveClicked() {
   const std::string& player = lacks_.players[chosenPlayer()];
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString suggested = QDir(folder).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(player)));
+  const QString suggested = QDir(firstSaveFolder()).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(player)));
   const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(player)), suggested);
   if (picked.isEmpty()) return;
 
@@ -265,8 +270,7 @@ void WhoLacksWhatWindow::onSaveClicked() {
     session_.messages.show("The courses " + player + " lacks cannot be saved.", utf8ToCp1252(written.error().message));
     return;
   }
-  savedNote_->setText(
-      QStringLiteral("Saved %1 to %2").arg(coursesCount(lines.size()), QDir::toNativeSeparators(picked)));
+  savedNote_->setText(savedConfirmation(coursesCount(lines.size()), picked));
 }
 
 }  // namespace fwx

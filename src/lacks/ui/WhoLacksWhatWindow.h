@@ -18,12 +18,14 @@ namespace fwx {
 
 class LacksTableModel;
 class LacksSortFilter;
+class WhoCanGivePanel;
 struct Session;
 
 // Who lacks what among the players in a game: a line per player with how many of the others'
 // courses he lacks, the courses they all have, and a table of the courses that stop the game,
 // with a mark per player. The courses one player lacks can be copied or saved, to send to the
-// others as the list of what he needs.
+// others as the list of what he needs; below, who can give him which of them, with a message
+// to each friend asking for what that friend has.
 class WhoLacksWhatWindow : public QWidget {
   Q_OBJECT
 
@@ -34,8 +36,8 @@ class WhoLacksWhatWindow : public QWidget {
   // Colours the texts with the colour number read for this opening.
   void load(int textColour);
 
-  // Where Save... asks for the file (a file dialog unless told otherwise).
-  void askWhereToSaveWith(SaveFileQuestion question) { askWhereToSave_ = std::move(question); }
+  // Where the Save... commands ask for the file (a file dialog unless told otherwise).
+  void askWhereToSaveWith(SaveFileQuestion question);
 
  private:
   void buildLayout();
@@ -55,7 +57,6 @@ class WhoLacksWhatWindow : public QWidget {
   QGroupBox* summaryFrame_;
   QLabel* playerLines_;
   QLabel* commonLine_;
-  QLabel* countingNote_;
   QLabel* allAlike_;
   QGroupBox* coursesFrame_;
   QLabel* filterLabel_;
@@ -69,6 +70,7 @@ class WhoLacksWhatWindow : public QWidget {
   QPushButton* copyButton_;
   QPushButton* saveButton_;
   QLabel* savedNote_;
+  WhoCanGivePanel* whoCanGive_;
   QPushButton* closeButton_;
 };
 
