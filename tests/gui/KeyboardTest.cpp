@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 #include <memory>
@@ -327,6 +328,35 @@ TEST(KeyboardInTheChoiceOfAPrefix, EscapeLeavesAndEnterOpensOnce) {
     EXPECT_EQ(folderQuestions, c.asked);
   }
   EXPECT_TRUE(messages.shown.empty());
+}
+
+
+TEST(KeyboardInTheLibraryCheck, EnterOnACourseLackingALibraryOpensItsWindowOverTheCheck) {
+  test::GuiSession gui;
+  fixture::PrefixBuilder builder(gui.prefixRoot());
+  fixture::Course course;
+  course.name = "Dune Links";
+  course.filename = R"(C:\Golf\Courses\dune.crs)";
+  course.region = fixture::libraryRegion({"Sea Grass"});  // installed nowhere
+  builder.addCourse(course);
+  builder.setIdentity("Wex");
+  builder.write();
+  ASSERT_TRUE(gui.start());
+  part<QAction>(gui.windows().mainWindow(), "libraryCheckAction")->trigger();
+  QPointer<LibraryCheckWindow> check = gui.windows().libraryCheckWindow();
+  ASSERT_FALSE(check.isNull());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !check->isChecking(); }, kWait));
+  ASSERT_TRUE(activate(*check));
+  auto* courses = part<QTableView>(*check, "coursesTable");
+  ASSERT_EQ(courses->model()->rowCount(), 1);
+  courses->setCurrentIndex(courses->model()->index(0, 0));
+  courses->setFocus(Qt::OtherFocusReason);
+
+  type(*check, Qt::Key_Return);
+  ASSERT_NE(gui.windows().courseWindow(), nullptr);
+  EXPECT_TRUE(gui.windows().courseWindow()->isVisible());
+  EXPECT_FALSE(check.isNull()) << "the check stays open behind, Close not pressed";
+  EXPECT_FALSE(check->isEnabled());
 }
 
 }  // namespace
