@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "appearance/ui/FocusMarkStyle.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/MessageBoxes.h"
 #include "program/ui/CommandLine.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(fwx::kApplicationTitle);
+  fwx::useClearFocusMarks();  // the focused button shows which it is, on the program's colours too
   // The desktop entry the package installs: desktops show its name and icon for the windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvesk.Fairwaydex"));
   // The run decides when the program ends: no window may be open for a moment between the

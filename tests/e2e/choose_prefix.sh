@@ -41,15 +41,16 @@ wait \$pid || { echo "the program ended with status \$?" >&2; exit 92; }
 [ -e "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv" ] && echo present >"$work/lutris-list-after-first-start" ||
   echo absent >"$work/lutris-list-after-first-start"
 
-# Second start: the remembered prefix opens at once; File, Choose Game Prefix asks again and
-# the first row (Lutris) is opened in its place. The main window is made anew for it: the
-# close goes to the new one, which the log names with its prefix.
+# Second start: the remembered prefix opens at once; File, Choose Game Prefix asks again with
+# the prefix open (Bottles) preselected, and the first row (Lutris, Home) is opened in its
+# place. The main window is made anew for it: the close goes to the new one, which the log
+# names with its prefix.
 export FWX_PROGRAM_LOG="$work/second.log"
 "$program" 2>"$work/second.log" &
 pid=\$!
 /usr/bin/python3 type_keys.py "Tarvesk's Fairwaydex V4.0" 30 - Alt_L+f p \
   --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $bottles (Bottles)" || { kill \$pid; exit 93; }
-/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 - Return \
+/usr/bin/python3 type_keys.py "Choose the Game's Wine Prefix" 30 - Home Return \
   --after "shown: Choose the Game's Wine Prefix" || { kill \$pid; exit 94; }
 /usr/bin/python3 close_window.py "Tarvesk's Fairwaydex V4.0" 30 \
   --after "shown: Tarvesk's Fairwaydex V4.0 | Wine prefix: $lutris (Lutris)" || { kill \$pid; exit 95; }

@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -248,6 +253,161 @@ TEST_F(ProgramRunTest, APrefixTheCommandLineNamesThatCannotStartEndsTheRunWithSt
   ASSERT_EQ(messages.shown.size(), 1u);
   EXPECT_NE(messages.texts().front().find("Cannot create the folder"), std::string::npos);
   EXPECT_EQ(run().windows(), nullptr);
+}
+
+// Switching prefix keeps the evening: the prefix open stays, as the player left it, until the
+// other has opened; a switch given up changes nothing.
+class SwitchingPrefix : public ProgramRunTest {
+ protected:
+  SwitchingPrefix() {
+    // PlayOnLinux's prefix has the game but no player yet.
+    fixture::buildCollectionPrefix(playOnLinux(), "PlayOnLinux", 3, 1, fixture::Arch::Win32);
+  }
+  fs::path playOnLinux() const { return fixture::launcherPrefixFolder(home(), Launcher::PlayOnLinux, "Golf"); }
+
+  // Bottles open, with its player put in the game from Lists Stored: the evening so far.
+  void openBottlesWithPlayerInGame() {
+    remember(bottles(), "Bottles");
+    start();
+    ASSERT_TRUE(opened(bottles()));
+    auto* stored = part<QListWidget>(main(), "storedLists");
+    ASSERT_GE(stored->count(), 1);
+    stored->setCurrentRow(0);
+    click(part<QPushButton>(main(), "addButton"));
+    ASSERT_EQ(playersInGame(), QStringList{QStringLiteral("Tester")});
+  }
+  QStringList playersInGame() {
+    QStringList players;
+    auto* list = part<QListWidget>(main(), "playersInGame");
+    for (int row = 0; row < list->count(); ++row) players << list->item(row)->text();
+    return players;
+  }
+  // File > Choose Game Prefix...: the chooser, and its row of `launcher`.
+  PrefixChooser* chooser() { return qobject_cast<PrefixChooser*>(selectionWindow()); }
+  QTreeWidgetItem* row(PrefixChooser& chooser, const QString& launcher) {
+    auto* prefixes = chooser.findChild<QTreeWidget*>(QStringLiteral("Prefixes"));
+    for (int row = 0; row < prefixes->topLevelItemCount(); ++row) {
+      if (prefixes->topLevelItem(row)->text(0).startsWith(launcher)) return prefixes->topLevelItem(row);
+    }
+    ADD_FAILURE() << "no row of " << launcher.toStdString();
+    return nullptr;
+  }
+  void openInChooser(const QString& launcher) {
+    part<QAction>(main(), "choosePrefixAction")->trigger();
+    PrefixChooser* window = chooser();
+    ASSERT_NE(window, nullptr);
+    QTreeWidgetItem* entry = row(*window, launcher);
+    ASSERT_NE(entry, nullptr);
+    window->findChild<QTreeWidget*>(QStringLiteral("Prefixes"))->setCurrentItem(entry);
+    click(window->findChild<QPushButton*>(QStringLiteral("Open")));
+  }
+  // The name prompt of the prefix being opened, once it is shown.
+  NamePrompt* openingPrompt() {
+    (void)QTest::qWaitFor([&] { return run().windowsOpening() && run().windowsOpening()->namePrompt().isVisible(); },
+                          kWait);
+    return run().windowsOpening() ? &run().windowsOpening()->namePrompt() : nullptr;
+  }
+};
+
+TEST_F(SwitchingPrefix, TheChooserMarksAndPreselectsThePrefixOpenAndEscapeLeavesEverythingAsItWas) {
+  openBottlesWithPlayerInGame();
+  QPointer<MainWindow> first = &main();
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  PrefixChooser* window = chooser();
+  ASSERT_NE(window, nullptr);
+  auto* prefixes = window->findChild<QTreeWidget*>(QStringLiteral("Prefixes"));
+  ASSERT_EQ(prefixes->topLevelItemCount(), 3);
+  QTreeWidgetItem* open = row(*window, QStringLiteral("Bottles"));
+  ASSERT_NE(open, nullptr);
+  EXPECT_EQ(open->text(0), QStringLiteral("Bottles (open now)"));
+  EXPECT_TRUE(open->font(3).bold());
+  EXPECT_EQ(prefixes->currentItem(), open);
+  EXPECT_EQ(row(*window, QStringLiteral("Lutris"))->text(0), QStringLiteral("Lutris"));
+  EXPECT_FALSE(row(*window, QStringLiteral("Lutris"))->font(3).bold());
+
+  // Other Folder... cancelled: back on the list, where the keys go on working.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, kWait));
+  folderAnswer.clear();
+  click(window->findChild<QPushButton*>(QStringLiteral("OtherFolder")));
+  EXPECT_TRUE(prefixes->hasFocus());
+
+  // Escape leaves the chooser as Cancel does: the prefix open and its evening as they were.
+  QTest::keyClick(prefixes, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run().selection() == nullptr; }, kWait));
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(&main(), first.data());
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(main().isEnabled());
+  EXPECT_EQ(run().openPrefix()->root, bottles());
+  EXPECT_EQ(playersInGame(), QStringList{QStringLiteral("Tester")});
+  EXPECT_EQ(rememberedRoot(), bottles());
+  EXPECT_EQ(finished->count(), 0);
+  EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(SwitchingPrefix, ToAPrefixWithoutAPlayerOffersTheNameAndClosingThePromptKeepsTheEvening) {
+  openBottlesWithPlayerInGame();
+  QPointer<MainWindow> first = &main();
+  openInChooser(QStringLiteral("PlayOnLinux"));
+
+  // The new prefix's prompt offers the player's name; the prefix open waits behind, held.
+  NamePrompt* prompt = openingPrompt();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(part<QLineEdit>(*prompt, "nameBox")->text(), QStringLiteral("Tester"));
+  ASSERT_FALSE(first.isNull());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(first->isEnabled());
+  EXPECT_EQ(run().openPrefix()->root, bottles());
+
+  // Closed by its frame: the switch is given up, the run goes on where it was.
+  QCloseEvent close;
+  QCoreApplication::sendEvent(prompt->windowHandle(), &close);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return run().windowsOpening() == nullptr; }, kWait));
+  ASSERT_FALSE(first.isNull());
+  EXPECT_EQ(&main(), first.data());
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(main().isEnabled());
+  EXPECT_EQ(status().toStdString(), "Wine prefix: " + bottles().string() + " (Bottles)");
+  EXPECT_EQ(playersInGame(), QStringList{QStringLiteral("Tester")});
+  EXPECT_EQ(run().openPrefix()->root, bottles());
+  EXPECT_EQ(rememberedRoot(), bottles()) << "the next start opens the prefix that stayed open";
+  EXPECT_EQ(finished->count(), 0);
+  EXPECT_TRUE(messages.shown.empty());
+
+  // And the menu offers the chooser again.
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  ASSERT_NE(chooser(), nullptr);
+}
+
+TEST_F(SwitchingPrefix, CompletedTheNewPrefixsWindowsTakeTheOldOnesPlace) {
+  openBottlesWithPlayerInGame();
+  QPointer<MainWindow> first = &main();
+  openInChooser(QStringLiteral("PlayOnLinux"));
+  NamePrompt* prompt = openingPrompt();
+  ASSERT_NE(prompt, nullptr);
+  click(part<QPushButton>(*prompt, "okButton"));  // the name offered, confirmed
+
+  ASSERT_TRUE(opened(playOnLinux()));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kWait));
+  EXPECT_EQ(run().windowsOpening(), nullptr);
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(main().isEnabled());
+  EXPECT_EQ(status().toStdString(), "Wine prefix: " + playOnLinux().string() + " (PlayOnLinux)");
+  EXPECT_EQ(part<QLineEdit>(main(), "playerName")->text(), QStringLiteral("Tester"));
+  auto* courses = part<QListWidget>(main(), "installedCourses");
+  EXPECT_EQ(courses->count(), 3);
+  EXPECT_FALSE(courses->findItems(QStringLiteral("PlayOnLinux Course 1"), Qt::MatchExactly).isEmpty());
+  EXPECT_NE(test::fileContent(playOnLinux() / "drive_c/Tarvesk PGA List/Tester.Course.List.csv")
+                .find("PlayOnLinux Course 1\r\n"),
+            std::string::npos);
+  EXPECT_EQ(rememberedRoot(), playOnLinux());
+  EXPECT_EQ(finished->count(), 0);
+
+  // From here its prompt is the program's own again: QUIT ends the run.
+  click(part<QPushButton>(main(), "quitButton"));
+  ASSERT_EQ(finished->count(), 1);
+  EXPECT_TRUE(messages.shown.empty());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "appearance/Palette.h"
 #include "appearance/ui/TextColour.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/OpenerHold.h"
 #include "session/Session.h"
@@ -66,6 +67,7 @@ ColourChooser::ColourChooser(Session& session, QWidget* parent)
   for (QLabel* label : squares_) label->installEventFilter(this);
   connect(okButton_, &QPushButton::clicked, this, &ColourChooser::onOkClicked);
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, nullptr, okButton_);  // Escape presses Cancel already (keyPressEvent)
 }
 
 void ColourChooser::buildLayout() {

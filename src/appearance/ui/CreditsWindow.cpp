@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/Pictures.h"
 
@@ -66,6 +67,7 @@ CreditsWindow::CreditsWindow(QWidget* parent)
   resize(420, 360);
 
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, closeButton_, closeButton_);
 }
 
 void CreditsWindow::load(int textColour) {

@@ -7,6 +7,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/CourseRequirements.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -37,6 +38,7 @@ CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std
   requiredLibraries_->setToolTip(QStringLiteral("Double click on a Library file to change its date and time."));
   buildLayout();
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, okButton_, okButton_);
   connect(requiredLibraries_, &QListWidget::itemDoubleClicked, this, &CourseWindow::onLibraryDoubleClicked);
 }
 

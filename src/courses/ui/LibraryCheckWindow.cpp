@@ -8,6 +8,7 @@
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -85,7 +86,13 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
   connect(&progressTimer_, &QTimer::timeout, this, &LibraryCheckWindow::showProgress);
   connect(cancelButton_, &QPushButton::clicked, this, &LibraryCheckWindow::cancelCheck);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, closeButton_, closeButton_);
   connect(coursesTable_, &QTableView::doubleClicked, this, &LibraryCheckWindow::onCourseDoubleClicked);
+  openOnEnter(*coursesTable_, [this] {
+    const QModelIndex current = coursesTable_->currentIndex();
+    onCourseDoubleClicked(current);
+    return current.isValid();
+  });
   connect(saveCoursesButton_, &QPushButton::clicked, this,
           [this] { saveTable(*sortedCourses_, QStringLiteral("the courses that lack libraries"),
                              QStringLiteral("Courses lacking libraries.csv")); });

@@ -7,6 +7,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryProperties.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "session/Session.h"
@@ -38,6 +39,7 @@ LibraryPropertiesWindow::LibraryPropertiesWindow(Session& session, std::string l
   layout->addWidget(okButton_, 0, Qt::AlignHCenter);
   resize(420, 260);
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, okButton_, okButton_);
 }
 
 void LibraryPropertiesWindow::load(int textColour) {

@@ -13,6 +13,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "filetime/FileTimeSetter.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
 #include "session/Session.h"
@@ -82,6 +83,7 @@ DateChangerDialog::DateChangerDialog(Session& session, DateChangeRequest request
 
   for (QLineEdit* box : {dayBox_, monthBox_, yearBox_, hourBox_, minuteBox_, secondBox_}) box->installEventFilter(this);
   connect(cancelButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, cancelButton_, changeDateButton_);
   connect(changeDateButton_, &QPushButton::clicked, this, &DateChangerDialog::onChangeDateClicked);
 
   setTabOrder(dayBox_, monthBox_);

@@ -14,6 +14,7 @@
 #include "lacks/ui/LacksTableModel.h"
 #include "lacks/ui/WhoCanGivePanel.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -131,6 +132,7 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   connect(copyButton_, &QPushButton::clicked, this, &WhoLacksWhatWindow::onCopyClicked);
   connect(saveButton_, &QPushButton::clicked, this, &WhoLacksWhatWindow::onSaveClicked);
   connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  giveDialogKeys(*this, closeButton_, closeButton_);
 }
 
 WhoLacksWhatWindow::~WhoLacksWhatWindow() = default;

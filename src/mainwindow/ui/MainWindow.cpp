@@ -103,6 +103,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
   rightPicture_->setPixmap(decorativePicture(Picture::MainRight));
   buildLayout();
   connectHandlers();
+  addKeys();
 }
 
 void MainWindow::buildLayout() {

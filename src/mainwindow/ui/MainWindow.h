@@ -85,6 +85,8 @@ class MainWindow : public QWidget {
  private:
   void buildLayout();
   void connectHandlers();
+  // Shortcuts and Enter on the lists (MainWindowKeys.cpp).
+  void addKeys();
   void showInventory();
   void clearLists();
   void showFirstList(FirstListShows shows, std::string player = {});

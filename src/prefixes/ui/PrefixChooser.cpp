@@ -1,6 +1,7 @@
 #include "prefixes/ui/PrefixChooser.h"
 
 #include <QDialogButtonBox>
+#include <QFont>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +35,12 @@ QString explanation(const ChooserContent& content) {
   }
   return found == 1 ? QStringLiteral("The game is installed in this Wine prefix. Open it, or choose another folder:")
                     : QStringLiteral("The game is installed in %1 Wine prefixes. Choose the one to open:").arg(found);
+}
+
+// Whether two paths name the same folder, however they are spelt.
+bool samePlace(const std::filesystem::path& one, const std::filesystem::path& other) {
+  std::error_code error;
+  return one == other || std::filesystem::equivalent(one, other, error);
 }
 
 }  // namespace
@@ -72,9 +79,12 @@ PrefixChooser::PrefixChooser(ChooserContent content, Messages& messages, FolderQ
     row->setTextAlignment(Courses, Qt::AlignRight | Qt::AlignVCenter);
     row->setTextAlignment(Libraries, Qt::AlignRight | Qt::AlignVCenter);
     row->setToolTip(Path, row->text(Path));
+    if (content_.openNow && samePlace(entry.prefix.root, *content_.openNow)) markOpenNow(*row);
   }
   for (int column : {Launcher, Courses, Libraries}) prefixes_->resizeColumnToContents(column);
-  if (prefixes_->topLevelItemCount() > 0) prefixes_->setCurrentItem(prefixes_->topLevelItem(0));
+  if (prefixes_->currentItem() == nullptr && prefixes_->topLevelItemCount() > 0) {
+    prefixes_->setCurrentItem(prefixes_->topLevelItem(0));
+  }
   prefixes_->setVisible(!content_.entries.empty());
 
   auto* notRead = named(new QLabel(passedOverText(content_.passedOver), this), "NotRead");
@@ -120,9 +130,23 @@ void PrefixChooser::openSelected() {
   accept();
 }
 
+void PrefixChooser::markOpenNow(QTreeWidgetItem& row) {
+  row.setText(Launcher, row.text(Launcher) + QStringLiteral(" (open now)"));
+  for (int column = 0; column < prefixes_->columnCount(); ++column) {
+    QFont font = row.font(column);
+    font.setBold(true);
+    row.setFont(column, font);
+  }
+  prefixes_->setCurrentItem(&row);
+}
+
 void PrefixChooser::pickFolder() {
   PrefixChoice choice;
-  if (!acceptPickedFolder(askFolder_(this), messages_, choice)) return;
+  if (!acceptPickedFolder(askFolder_(this), messages_, choice)) {
+    // Back where the player was: on the list, ready for the arrow keys and Enter.
+    if (!content_.entries.empty()) prefixes_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
   Q_EMIT folderPicked(choice);
   accept();
 }

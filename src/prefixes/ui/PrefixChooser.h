@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace fwx {
 
@@ -28,13 +30,15 @@ struct ChooserContent {
   // A prefix the user named where the game is not installed: the chooser says so and offers
   // to open it anyway.
   std::optional<PrefixChoice> withoutGame;
+  // The prefix the program has open now (when choosing another): marked and preselected.
+  std::optional<std::filesystem::path> openNow;
 };
 
 // Lists the prefixes the game is installed in, one row each with its launcher, numbers of
 // courses and libraries and path; the user opens one (Open or a double-click), opens the
 // prefix without the game anyway, or picks a folder of their own. Below the list it names the
 // prefixes that could not be read, and why. Emits prefixChosen or folderPicked and closes, or
-// closes rejected.
+// closes rejected. The prefix open now, if listed, is marked " (open now)" and preselected.
 class PrefixChooser : public QDialog {
   Q_OBJECT
 
@@ -55,6 +59,7 @@ class PrefixChooser : public QDialog {
  private:
   void openSelected();
   void pickFolder();
+  void markOpenNow(QTreeWidgetItem& row);
 
   ChooserContent content_;
   Messages& messages_;

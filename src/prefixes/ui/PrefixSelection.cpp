@@ -87,7 +87,7 @@ void PrefixSelection::offer(PrefixSearchResult result, const std::optional<Prefi
                                 << (counts ? QString::number(counts->libraries) : QStringLiteral("?")) << "libraries |"
                                 << displayPath(entry.prefix.root);
   }
-  ChooserContent content{std::move(result.found), std::move(result.passedOver), withoutGame};
+  ChooserContent content{std::move(result.found), std::move(result.passedOver), withoutGame, openNow_};
   show(new PrefixChooser(std::move(content), messages_, askFolder_, leaveText(), dialogParent_), withoutGame, remember);
 }
 

@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "prefixes/ui/PrefixChoice.h"
 #include "prefixes/ui/PrefixSearch.h"
@@ -33,6 +34,8 @@ class PrefixSelection : public QObject {
   // The search for the game, for tests; run on a thread of its own.
   using Search = std::function<PrefixSearchResult(const std::optional<std::filesystem::path>& asked)>;
   void setSearch(Search search) { search_ = std::move(search); }
+  // The prefix the program has open, which the chooser marks and preselects.
+  void setOpenPrefix(std::optional<std::filesystem::path> root) { openNow_ = std::move(root); }
 
   // askAgain: the user asked to choose (--choose-prefix, the menu); the chooser is shown even
   // for a remembered or a single prefix.
@@ -63,6 +66,7 @@ class PrefixSelection : public QObject {
   QPointer<QWidget> dialogParent_;
   QPointer<QDialog> window_;
   Search search_;
+  std::optional<std::filesystem::path> openNow_;
   std::unique_ptr<PrefixSearch> running_;
 };
 

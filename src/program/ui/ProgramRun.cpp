@@ -8,6 +8,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/QtText.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ProgramWindows.h"
@@ -49,10 +50,13 @@ ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion 
 
 ProgramRun::~ProgramRun() {
   selection_.reset();
+  opening_.reset();
   opened_.reset();
 }
 
 ProgramWindows* ProgramRun::windows() const { return opened_ ? opened_->windows.get() : nullptr; }
+
+ProgramWindows* ProgramRun::windowsOpening() const { return opening_ ? opening_->windows.get() : nullptr; }
 
 std::optional<PrefixChoice> ProgramRun::openPrefix() const {
   return opened_ ? std::optional<PrefixChoice>(opened_->prefix) : std::nullopt;
@@ -88,6 +92,10 @@ void ProgramRun::select(Begin begin, bool overMainWindow) {
   QWidget* parent = overMainWindow && opened_ ? &opened_->windows->mainWindow() : nullptr;
   selection_ = std::make_unique<PrefixSelection>(places_.home, *remembered_, messages_, askFolder_, parent);
   if (search_) selection_->setSearch(search_);
+  if (parent != nullptr) {
+    selection_->setOpenPrefix(opened_->prefix.root);
+    rememberedBeforeSwitch_ = remembered_->load();  // what a choice made here replaces
+  }
   // Acted on once the selection's window has closed: the selection and that window go first.
   connect(selection_.get(), &PrefixSelection::prefixChosen, this, [this](const PrefixChoice& prefix) {
     QTimer::singleShot(0, this, [this, prefix] {
@@ -111,25 +119,49 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
     cannotOpen(prefix, describePrefixProblem(prefix.root, check), false);
     return;
   }
+  if (opened_ && opened_->prefix.root == prefix.root) return;  // open already: kept as it is
   qCInfo(prefixLog).noquote() << "opening" << prefixStatusText(prefix);
-  opened_.reset();  // the windows of the prefix open close first
-  auto opening = std::make_unique<Opened>();
-  opening->prefix = prefix;
-  opening->machine = std::make_unique<WineMachine>(WinePrefix(prefix.root));
-  opening->session = std::make_unique<Session>(Session{*opening->machine, messages_});
-  opening->windows = std::make_unique<ProgramWindows>(*opening->session);
-  opening->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
-  MainWindow& mainWindow = opening->windows->mainWindow();
+  const bool switching = opened_ != nullptr;
+  opening_ = std::make_unique<Opened>();
+  opening_->prefix = prefix;
+  opening_->machine = std::make_unique<WineMachine>(WinePrefix(prefix.root));
+  opening_->session = std::make_unique<Session>(Session{*opening_->machine, messages_});
+  opening_->windows = std::make_unique<ProgramWindows>(*opening_->session);
+  // Its name prompt closed before the prefix is open: at start-up the end of the program, when
+  // switching the end of the switch.
+  opening_->windows->setQuitHandler([this, switching] { switching ? abandonSwitch() : finish(EXIT_SUCCESS); });
+  MainWindow& mainWindow = opening_->windows->mainWindow();
   mainWindow.showPrefixStatus(prefixStatusText(prefix));
   connect(&mainWindow, &MainWindow::prefixChoiceRequested, this, &ProgramRun::chooseAnotherPrefix);
-  opened_ = std::move(opening);
-  if (const Status started = opened_->windows->start(); !started) {
-    opened_.reset();
+  holdOpenMainWindow(true);
+  if (const Status started = opening_->windows->start(); !started) {
+    opening_.reset();
+    holdOpenMainWindow(false);
     cannotOpen(prefix, started.error().message, true);
     return;
   }
+  NamePrompt& prompt = opening_->windows->namePrompt();
+  if (switching && prompt.isVisible()) {
+    // No player in that prefix yet: the player confirms a name there first, offered his own.
+    prompt.offerName(toQt(opened_->session->playerName));
+    connect(&prompt, &NamePrompt::nameAccepted, this, [this] {
+      if (opening_ && opening_->windows->mainWindow().isVisible()) completeOpening();
+    });
+    qCInfo(prefixLog).noquote() << "shown:" << prompt.windowTitle() << "|" << prefixStatusText(prefix);
+    return;
+  }
+  completeOpening();
+#else
+  (void)prefix;
+#endif
+}
+
+void ProgramRun::completeOpening() {
+  opening_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
+  opened_ = std::move(opening_);  // the windows of the prefix open before close now
+  rememberedBeforeSwitch_.reset();
   named_.reset();
-  Q_EMIT prefixOpened(prefix);
+  Q_EMIT prefixOpened(opened_->prefix);
   // For a person or a driver looking from outside: the window is up and takes input.
   QTimer::singleShot(0, this, [this] {
     if (!opened_) return;
@@ -138,9 +170,27 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
                                                       : static_cast<QWidget&>(windows.namePrompt());
     qCInfo(prefixLog).noquote() << "shown:" << shown.windowTitle() << "|" << prefixStatusText(opened_->prefix);
   });
-#else
-  (void)prefix;
-#endif
+}
+
+void ProgramRun::abandonSwitch() {
+  // Comes from the prompt closing: its windows go once that is over.
+  QTimer::singleShot(0, this, [this] {
+    if (!opening_) return;
+    qCInfo(prefixLog).noquote() << "not opened:" << prefixStatusText(opening_->prefix);
+    // The choice is taken back too: the next start opens the prefix that stayed open.
+    if (rememberedBeforeSwitch_) {
+      remembered_->save(*rememberedBeforeSwitch_);
+    } else {
+      remembered_->forget(opening_->prefix.root);
+    }
+    opening_.reset();
+    holdOpenMainWindow(false);
+  });
+}
+
+void ProgramRun::holdOpenMainWindow(bool held) {
+  // The prefix open waits, untouched, while another opens in its place.
+  if (opened_) opened_->windows->mainWindow().setEnabled(!held);
 }
 
 void ProgramRun::cannotOpen(const PrefixChoice& prefix, const std::string& reason, bool toldAlready) {
@@ -152,11 +202,19 @@ void ProgramRun::cannotOpen(const PrefixChoice& prefix, const std::string& reaso
     finish(kPrefixCannotOpen);
     return;
   }
-  remembered_->forget(prefix.root);
+  if (opened_ && rememberedBeforeSwitch_ && rememberedBeforeSwitch_->root != prefix.root) {
+    remembered_->save(*rememberedBeforeSwitch_);  // a failed switch: the prefix open stays the one
+  } else {
+    remembered_->forget(prefix.root);
+  }
   select([](PrefixSelection& selection) { selection.begin(true); }, true);
 }
 
 void ProgramRun::chooseAnotherPrefix() {
+  if (opening_) {
+    opening_->windows->namePrompt().raise();
+    return;
+  }
   if (selection_) {
     if (QDialog* window = selection_->openWindow()) window->raise();
     return;
@@ -165,6 +223,7 @@ void ProgramRun::chooseAnotherPrefix() {
 }
 
 void ProgramRun::quit() {
+  opening_.reset();
   if (opened_) {
     opened_->windows->quit();  // hides its windows, then comes back through finish()
   } else {

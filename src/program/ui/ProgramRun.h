@@ -28,7 +28,9 @@ struct ProgramPlaces {
 // One run of the program, from the command line's request to its end: it owns the settings,
 // the message boxes, the choice of a prefix and, for the prefix open, its machine, session and
 // windows. Another prefix is opened in place of the one open (File > Choose Game Prefix...):
-// the windows of the one open close, the other's open. The run ends by `finished` with the
+// the one open stays, its main window held, until the other has opened; a prefix without a
+// player yet first asks for a name (offering the current one), and closing that prompt leaves
+// the one open as it was. Then the windows of the one open close. The run ends by `finished` with the
 // status to exit with: 0 when the user quits or leaves the chooser before any prefix is open,
 // 2 when a prefix the command line names cannot be opened.
 class ProgramRun : public QObject {
@@ -44,6 +46,9 @@ class ProgramRun : public QObject {
 
   // The windows of the prefix open, or nullptr.
   ProgramWindows* windows() const;
+  // The windows of the prefix being opened in place of the one open while its name prompt
+  // waits for the player, or nullptr.
+  ProgramWindows* windowsOpening() const;
   std::optional<PrefixChoice> openPrefix() const;
   // The choice of a prefix while one is being made (a search, the chooser), or nullptr.
   PrefixSelection* selection() const { return selection_.get(); }
@@ -68,6 +73,9 @@ class ProgramRun : public QObject {
   template <class Begin>
   void select(Begin begin, bool overMainWindow);
   void cannotOpen(const PrefixChoice& prefix, const std::string& reason, bool toldAlready);
+  void holdOpenMainWindow(bool held);
+  void completeOpening();
+  void abandonSwitch();
   void finish(int status);
 
   ProgramPlaces places_;
@@ -78,6 +86,8 @@ class ProgramRun : public QObject {
   PrefixSelection::Search search_;
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;
+  std::unique_ptr<Opened> opening_;  // in place of opened_ once its player is known
+  std::optional<PrefixChoice> rememberedBeforeSwitch_;  // given back when a switch is abandoned
   std::optional<PrefixChoice> named_;  // the prefix the command line names, until it is open
   bool finished_ = false;
 };

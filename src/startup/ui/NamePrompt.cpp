@@ -60,6 +60,11 @@ void NamePrompt::onOkClicked() {
 
 void NamePrompt::clearName() { nameBox_->clear(); }
 
+void NamePrompt::offerName(const QString& name) {
+  nameBox_->setText(name);
+  nameBox_->selectAll();  // typing replaces it at once
+}
+
 bool NamePrompt::eventFilter(QObject* watched, QEvent* event) {
   // A click into the name box empties it; moving into it with the keyboard does not.
   if (watched == nameBox_ && event->type() == QEvent::MouseButtonPress) clearName();

@@ -19,6 +19,8 @@ class NamePrompt : public QWidget {
 
   // Empties the name box for a fresh entry.
   void clearName();
+  // Puts a name in the box for the player to confirm with OK or change (a click still empties it).
+  void offerName(const QString& name);
 
  Q_SIGNALS:
   // A valid name has been stored as the player's identity.
