@@ -103,7 +103,7 @@ TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
   EXPECT_TRUE(bad.out.isEmpty());
 
   for (const QStringList& wrong : {QStringList{QStringLiteral("--prefix")}, QStringList{QStringLiteral("--colour")},
-                                   QStringList{QStringLiteral("extra")}}) {
+                                   QStringList{QStringLiteral("-x")}}) {
     SCOPED_TRACE(wrong.join(QLatin1Char(' ')).toStdString());
     const Outcome outcome = run(wrong);
     ASSERT_TRUE(std::holds_alternative<int>(outcome.result));

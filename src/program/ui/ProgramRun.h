@@ -79,6 +79,7 @@ class ProgramRun : public QObject {
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;
   std::optional<PrefixChoice> named_;  // the prefix the command line names, until it is open
+  QStringList receivedLists_;          // the lists the command line names, until a prefix is open
   bool finished_ = false;
 };
 
