@@ -53,7 +53,13 @@ done
 file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' || fail "the scalable icon is not SVG"
 
 echo "check-install: desktop-file-validate"
-desktop-file-validate "$root/usr/share/applications/$id.desktop"
+entry="$root/usr/share/applications/$id.desktop"
+validated="$(desktop-file-validate "$entry" 2>&1)" || fail "the desktop entry is not valid: $validated"
+[ -z "$validated" ] || fail "the desktop entry has warnings or hints: $validated"
+# Shown once in the menus (among Games), and a received list opens with the program.
+grep -qx 'Categories=Game;' "$entry" || fail "the desktop entry's categories are not Game alone"
+grep -qx 'Exec=fairwaydex %F' "$entry" || fail "the desktop entry does not pass the files it opens"
+grep -q '^MimeType=\(.*;\)\?text/csv;' "$entry" || fail "the desktop entry does not open .csv files"
 echo "check-install: appstreamcli validate --no-net"
 appstreamcli validate --no-net --strict "$root/usr/share/metainfo/$id.metainfo.xml"
 appstreamcli validate-tree --no-net --strict "$root"

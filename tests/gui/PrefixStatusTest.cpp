@@ -49,12 +49,17 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   auto* file = main.findChild<QMenu*>(QStringLiteral("fileMenu"));
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), QStringLiteral("&File"));
-  // The exchange of course lists first, then (after a separator) the prefix.
-  ASSERT_EQ(file->actions().size(), 4);
+  // The exchange of course lists first, then (after a separator) the prefix, then (after
+  // another) the stored lists' commands.
+  ASSERT_EQ(file->actions().size(), 8);
   EXPECT_EQ(file->actions()[0], part<QAction>(main, "importListsAction"));
   EXPECT_EQ(file->actions()[1], part<QAction>(main, "saveOwnListAction"));
   EXPECT_TRUE(file->actions()[2]->isSeparator());
   EXPECT_EQ(file->actions()[3], part<QAction>(main, "choosePrefixAction"));
+  EXPECT_TRUE(file->actions()[4]->isSeparator());
+  EXPECT_EQ(file->actions()[5], part<QAction>(main, "deleteStoredListAction"));
+  EXPECT_EQ(file->actions()[6], part<QAction>(main, "showListFolderAction"));
+  EXPECT_EQ(file->actions()[7], part<QAction>(main, "refreshStoredListsAction"));
   EXPECT_EQ(part<QAction>(main, "importListsAction")->text(), QStringLiteral("&Import Received Lists..."));
   EXPECT_EQ(part<QAction>(main, "saveOwnListAction")->text(), QStringLiteral("&Save My Course List As..."));
   EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
@@ -103,7 +108,7 @@ TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
   EXPECT_TRUE(bad.out.isEmpty());
 
   for (const QStringList& wrong : {QStringList{QStringLiteral("--prefix")}, QStringList{QStringLiteral("--colour")},
-                                   QStringList{QStringLiteral("extra")}}) {
+                                   QStringList{QStringLiteral("-x")}}) {
     SCOPED_TRACE(wrong.join(QLatin1Char(' ')).toStdString());
     const Outcome outcome = run(wrong);
     ASSERT_TRUE(std::holds_alternative<int>(outcome.result));

@@ -180,7 +180,7 @@ TEST_F(ProgramRunTest, APrefixWithoutDosdevicesOpensOnItsDriveC) {
   const fs::path copied = folder.path() / "copied";
   fixture::buildCollectionPrefix(copied, "Copy", 2, 1, fixture::Arch::Win64, "Tester");
   fs::remove_all(copied / "dosdevices");  // what a copy to a disk without links leaves
-  start({copied, QStringLiteral("--prefix"), false});
+  start({copied, QStringLiteral("--prefix"), false, {}});
   ASSERT_TRUE(opened(copied));
   EXPECT_TRUE(main().isVisible());
   EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
@@ -191,7 +191,7 @@ TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo)
   const fs::path office = folder.path() / "office";  // $WINEPREFIX: the player's prefix for other programs
   fixture::PrefixBuilder(office).write();
   const auto before = everythingUnder(office);
-  start({office, QStringLiteral("$WINEPREFIX"), false});
+  start({office, QStringLiteral("$WINEPREFIX"), false, {}});
 
   // First the warning, with the prefixes where the game is: no name prompt, nothing written.
   QDialog* notHere = selectionWindow();
@@ -209,7 +209,7 @@ TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo)
 }
 
 TEST_F(ProgramRunTest, APrefixDeletedWhileTheChooserIsOpenIsToldAndTheChooserOfferedAgain) {
-  start({std::nullopt, {}, true});  // --choose-prefix
+  start({std::nullopt, {}, true, {}});  // --choose-prefix
   QDialog* chooser = selectionWindow();
   ASSERT_NE(qobject_cast<PrefixChooser*>(chooser), nullptr);
   fs::remove_all(bottles());
@@ -247,7 +247,7 @@ TEST_F(ProgramRunTest, ARememberedPrefixThatCannotStartIsForgottenAndTheChooserO
 
 TEST_F(ProgramRunTest, APrefixTheCommandLineNamesThatCannotStartEndsTheRunWithStatus2) {
   blockWorkFolder(bottles());
-  start({bottles(), QStringLiteral("--prefix"), false});
+  start({bottles(), QStringLiteral("--prefix"), false, {}});
   ASSERT_TRUE(QTest::qWaitFor([&] { return finished->count() == 1; }, kWait));
   EXPECT_EQ(finished->at(0).at(0).toInt(), 2);
   ASSERT_EQ(messages.shown.size(), 1u);

@@ -20,6 +20,7 @@
 #include "comparison/PlayerLists.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
+#include "mainwindow/ui/StoredListsMenu.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
@@ -158,6 +159,7 @@ void MainWindow::buildLayout() {
   file->addAction(saveOwnListAction_);
   file->addSeparator();
   file->addAction(choosePrefixAction_);
+  new StoredListsMenu(session_, *storedLists_, *file, [this] { refreshStoredLists(); }, *this);
   QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
   game->addAction(whoLacksWhatAction_);
   QAction* libraryCheck = named(game->addAction(QStringLiteral("&Library Check...")), "libraryCheckAction");

@@ -19,13 +19,17 @@ QString versionText() {
 std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
                                                        QTextStream& err, [[maybe_unused]] const char* winePrefix) {
   QCommandLineParser parser;
+  // Lines under 80 columns: Qt wraps the options' texts, not this one.
   parser.setApplicationDescription(
-      QStringLiteral("Lists the golf game's installed courses and libraries, writes your course list and compares "
-                     "it with other players' lists."));
+      QStringLiteral("Lists the golf game's installed courses and libraries, writes your course list\n"
+                     "and compares it with other players' lists. Files named are course lists\n"
+                     "received from other players: they are imported once the main window is open."));
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
   const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("Shows the program's version."));
   parser.addOption(help);
   parser.addOption(version);
+  parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("Received course lists to import."),
+                               QStringLiteral("[files...]"));
 #ifndef _WIN32
   const QCommandLineOption prefix(
       QStringLiteral("prefix"),
@@ -43,16 +47,10 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
     err.flush();
     return kUsageError;
   }
-  if (!parser.positionalArguments().isEmpty()) {
-    err << "fairwaydex: unexpected argument '" << parser.positionalArguments().front() << "'\n"
-        << "Try 'fairwaydex --help' for more information.\n";
-    err.flush();
-    return kUsageError;
-  }
   if (parser.isSet(help)) {
     // The first line names the program as the user calls it, whatever the executable is named.
     QString text = parser.helpText();
-    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: fairwaydex [options]"));
+    text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: fairwaydex [options] [files...]"));
     out << text;
     out.flush();
     return 0;
@@ -64,6 +62,13 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
   }
 
   CommandLineRequest request;
+  for (const QString& file : parser.positionalArguments()) {
+    // Made absolute now: the import runs later, and a relative name is the caller's folder's.
+    const std::filesystem::path given = localFilePath(file);
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(given, ec);
+    request.receivedLists << localFileText(ec ? given : absolute.lexically_normal());
+  }
 #ifndef _WIN32
   request.choosePrefix = parser.isSet(choosePrefix);
   const auto refuse = [&err](const QString& source, const std::string& reason) {

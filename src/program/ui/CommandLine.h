@@ -6,13 +6,16 @@
 #include <optional>
 #include <variant>
 
-// fairwaydex [--prefix DIR] [--choose-prefix] [--version] [--help]
+// fairwaydex [--prefix DIR] [--choose-prefix] [--version] [--help] [FILE...]
 namespace fwx {
 
 struct CommandLineRequest {
   std::optional<std::filesystem::path> prefix;  // absolute; checked to be a Wine prefix
   QString prefixOrigin;                         // where it was given: "--prefix" or "$WINEPREFIX"
   bool choosePrefix = false;
+  // Course lists received from other players (a file manager's "Open with"), to import once
+  // the main window is open: absolute paths as localFileText gives them.
+  QStringList receivedLists;
 };
 
 // "fairwaydex (Tarvesk's Fairwaydex) 4.0": the program's name and version.

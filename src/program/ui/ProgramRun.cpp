@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/QtText.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/RememberedPrefix.h"
+#include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
 #include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
@@ -63,6 +65,7 @@ std::optional<PrefixChoice> ProgramRun::openPrefix() const {
 }
 
 void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
+  receivedLists_ = request.receivedLists;
 #ifdef _WIN32
   // On Windows the machine is the computer itself: no prefix to choose. The program keeps its
   // own files in the folder it was installed or unpacked into, which the player can write to.
@@ -75,7 +78,11 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
   opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_->windows->mainWindow().offerPrefixChoice(false);
-  if (!opened_->windows->start()) finish(EXIT_FAILURE);
+  if (!opened_->windows->start()) {
+    finish(EXIT_FAILURE);
+    return;
+  }
+  importWhenMainWindowShows(*opened_->windows, std::exchange(receivedLists_, {}));
 #else
   if (request.prefix) {
     // Named on the command line (--prefix, $WINEPREFIX): checked there already.
@@ -161,6 +168,8 @@ void ProgramRun::completeOpening() {
   opened_ = std::move(opening_);  // the windows of the prefix open before close now
   rememberedBeforeSwitch_.reset();
   named_.reset();
+  // Lists named on the command line go into the first prefix that opens.
+  importWhenMainWindowShows(*opened_->windows, std::exchange(receivedLists_, {}));
   Q_EMIT prefixOpened(opened_->prefix);
   // For a person or a driver looking from outside: the window is up and takes input.
   QTimer::singleShot(0, this, [this] {
