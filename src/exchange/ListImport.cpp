@@ -230,8 +230,8 @@ Note importSummary(const std::vector<FileImport>& imports) {
   }
   const auto count = [&](ImportOutcome outcome) { return std::to_string(counts[static_cast<int>(outcome)]); };
   // Lists already up to date are counted only when there are any, so the usual line stays short.
-  const std::string upToDate =
-      counts[static_cast<int>(ImportOutcome::UpToDate)] == 0 ? "" : count(ImportOutcome::UpToDate) + " already up to date, ";
+  const bool anyUpToDate = counts[static_cast<int>(ImportOutcome::UpToDate)] > 0;
+  const std::string upToDate = anyUpToDate ? count(ImportOutcome::UpToDate) + " already up to date, " : "";
   std::string text = "Received course lists: " + count(ImportOutcome::Imported) + " imported, " +
                      count(ImportOutcome::Replaced) + " replaced, " + upToDate + count(ImportOutcome::Skipped) +
                      " skipped, " + count(ImportOutcome::Refused) + " refused.";

@@ -403,7 +403,8 @@ TEST(ImportSummary, SaysWhatBecameOfAStoredListBeyondItsOutcome) {
   std::vector<FileImport> imports(4);
   imports[0] = {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""};
   imports[0].convertedFromUtf8 = true;
-  imports[1] = {"Carl.Course.List.csv", ImportOutcome::Replaced, "Carl", "", "Cannot set the date of \"/x/Carl\": denied"};
+  imports[1] = {"Carl.Course.List.csv", ImportOutcome::Replaced, "Carl", "",
+                "Cannot set the date of \"/x/Carl\": denied"};
   imports[1].dateKept = false;
   imports[2] = {"Dora.Course.List.csv", ImportOutcome::UpToDate, "Dora", "", ""};
   imports[3] = {"Eve.Course.List.csv", ImportOutcome::UpToDate, "Eve", "", ""};
