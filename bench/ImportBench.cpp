@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <random>
 #include <system_error>
 
@@ -77,8 +79,18 @@ void BM_Import_8x32767(benchmark::State& state) {
 }
 BENCHMARK(BM_Import_8x32767)->Unit(benchmark::kMillisecond);
 
-// The same lists received again: each is stored already, the question (both dates, both
-// counts) is made and answered Replace.
+// The stored lists as an earlier list of each player: as many courses, the first one another.
+void storeEarlierLists(const fs::path& listFolder, const std::vector<fs::path>& files) {
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    bytes[0] = 'Q';
+    std::ofstream(listFolder / file.filename(), std::ios::binary) << bytes;
+  }
+}
+
+// The lists received again after a change: each is stored already, the question (both dates,
+// both counts) is made and answered Replace.
 void BM_Import_8x32767_Replacing(benchmark::State& state) {
   const BenchPrefix& prefix = BenchPrefix::instance();
   const auto machine = prefix.freshMachine();
@@ -96,9 +108,11 @@ void BM_Import_8x32767_Replacing(benchmark::State& state) {
   std::error_code ec;
   fs::remove_all(listFolder, ec);
   fs::create_directories(listFolder, ec);
-  (void)importReceivedLists(*machine, workspace, prefix.playerName(), files, questions, messages);
   std::size_t replaced = 0;
   for (auto _ : state) {
+    state.PauseTiming();
+    storeEarlierLists(listFolder, files);
+    state.ResumeTiming();
     asked = 0;
     const auto imports = importReceivedLists(*machine, workspace, prefix.playerName(), files, questions, messages);
     replaced = 0;
@@ -108,6 +122,32 @@ void BM_Import_8x32767_Replacing(benchmark::State& state) {
   state.counters["lists"] = static_cast<double>(replaced);
 }
 BENCHMARK(BM_Import_8x32767_Replacing)->Unit(benchmark::kMillisecond);
+
+// The same lists received again: each stored list is read and found the same, nothing asked
+// or written.
+void BM_Import_8x32767_UpToDate(benchmark::State& state) {
+  const BenchPrefix& prefix = BenchPrefix::instance();
+  const auto machine = prefix.freshMachine();
+  Workspace workspace = prefix.workspace();
+  workspace.listFolder = "C:\\Tarvesk PGA Import Bench\\";
+  const fs::path listFolder = *machine->hostPath(workspace.listFolder);
+  const auto& files = receivedFiles();
+  NoMessages messages;
+  const ImportQuestions questions;
+  std::error_code ec;
+  fs::remove_all(listFolder, ec);
+  fs::create_directories(listFolder, ec);
+  (void)importReceivedLists(*machine, workspace, prefix.playerName(), files, questions, messages);
+  std::size_t upToDate = 0;
+  for (auto _ : state) {
+    const auto imports = importReceivedLists(*machine, workspace, prefix.playerName(), files, questions, messages);
+    upToDate = 0;
+    for (const auto& file : imports) upToDate += file.outcome == ImportOutcome::UpToDate ? 1 : 0;
+  }
+  if (upToDate != kPlayers) state.SkipWithError("not every list was found up to date");
+  state.counters["lists"] = static_cast<double>(upToDate);
+}
+BENCHMARK(BM_Import_8x32767_UpToDate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace fwx::bench

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "exchange/ReceivedList.h"
+#include "exchange/ReceivedListText.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileDates.h"
 #include "platform/files/FileSpellings.h"
@@ -30,10 +31,23 @@ std::string coursesText(const std::optional<std::size_t>& courses) {
   return groupedNumber(*courses) + (*courses == 1 ? " course" : " courses");
 }
 
-std::optional<std::size_t> storedCourseCount(const fs::path& stored) {
-  auto bytes = readRegularFile(stored, kTextFileLimit, BeyondLimit::Fail);
+// What became of a stored file beyond its outcome: its conversion, a date not kept.
+std::string storedRemarks(const FileImport& file) {
+  std::string remarks;
+  if (file.convertedFromUtf8) remarks += ", converted from UTF-8";
+  if (!file.dateKept) remarks += ", with today's date: its own could not be kept";
+  return remarks + ".";
+}
+
+std::optional<std::size_t> courseCount(const std::optional<std::string>& bytes) {
   if (!bytes) return std::nullopt;
   return splitLineViews(*bytes).size();
+}
+
+std::optional<std::string> storedBytes(const fs::path& stored) {
+  auto bytes = readRegularFile(stored, kTextFileLimit, BeyondLimit::Fail);
+  if (!bytes) return std::nullopt;
+  return std::move(*bytes);
 }
 
 // Asks until the answer is a valid name or the user declines, as the name prompt does: an
@@ -76,6 +90,10 @@ class OneImport {
       return refused(result, "it cannot be read");
     }
     if (auto why = whyNotACourseList(*bytes)) return refused(result, *why);
+    auto text = receivedListText(*bytes);
+    if (!text) return refused(result, text.error().message);
+    result.convertedFromUtf8 = text->convertedFromUtf8;
+    const std::string& listBytes = text->bytes;
 
     // Whose list it is: the file's name says, or the user does.
     auto player = playerOfListFileName(result.fileName);
@@ -91,8 +109,8 @@ class OneImport {
     }
 
     // A list of the same player in any letter case is the one stored: Windows names ignore case.
-    const std::string storedList = workspace_.playerCourseList(*player);
-    auto stored = hostPathOf(machine_, storedList);
+    const std::string storedListPath = workspace_.playerCourseList(*player);
+    auto stored = hostPathOf(machine_, storedListPath);
     if (!stored) {
       result.detail = stored.error().message;
       return refused(result, "the list folder " + workspace_.listFolder + " cannot be found");
@@ -101,29 +119,48 @@ class OneImport {
     if (existing) {
       std::error_code same;
       if (fs::equivalent(received, *stored, same)) return skipped(result, "it is the stored list itself");
+      // The same list sent again: nothing to ask, nothing to write, the stored date stays.
+      const std::optional<std::string> storedCopy = storedBytes(*stored);
+      if (storedCopy == listBytes) {
+        result.outcome = ImportOutcome::UpToDate;
+        return result;
+      }
       const ReplaceQuestion question{*player,
                                      fileName,
                                      cp1252ToUtf8(workspace_.listFolder) + utf8FileName(*stored),
                                      dateOf(received),
                                      dateOf(*stored),
-                                     splitLineViews(*bytes).size(),
-                                     storedCourseCount(*stored)};
+                                     splitLineViews(listBytes).size(),
+                                     courseCount(storedCopy)};
       if (!questions_.replace || !questions_.replace(question)) {
         return skipped(result, "the stored course list of " + *player + " is kept");
       }
     }
 
-    // Whole or not at all, byte for byte as received, under the name every list has; another
-    // spelling of the same name goes.
-    if (auto written = replaceFile(machine_, storedList, *bytes); !written) {
+    // Whole or not at all, under the name every list has; another spelling of the same name
+    // goes.
+    auto written = replaceFile(machine_, storedListPath, listBytes);
+    if (!written) {
       result.detail = written.error().message;
-      return refused(result, "it cannot be written to " + storedList);
+      return refused(result, "it cannot be written to " + storedListPath);
     }
     result.outcome = existing ? ImportOutcome::Replaced : ImportOutcome::Imported;
+    keepReceivedDate(received, *written, result);
     return result;
   }
 
  private:
+  // The stored list bears the date the sender's file has, so that Lists Stored and the next
+  // Replace or Skip question show when the list was made, not when it arrived. The list is
+  // stored either way; a date that could not be kept is said.
+  static void keepReceivedDate(const fs::path& received, const fs::path& stored, FileImport& result) {
+    auto modified = lastModified(received);
+    Status dated = modified ? setLastModified(stored, *modified) : Status(failure(modified.error()));
+    if (dated) return;
+    result.dateKept = false;
+    result.detail = dated.error().message;
+  }
+
   static FileImport refused(FileImport& result, std::string reason) {
     result.outcome = ImportOutcome::Refused;
     result.reason = std::move(reason);
@@ -166,7 +203,7 @@ std::vector<FileImport> importReceivedLists(const Machine& machine, const Worksp
 }
 
 Note importSummary(const std::vector<FileImport>& imports) {
-  std::size_t counts[4] = {};
+  std::size_t counts[5] = {};
   std::string lines;
   std::string detail;
   for (const auto& file : imports) {
@@ -174,10 +211,13 @@ Note importSummary(const std::vector<FileImport>& imports) {
     lines += "\r\n" + file.fileName + ": ";
     switch (file.outcome) {
       case ImportOutcome::Imported:
-        lines += "imported as the course list of " + file.player + ".";
+        lines += "imported as the course list of " + file.player + storedRemarks(file);
         break;
       case ImportOutcome::Replaced:
-        lines += "replaced the stored course list of " + file.player + ".";
+        lines += "replaced the stored course list of " + file.player + storedRemarks(file);
+        break;
+      case ImportOutcome::UpToDate:
+        lines += "already up to date: the stored course list of " + file.player + " is the same.";
         break;
       case ImportOutcome::Skipped:
         lines += "skipped: " + file.reason + ".";
@@ -188,9 +228,13 @@ Note importSummary(const std::vector<FileImport>& imports) {
     }
     if (!file.detail.empty()) detail += (detail.empty() ? "" : "\r\n") + file.detail;
   }
-  std::string text = "Received course lists: " + std::to_string(counts[0]) + " imported, " +
-                     std::to_string(counts[1]) + " replaced, " + std::to_string(counts[2]) + " skipped, " +
-                     std::to_string(counts[3]) + " refused.";
+  const auto count = [&](ImportOutcome outcome) { return std::to_string(counts[static_cast<int>(outcome)]); };
+  // Lists already up to date are counted only when there are any, so the usual line stays short.
+  const bool anyUpToDate = counts[static_cast<int>(ImportOutcome::UpToDate)] > 0;
+  const std::string upToDate = anyUpToDate ? count(ImportOutcome::UpToDate) + " already up to date, " : "";
+  std::string text = "Received course lists: " + count(ImportOutcome::Imported) + " imported, " +
+                     count(ImportOutcome::Replaced) + " replaced, " + upToDate + count(ImportOutcome::Skipped) +
+                     " skipped, " + count(ImportOutcome::Refused) + " refused.";
   return {text + lines, detail};
 }
 

@@ -12,8 +12,10 @@
 #include "session/Workspace.h"
 
 // Storing the course lists other players sent into the list folder, where the stored lists,
-// View List and COMPARE find them. A received file is copied whole and unchanged, under the
-// name "<player>.Course.List.csv"; the player's own list is never replaced.
+// View List and COMPARE find them. A received file is copied whole, under the name
+// "<player>.Course.List.csv" and with the received file's date, so that the dates shown and
+// compared are the sender's; a list in UTF-8 is converted to the lists' Windows-1252 (see
+// ReceivedListText.h), any other is copied unchanged. The player's own list is never replaced.
 namespace fwx {
 
 // A file whose name names no player: whose list is it? Texts are UTF-8, as a window shows them.
@@ -48,7 +50,8 @@ struct ImportQuestions {
   std::function<void(const std::filesystem::path&)> beforeReading;
 };
 
-enum class ImportOutcome { Imported, Replaced, Skipped, Refused };
+// UpToDate: the stored list holds the very bytes received, and is left as it is.
+enum class ImportOutcome { Imported, Replaced, Skipped, Refused, UpToDate };
 
 // What became of one received file. Texts are 8-bit.
 struct FileImport {
@@ -57,6 +60,8 @@ struct FileImport {
   std::string player;    // whose list it is (empty when that was never known)
   std::string reason;    // why it was skipped or refused
   std::string detail;    // the system's words, for a file that could not be read or written
+  bool convertedFromUtf8 = false;  // stored in Windows-1252, received in UTF-8
+  bool dateKept = true;            // the stored list bears the received file's date
 };
 
 // Imports each file in order into the list folder (a later file of the same player finds the

@@ -298,6 +298,88 @@ TEST_F(ListImportTest, TheStoredListItselfChosenAgainIsLeftAlone) {
   EXPECT_EQ(asked, 0);
 }
 
+TEST_F(ListImportTest, TheStoredListBearsTheReceivedFilesDate) {
+  questions.replace = [](const ReplaceQuestion&) { return true; };
+  const TimePoint made = utcTime(2019, 7, 14, 18, 5, 9);
+  const TimePoint remade = utcTime(2024, 1, 2, 3, 4, 5);
+  auto imports = import({receive("Alice.Course.List.csv", "Pebble Cove\r\n", made),
+                         receive("Carl.Course.List.csv", "New Carl\r\n", remade)});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);
+  EXPECT_TRUE(imports[0].dateKept);
+  EXPECT_TRUE(imports[1].dateKept);
+  EXPECT_EQ(lastModified(listFolder() / "Alice.Course.List.csv"), made);
+  EXPECT_EQ(lastModified(listFolder() / "Carl.Course.List.csv"), remade);
+}
+
+TEST_F(ListImportTest, AChangedListSentAgainIsAskedAboutWithTheSendersDates) {
+  std::vector<ReplaceQuestion> asked;
+  questions.replace = [&](const ReplaceQuestion& question) {
+    asked.push_back(question);
+    return false;
+  };
+  const TimePoint first = utcTime(2026, 11, 1, 20, 15);
+  const TimePoint second = utcTime(2026, 12, 1, 21, 30);
+  ASSERT_EQ(import({receive("Alice.Course.List.csv", "Pebble Cove\r\n", first)})[0].outcome, ImportOutcome::Imported);
+  const auto imports = import({receive("Alice.Course.List.csv", "Pebble Cove\r\nDune Links\r\n", second)});
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].storedDate, dateTimeText(first));
+  EXPECT_EQ(asked[0].receivedDate, dateTimeText(second));
+  EXPECT_EQ(asked[0].storedCourses, 1u);
+  EXPECT_EQ(asked[0].receivedCourses, 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Skipped);
+}
+
+TEST_F(ListImportTest, TheSameListSentAgainIsAlreadyUpToDateWithoutAQuestion) {
+  int asked = 0;
+  questions.replace = [&](const ReplaceQuestion&) { return ++asked > 0; };
+  const TimePoint storedDate = utcTime(2011, 2, 3, 10, 30);
+  // The stored list in another spelling, received again later: the same bytes.
+  const auto imports = import({receive("Carl.Course.List.csv", "Old Carl Course\r\n", utcTime(2026, 12, 5, 8))});
+  ASSERT_EQ(imports.size(), 1u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::UpToDate);
+  EXPECT_EQ(imports[0].player, "Carl");
+  EXPECT_EQ(asked, 0);
+  EXPECT_FALSE(storedAny(imports));
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
+  EXPECT_EQ(test::fileContent(listFolder() / "carl.course.list.csv"), "Old Carl Course\r\n");
+  EXPECT_EQ(lastModified(listFolder() / "carl.course.list.csv"), storedDate);
+  EXPECT_EQ(importSummary(imports).text,
+            "Received course lists: 0 imported, 0 replaced, 1 already up to date, 0 skipped, 0 refused.\r\n"
+            "Carl.Course.List.csv: already up to date: the stored course list of Carl is the same.");
+}
+
+TEST_F(ListImportTest, AListInUtf8IsStoredInWindows1252OrRefusedWhenACharacterHasNoPlace) {
+  const std::string utf8 = "\xEF\xBB\xBF" "Ch\xC3\xA2teau Vert\nM\xC3\xBCnster \xE2\x82\xAC Links\n";
+  auto imports = import({receive("Alice.Course.List.csv", utf8),
+                         receive("Ivan.Course.List.csv", "Pebble Cove\r\nDune\r\nKo\xC4\x8Dice\r\n"),
+                         receive("Jo.Course.List.csv", "Caf\xe9 Links\r\n")});
+  ASSERT_EQ(imports.size(), 3u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_TRUE(imports[0].convertedFromUtf8);
+  EXPECT_EQ(test::fileContent(listFolder() / "Alice.Course.List.csv"), "Ch\xE2teau Vert\nM\xFCnster \x80 Links\n");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[1].reason, "it is UTF-8 text holding a character the game's lists cannot hold (U+010D on line 3)");
+  EXPECT_FALSE(fs::exists(listFolder() / "Ivan.Course.List.csv"));
+  EXPECT_EQ(imports[2].outcome, ImportOutcome::Imported);
+  EXPECT_FALSE(imports[2].convertedFromUtf8);
+  EXPECT_EQ(test::fileContent(listFolder() / "Jo.Course.List.csv"), "Caf\xe9 Links\r\n");
+  EXPECT_EQ(importSummary(imports).text,
+            "Received course lists: 2 imported, 0 replaced, 0 skipped, 1 refused.\r\n"
+            "Alice.Course.List.csv: imported as the course list of Alice, converted from UTF-8.\r\n"
+            "Ivan.Course.List.csv: refused: it is UTF-8 text holding a character the game's lists cannot hold "
+            "(U+010D on line 3).\r\n"
+            "Jo.Course.List.csv: imported as the course list of Jo.");
+
+  // The same UTF-8 list again is the stored one, converted.
+  int asked = 0;
+  questions.replace = [&](const ReplaceQuestion&) { return ++asked > 0; };
+  imports = import({received() / "Alice.Course.List.csv"});
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::UpToDate);
+  EXPECT_EQ(asked, 0);
+}
+
 TEST(ImportSummary, CountsThenALinePerFile) {
   const std::vector<FileImport> imports = {
       {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""},
@@ -315,6 +397,26 @@ TEST(ImportSummary, CountsThenALinePerFile) {
             "photo.png: refused: it is not a text file (binary data at byte 7).\r\n"
             "Gone.Course.List.csv: refused: it cannot be read.");
   EXPECT_EQ(summary.detail, "Cannot read /x/Gone: denied");
+}
+
+TEST(ImportSummary, SaysWhatBecameOfAStoredListBeyondItsOutcome) {
+  std::vector<FileImport> imports(4);
+  imports[0] = {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""};
+  imports[0].convertedFromUtf8 = true;
+  imports[1] = {"Carl.Course.List.csv", ImportOutcome::Replaced, "Carl", "",
+                "Cannot set the date of \"/x/Carl\": denied"};
+  imports[1].dateKept = false;
+  imports[2] = {"Dora.Course.List.csv", ImportOutcome::UpToDate, "Dora", "", ""};
+  imports[3] = {"Eve.Course.List.csv", ImportOutcome::UpToDate, "Eve", "", ""};
+  const Note summary = importSummary(imports);
+  EXPECT_EQ(summary.text,
+            "Received course lists: 1 imported, 1 replaced, 2 already up to date, 0 skipped, 0 refused.\r\n"
+            "Alice.Course.List.csv: imported as the course list of Alice, converted from UTF-8.\r\n"
+            "Carl.Course.List.csv: replaced the stored course list of Carl, with today's date: its own could not be "
+            "kept.\r\n"
+            "Dora.Course.List.csv: already up to date: the stored course list of Dora is the same.\r\n"
+            "Eve.Course.List.csv: already up to date: the stored course list of Eve is the same.");
+  EXPECT_EQ(summary.detail, "Cannot set the date of \"/x/Carl\": denied");
 }
 
 }  // namespace

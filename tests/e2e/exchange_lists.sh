@@ -2,7 +2,8 @@
 # A player receives two friends' course lists in the downloads folder, imports both with
 # File > Import Received Lists..., puts the friends in the game with <<ADD and opens
 # Game > Who Lacks What..., all by keyboard as a person would. The lists must be stored byte
-# for byte in the list folder, and the window must open (a screenshot of it is left behind).
+# for byte in the list folder with the received files' dates, and the window must open (a
+# screenshot of it is left behind).
 # Then Game > Library Check... is opened on the same prefix and closed.
 # Usage: exchange_lists.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT-FOLDER]
 set -euo pipefail
@@ -26,6 +27,9 @@ downloads="$home/Downloads"
 mkdir -p "$downloads"
 printf 'Alpine Meadows\r\nBrook Hollow\r\nCedar Ridge\r\nDune Links\r\n' >"$downloads/Alice.Course.List.csv"
 printf 'Alpine Meadows\r\nCedar Ridge\r\nEagle Bluff\r\n' >"$downloads/Bob.Course.List.csv"
+# Made by the friends days before they arrive: the stored lists keep these dates.
+touch -d '2026-11-20 18:30:00' "$downloads/Alice.Course.List.csv"
+touch -d '2026-11-27 21:05:00' "$downloads/Bob.Course.List.csv"
 main="Tarvesk's Fairwaydex V4.0"
 
 cat > "$work/session.sh" <<SESSION
@@ -65,6 +69,9 @@ lists="$prefix/drive_c/Tarvesk PGA List"
 for player in Alice Bob; do
   cmp -s "$downloads/$player.Course.List.csv" "$lists/$player.Course.List.csv" ||
     fail "the list of $player was not stored byte for byte"
+  [ "$(stat -c %Y "$downloads/$player.Course.List.csv")" = "$(stat -c %Y "$lists/$player.Course.List.csv")" ] ||
+    fail "the stored list of $player does not bear the date of the received file"
 done
-echo "both received lists were imported by the File menu and stored unchanged; Who Lacks What opened for them;"
+echo "both received lists were imported by the File menu and stored unchanged, with their own dates; Who Lacks What"
+echo "opened for them;"
 echo "Library Check opened and closed"

@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QStandardPaths>
 #include <QUrl>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -19,6 +20,7 @@
 #include "exchange/ui/ExchangeDialogs.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "platform/files/FileDates.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 #include "GuiSession.h"
@@ -193,6 +195,33 @@ TEST_F(ListExchangeTest, SkipKeepsTheStoredListAndCancellingTheChooserDoesNothin
                                                            "course list of CARL is kept."});
   EXPECT_EQ(test::fileContent(listFolder() / "carl.course.list.csv"), "Old Carl\r\n");
   EXPECT_EQ(items(storedLists()), before);
+}
+
+TEST_F(ListExchangeTest, AReceivedListKeepsItsDateAndTheSameListAgainIsAlreadyUpToDate) {
+  // Saved by a Linux editor in UTF-8 a week before it arrives.
+  const QString sent = receive("Alice.Course.List.csv", "Ch\xC3\xA2teau Vert\nAmber Ridge\n");
+  const TimePoint made = fixture::utcTime(2026, 11, 24, 19, 45);
+  fs::last_write_time(received() / "Alice.Course.List.csv", std::chrono::file_clock::from_sys(made));
+  chosen = {sent};
+  part<QAction>(main(), "importListsAction")->trigger();
+  EXPECT_EQ(gui.messages.texts(),
+            std::vector<std::string>{"Received course lists: 1 imported, 0 replaced, 0 skipped, 0 refused.\r\n"
+                                     "Alice.Course.List.csv: imported as the course list of Alice, converted from "
+                                     "UTF-8."});
+  EXPECT_EQ(test::fileContent(listFolder() / "Alice.Course.List.csv"), "Ch\xE2teau Vert\nAmber Ridge\n");
+  // Lists Stored shows the sender's date.
+  EXPECT_TRUE(items(storedLists()).contains(QString::fromStdString("Alice  " + dateTimeText(made))))
+      << items(storedLists()).join(QStringLiteral(" | ")).toStdString();
+
+  // The same file again: said, not asked, and the stored list stays as it is.
+  gui.messages.clear();
+  part<QAction>(main(), "importListsAction")->trigger();
+  EXPECT_TRUE(replacesAsked.empty());
+  EXPECT_EQ(gui.messages.texts(),
+            std::vector<std::string>{"Received course lists: 0 imported, 0 replaced, 1 already up to date, 0 skipped, "
+                                     "0 refused.\r\nAlice.Course.List.csv: already up to date: the stored course "
+                                     "list of Alice is the same."});
+  EXPECT_EQ(lastModified(listFolder() / "Alice.Course.List.csv"), made);
 }
 
 TEST_F(ListExchangeTest, AFileThatVanishesWhileTheImportAsksIsRefusedWithItsName) {

@@ -8,6 +8,7 @@
 
 #include "platform/Expected.h"
 #include "platform/files/FileError.h"
+#include "platform/files/FileTimes.h"
 #include "text/Cp1252.h"
 
 #ifndef _WIN32
@@ -22,6 +23,16 @@ Expected<TimePoint> lastModified(const fs::path& path) {
   const auto written = fs::last_write_time(path, ec);
   if (ec) return readFailure("Cannot read the date of", path, ec);
   return std::chrono::time_point_cast<TimePoint::duration>(std::chrono::file_clock::to_sys(written));
+}
+
+Status setLastModified(const fs::path& path, TimePoint moment) {
+  FileTimeWriter writer(path);
+  SystemErrorCode error = writer.openError();
+  if (error == 0) error = writer.setTime(FileTimeKind::LastWrite, std::chrono::floor<std::chrono::seconds>(moment));
+  if (error == 0) return {};
+  SystemErrorCode lookupError = 0;
+  const std::string reason = systemErrorText(error, lookupError).value_or("error " + std::to_string(error));
+  return failure(FailureKind::SystemRefused, describeFileError("Cannot set the date of", path, reason));
 }
 
 // Windows has its own, with the zone and locale of the Windows API (platform/win32/).
