@@ -8,7 +8,9 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/WindowPlacement.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "prefixes/ui/RememberedPlaces.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ProgramWindows.h"
 #include "session/Session.h"
@@ -36,7 +38,15 @@ struct ProgramRun::Opened {
 
 ProgramPlaces ProgramPlaces::ofThisUser() {
   const std::filesystem::path home = userHomeFolder(std::getenv("HOME"));
+#ifdef _WIN32
+  // No prefix to remember on Windows; the windows' places are kept for this user in the same
+  // file format under %APPDATA% (read as wide text: a user name beyond the code page stays whole).
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  const std::filesystem::path roaming = appData != nullptr ? std::filesystem::path(appData) : std::filesystem::path();
+  return {home, roaming.is_absolute() ? roaming / "fairwaydex" / "fairwaydex.conf" : std::filesystem::path()};
+#else
   return {home, programSettingsFile(home)};
+#endif
 }
 
 ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion askFolder, QObject* parent)
@@ -45,7 +55,10 @@ ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion 
       ownMessages_(messages != nullptr ? nullptr : std::make_unique<MessageBoxes>()),
       messages_(messages != nullptr ? *messages : *ownMessages_),
       askFolder_(askFolder ? std::move(askFolder) : folderDialog(places_.home)),
-      remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)) {}
+      remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)),
+      placeMemory_(std::make_unique<RememberedPlaces>(places_.settingsFile)) {
+  keepWindowsOnScreen();  // the dialogs the windows open (the chooser, messages, files) too
+}
 
 ProgramRun::~ProgramRun() {
   selection_.reset();
@@ -69,6 +82,7 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
   opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
   computer.placeFolder(opened_->session->workspace.programFolder, runningProgramFolder());
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
+  opened_->windows->setPlaceMemory(placeMemory_.get());
   opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_->windows->mainWindow().offerPrefixChoice(false);
   if (!opened_->windows->start()) finish(EXIT_FAILURE);
@@ -118,6 +132,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   opening->machine = std::make_unique<WineMachine>(WinePrefix(prefix.root));
   opening->session = std::make_unique<Session>(Session{*opening->machine, messages_});
   opening->windows = std::make_unique<ProgramWindows>(*opening->session);
+  opening->windows->setPlaceMemory(placeMemory_.get());
   opening->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   MainWindow& mainWindow = opening->windows->mainWindow();
   mainWindow.showPrefixStatus(prefixStatusText(prefix));
