@@ -10,7 +10,9 @@
 #include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/WindowPlacement.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "prefixes/ui/RememberedPlaces.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
@@ -39,7 +41,15 @@ struct ProgramRun::Opened {
 
 ProgramPlaces ProgramPlaces::ofThisUser() {
   const std::filesystem::path home = userHomeFolder(std::getenv("HOME"));
+#ifdef _WIN32
+  // No prefix to remember on Windows; the windows' places are kept for this user in the same
+  // file format under %APPDATA% (read as wide text: a user name beyond the code page stays whole).
+  const wchar_t* appData = _wgetenv(L"APPDATA");
+  const std::filesystem::path roaming = appData != nullptr ? std::filesystem::path(appData) : std::filesystem::path();
+  return {home, roaming.is_absolute() ? roaming / "fairwaydex" / "fairwaydex.conf" : std::filesystem::path()};
+#else
   return {home, programSettingsFile(home)};
+#endif
 }
 
 ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion askFolder, QObject* parent)
@@ -48,7 +58,10 @@ ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion 
       ownMessages_(messages != nullptr ? nullptr : std::make_unique<MessageBoxes>()),
       messages_(messages != nullptr ? *messages : *ownMessages_),
       askFolder_(askFolder ? std::move(askFolder) : folderDialog(places_.home)),
-      remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)) {}
+      remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)),
+      placeMemory_(std::make_unique<RememberedPlaces>(places_.settingsFile)) {
+  keepWindowsOnScreen();  // the dialogs the windows open (the chooser, messages, files) too
+}
 
 ProgramRun::~ProgramRun() {
   selection_.reset();
@@ -76,6 +89,7 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
   opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
   computer.placeFolder(opened_->session->workspace.programFolder, runningProgramFolder());
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
+  opened_->windows->setPlaceMemory(placeMemory_.get());
   opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_->windows->mainWindow().offerPrefixChoice(false);
   if (!opened_->windows->start()) {
@@ -136,6 +150,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   opening_->windows = std::make_unique<ProgramWindows>(*opening_->session);
   // Its name prompt closed before the prefix is open: at start-up the end of the program, when
   // switching the end of the switch.
+  opening_->windows->setPlaceMemory(placeMemory_.get());
   opening_->windows->setQuitHandler([this, switching] { switching ? abandonSwitch() : finish(EXIT_SUCCESS); });
   MainWindow& mainWindow = opening_->windows->mainWindow();
   mainWindow.showPrefixStatus(prefixStatusText(prefix));

@@ -15,24 +15,26 @@ namespace fwx {
 class Messages;
 class ProgramWindows;
 class RememberedPrefix;
+class RememberedPlaces;
 
 // Where the program finds the user's things: the home folder (where Wine's launchers keep
 // their prefixes) and the settings file.
 struct ProgramPlaces {
   std::filesystem::path home;
   std::filesystem::path settingsFile;
-  // $HOME (or the account's home folder) and ~/.config/fairwaydex/fairwaydex.conf.
+  // $HOME (or the account's home folder) and ~/.config/fairwaydex/fairwaydex.conf; on Windows
+  // the settings file is %APPDATA%\fairwaydex\fairwaydex.conf (none without %APPDATA%).
   static ProgramPlaces ofThisUser();
 };
 
 // One run of the program, from the command line's request to its end: it owns the settings,
 // the message boxes, the choice of a prefix and, for the prefix open, its machine, session and
-// windows. Another prefix is opened in place of the one open (File > Choose Game Prefix...):
-// the one open stays, its main window held, until the other has opened; a prefix without a
-// player yet first asks for a name (offering the current one), and closing that prompt leaves
-// the one open as it was. Then the windows of the one open close. The run ends by `finished` with the
-// status to exit with: 0 when the user quits or leaves the chooser before any prefix is open,
-// 2 when a prefix the command line names cannot be opened.
+// windows, and the windows' places. Another prefix is opened in place of the one open (File >
+// Choose Game Prefix...): the one open stays, its main window held, until the other has opened;
+// a prefix without a player yet first asks for a name (offering the current one), and closing
+// that prompt leaves the one open as it was. Then the windows of the one open close. The run
+// ends by `finished` with the status to exit with: 0 when the user quits or leaves the chooser
+// before any prefix is open, 2 when a prefix the command line names cannot be opened.
 class ProgramRun : public QObject {
   Q_OBJECT
 
@@ -83,6 +85,7 @@ class ProgramRun : public QObject {
   Messages& messages_;
   FolderQuestion askFolder_;
   std::unique_ptr<RememberedPrefix> remembered_;
+  std::unique_ptr<RememberedPlaces> placeMemory_;  // the windows' places, in the same file
   PrefixSelection::Search search_;
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;

@@ -13,6 +13,7 @@
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/OpenerHold.h"
+#include "platform/ui/WindowPlacement.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "startup/Startup.h"
@@ -21,14 +22,23 @@
 namespace fwx {
 
 // A window opened from another: the desktop background, the opener held, then its load with
-// the text colour given (which may show notes) and only then on screen.
+// the text colour given (which may show notes), its place over the opener, and only then on
+// screen.
 template <class Window>
 Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) {
   applyDesktopBackground(window);
   holdOpenerWhileOpen(*window, opener);
   window->load(textColour);
+  placeWindow(*window, &opener, placeMemory_);
   window->show();
   return window;
+}
+
+void ProgramWindows::showPlaced(QWidget& window) {
+  bool& placed = &window == mainWindow_.get() ? mainWindowPlaced_ : namePromptPlaced_;
+  if (!placed) placeWindow(window, nullptr, placeMemory_);
+  placed = true;
+  window.show();
 }
 
 ProgramWindows::ProgramWindows(Session& session)
@@ -92,7 +102,7 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::nameForgotten, main, [this] {
     // Start-up again, as for a first run, with the prompt in front.
     start();
-    namePrompt_->show();
+    showPlaced(*namePrompt_);
     mainWindow_->hide();
   });
 }
@@ -104,11 +114,11 @@ Status ProgramWindows::start() {
     return failure(decision.error());
   }
   if (decision->needsNamePrompt()) {
-    namePrompt_->show();
+    showPlaced(*namePrompt_);
   } else {
     namePrompt_->hide();
     loadMainWindow();
-    mainWindow_->show();
+    showPlaced(*mainWindow_);
   }
   namePrompt_->clearName();
   return {};
@@ -120,7 +130,7 @@ void ProgramWindows::showMainWindowForNewName() {
   // shows the prompt again instead.
   namePrompt_->hide();
   loadMainWindow();
-  if (!namePrompt_->isVisible()) mainWindow_->show();
+  if (!namePrompt_->isVisible()) showPlaced(*mainWindow_);
 }
 
 int ProgramWindows::readTextColour() {
@@ -134,7 +144,7 @@ void ProgramWindows::loadMainWindow() { mainWindow_->load(readTextColour()); }
 
 void ProgramWindows::askForName() {
   namePrompt_->clearName();
-  namePrompt_->show();
+  showPlaced(*namePrompt_);
   mainWindow_->hide();
 }
 

@@ -24,11 +24,13 @@ class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
 class WhoLacksWhatWindow;
+class WindowPlaceMemory;
 
 // The program's windows: it creates them, connects what one asks for to the window that
 // answers, and owns them. The name prompt and the main window live until QUIT; every other
-// window is made when it is opened, keeps its opener disabled while it is open, and is deleted
-// when it closes.
+// window is made when it is opened, stays with its opener (transient for it, centred over it),
+// keeps it disabled while it is open, and is deleted when it closes. Every window opens within
+// the screen, where it was last time when a memory of places is given.
 class ProgramWindows {
  public:
   explicit ProgramWindows(Session& session);
@@ -84,6 +86,10 @@ class ProgramWindows {
   void quit();
   void setQuitHandler(std::function<void()> handler) { quitHandler_ = std::move(handler); }
 
+  // Where the windows' places are kept between runs (none: each opens at its centred place).
+  // Set before start(); it must outlive the windows.
+  void setPlaceMemory(WindowPlaceMemory* memory) { placeMemory_ = memory; }
+
  private:
   void connectNamePrompt();
   void connectMainWindow();
@@ -93,10 +99,15 @@ class ProgramWindows {
   int readTextColour();
   template <class Window>
   Window* opened(Window* window, QWidget& opener, int textColour);
+  // Shows the main window or the name prompt, placed on its first showing.
+  void showPlaced(QWidget& window);
 
   Session& session_;
   int textColourLastRead_;
   std::function<void()> quitHandler_;
+  WindowPlaceMemory* placeMemory_ = nullptr;
+  bool mainWindowPlaced_ = false;
+  bool namePromptPlaced_ = false;
   std::unique_ptr<NamePrompt> namePrompt_;
   std::unique_ptr<MainWindow> mainWindow_;
   ListExchange listExchange_;

@@ -1,0 +1,153 @@
+#include "platform/ui/WindowPlacement.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QWindow>
+#include <vector>
+
+namespace fwx {
+
+namespace {
+
+ScreenRect screenRect(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
+QRect qRect(ScreenRect rect) { return {rect.x, rect.y, rect.width, rect.height}; }
+
+// The frame the window manager gives the window: what the window system knows of it already
+// (some know it before the window is shown), else the opener's, the frame of a window of the
+// same program.
+FrameMargins frameOf(const QWidget& window, const QWidget* opener) {
+  const QMargins own = window.windowHandle() != nullptr ? window.windowHandle()->frameMargins() : QMargins();
+  if (!own.isNull() || opener == nullptr || !opener->isVisible()) {
+    return {own.left(), own.top(), own.right(), own.bottom()};
+  }
+  const QRect frame = opener->frameGeometry();
+  const QRect inner = opener->geometry();
+  return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+          frame.bottom() - inner.bottom()};
+}
+
+// A window whose contents cannot shrink to the room (a large scale on a small screen) gets
+// them in a scroll area, so that every part, its buttons too, can still be reached. Its menu
+// bar stays at its top.
+void scrollWhenLargerThan(QWidget& window, QSize room) {
+  QLayout* contents = window.layout();
+  const QSize least = window.minimumSizeHint();
+  if (contents == nullptr || (least.width() <= room.width() && least.height() <= room.height())) return;
+  QWidget* menuBar = contents->menuBar();
+  contents->setMenuBar(nullptr);
+  auto* inside = new QWidget;
+  inside->setObjectName(QStringLiteral("scrolledContents"));
+  inside->setLayout(contents);  // takes the layout, and its widgets with it, from the window
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("windowScrollArea"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(inside);
+  auto* layout = new QVBoxLayout(&window);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(scroll);
+}
+
+std::vector<ScreenRect> availableScreens() {
+  std::vector<ScreenRect> rooms;
+  for (const QScreen* screen : QGuiApplication::screens()) rooms.push_back(screenRect(screen->availableGeometry()));
+  return rooms;
+}
+
+// Gives the window's place to the memory each time the window is hidden by the program (closed,
+// hidden at QUIT); a minimised window's hiding, which comes from the window system, is not a place.
+class PlaceKeeper : public QObject {
+ public:
+  PlaceKeeper(QWidget& window, WindowPlaceMemory& memory) : QObject(&window), window_(window), memory_(memory) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+      const QRect place = window_.isMaximized() || window_.isFullScreen() ? window_.normalGeometry() : window_.geometry();
+      if (place.isValid()) memory_.remember(windowPlaceName(window_), screenRect(place));
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QWidget& window_;
+  WindowPlaceMemory& memory_;
+};
+
+// Fits each window into its screen's room as it is shown, whoever made it.
+class OnScreenGuard : public QObject {
+ public:
+  explicit OnScreenGuard(QObject& application) : QObject(&application) {
+    setObjectName(QString::fromLatin1(kName));
+  }
+
+  static constexpr const char* kName = "keepWindowsOnScreen";
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->isWidgetType()) {
+      auto* window = static_cast<QWidget*>(watched);
+      const Qt::WindowType type = window->windowType();
+      if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) && window->screen() != nullptr) {
+        const FrameMargins frame = frameOf(*window, nullptr);
+        const ScreenRect room = screenRect(window->screen()->availableGeometry());
+        const ScreenRect now = screenRect(window->geometry());
+        if (!fitsOnAny(now, frame, {room})) window->setGeometry(qRect(fittedInto(now, frame, room)));
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
+
+}  // namespace
+
+void keepWindowsOnScreen() {
+  QCoreApplication* application = QCoreApplication::instance();
+  if (application == nullptr ||
+      application->findChild<QObject*>(QString::fromLatin1(OnScreenGuard::kName), Qt::FindDirectChildrenOnly) != nullptr) {
+    return;
+  }
+  application->installEventFilter(new OnScreenGuard(*application));
+}
+
+std::string windowPlaceName(const QWidget& window) {
+  std::string name = window.metaObject()->className();
+  if (const auto colons = name.rfind("::"); colons != std::string::npos) name.erase(0, colons + 2);
+  return name;
+}
+
+void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
+  QWidget* openerWindow = opener != nullptr ? opener->window() : nullptr;
+  window.winId();  // its window exists from here on, to be told whose it is before it is shown
+  if (openerWindow != nullptr && openerWindow->windowHandle() != nullptr) {
+    window.windowHandle()->setTransientParent(openerWindow->windowHandle());
+  }
+  QScreen* screen = openerWindow != nullptr ? openerWindow->screen() : QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const FrameMargins frame = frameOf(window, openerWindow);
+  const ScreenRect room = screenRect(screen->availableGeometry());
+  scrollWhenLargerThan(window, QSize(room.width - frame.left - frame.right, room.height - frame.top - frame.bottom));
+
+  if (memory != nullptr) {
+    window.installEventFilter(new PlaceKeeper(window, *memory));
+    const auto remembered = memory->recall(windowPlaceName(window));
+    if (remembered && fitsOnAny(*remembered, frame, availableScreens())) {
+      window.setGeometry(qRect(*remembered));
+      return;
+    }
+  }
+  // A window never resized by its maker opens at the size its contents ask for, as Qt would.
+  const QSize natural =
+      (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
+  const ScreenRect over = openerWindow != nullptr ? screenRect(openerWindow->frameGeometry()) : room;
+  window.setGeometry(qRect(fittedInto(centredOver(natural.width(), natural.height(), frame, over), frame, room)));
+}
+
+}  // namespace fwx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/ScreenFit.h"
+
+class QWidget;
+
+namespace fwx {
+
+// Keeps the windows' places between runs, by window (its class name, "MainWindow").
+class WindowPlaceMemory {
+ public:
+  virtual ~WindowPlaceMemory() = default;
+  virtual std::optional<ScreenRect> recall(const std::string& window) = 0;
+  virtual void remember(const std::string& window, ScreenRect place) = 0;
+};
+
+// Places a window about to be shown. Opened from another (`opener`), it stays with it: the
+// window system knows it as the opener's (transient for it: kept above it, raised with it,
+// placed by it), and it opens centred over it. Without an opener it opens centred on the
+// screen. Either way it opens no larger than the screen's room for windows and wholly inside
+// it; where `memory` has its place from an earlier run and that place still fits on one of
+// the screens, it opens there instead. Each time it is hidden (closed) its place is given to
+// `memory` (none: nothing kept). `memory` must outlive the window.
+void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory);
+
+// From here on every window and dialog of the application (message boxes, file dialogs, the
+// prefix chooser included) that would be shown larger than its screen's room for windows, or
+// partly outside it, is shrunk and moved into it as it is shown. Once per application.
+void keepWindowsOnScreen();
+
+// The name a window's place is kept under: its class's name without the namespace.
+std::string windowPlaceName(const QWidget& window);
+
+}  // namespace fwx
