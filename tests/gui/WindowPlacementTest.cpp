@@ -146,7 +146,7 @@ TEST_F(WindowPlacementTest, AWindowLargerThanTheScreenIsShrunkToItAndItsButtonsS
   onScreen(*windows().libraryCheckWindow(), "saveCoursesButton");
 }
 
-TEST_F(WindowPlacementTest, AWindowOpensWhereItWasLastTimeOnlyWhereThatStillFits) {
+TEST_F(WindowPlacementTest, AWindowOpensAtItsSizeOfLastTimeOverItsOpenerOnlyWhereThatStillFits) {
   test::TempFolder settings;
   const fs::path file = settings.path() / "fairwaydex.conf";
   ASSERT_TRUE(writeSettingsFile(file, StoredPrefix{"/home/x/golf", "Lutris"}));
@@ -161,15 +161,20 @@ TEST_F(WindowPlacementTest, AWindowOpensWhereItWasLastTimeOnlyWhereThatStillFits
   EXPECT_EQ(windowPlacesIn(test::fileContent(file)).at("LibraryCheckWindow"), (ScreenRect{40, 30, 500, 400}));
   EXPECT_EQ(readSettingsFile(file).value()->root, fs::path("/home/x/golf"));
 
-  EXPECT_EQ(windows().openLibraryCheckWindow(libraries())->geometry(), moved);
-  windows().libraryCheckWindow()->close();
+  // Opened from the main window, it keeps the size it was given and stays with its opener.
+  LibraryCheckWindow* again = windows().openLibraryCheckWindow(libraries());
+  EXPECT_EQ(again->size(), moved.size());
+  expectStaysWith(again, main());
+  again->close();
   settle();
 
-  // Read afresh, as by the next run: the same place.
+  // Read afresh, as by the next run: the same size, over the main window.
   RememberedPlaces nextRun(file);
   windows().setPlaceMemory(&nextRun);
-  EXPECT_EQ(windows().openLibraryCheckWindow(libraries())->geometry(), moved);
-  windows().libraryCheckWindow()->close();
+  LibraryCheckWindow* nextRunsCheck = windows().openLibraryCheckWindow(libraries());
+  EXPECT_EQ(nextRunsCheck->size(), moved.size());
+  expectStaysWith(nextRunsCheck, main());
+  nextRunsCheck->close();
   settle();
 
   // A place on a screen that is gone, or larger than this one: the centred place instead.
@@ -177,7 +182,7 @@ TEST_F(WindowPlacementTest, AWindowOpensWhereItWasLastTimeOnlyWhereThatStillFits
     nextRun.remember("LibraryCheckWindow", gone);
     LibraryCheckWindow* check = windows().openLibraryCheckWindow(libraries());
     expectStaysWith(check, main());
-    EXPECT_NE(check->geometry(), QRect(gone.x, gone.y, gone.width, gone.height));
+    EXPECT_NE(check->size(), QSize(gone.width, gone.height));
     check->close();
     settle();
   }

@@ -135,19 +135,24 @@ void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
   const ScreenRect room = screenRect(screen->availableGeometry());
   scrollWhenLargerThan(window, QSize(room.width - frame.left - frame.right, room.height - frame.top - frame.bottom));
 
+  // A window never resized by its maker opens at the size its contents ask for, as Qt would.
+  QSize size =
+      (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
   if (memory != nullptr) {
     window.installEventFilter(new PlaceKeeper(window, *memory));
     const auto remembered = memory->recall(windowPlaceName(window));
     if (remembered && fitsOnAny(*remembered, frame, availableScreens())) {
-      window.setGeometry(qRect(*remembered));
-      return;
+      // A window of its own opens where it was left; one opened from another keeps the size it
+      // was given and stays with its opener, centred over it wherever that is now.
+      if (openerWindow == nullptr) {
+        window.setGeometry(qRect(*remembered));
+        return;
+      }
+      size = QSize(remembered->width, remembered->height);
     }
   }
-  // A window never resized by its maker opens at the size its contents ask for, as Qt would.
-  const QSize natural =
-      (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
   const ScreenRect over = openerWindow != nullptr ? screenRect(openerWindow->frameGeometry()) : room;
-  window.setGeometry(qRect(fittedInto(centredOver(natural.width(), natural.height(), frame, over), frame, room)));
+  window.setGeometry(qRect(fittedInto(centredOver(size.width(), size.height(), frame, over), frame, room)));
 }
 
 }  // namespace fwx

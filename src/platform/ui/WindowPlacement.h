@@ -21,9 +21,10 @@ class WindowPlaceMemory {
 // window system knows it as the opener's (transient for it: kept above it, raised with it,
 // placed by it), and it opens centred over it. Without an opener it opens centred on the
 // screen. Either way it opens no larger than the screen's room for windows and wholly inside
-// it; where `memory` has its place from an earlier run and that place still fits on one of
-// the screens, it opens there instead. Each time it is hidden (closed) its place is given to
-// `memory` (none: nothing kept). `memory` must outlive the window.
+// it. Where `memory` has its place from an earlier run and that place still fits on one of the
+// screens, a window without an opener opens there, and one with an opener opens at that size,
+// centred over its opener. Each time it is hidden (closed) its place is given to `memory`
+// (none: nothing kept). `memory` must outlive the window.
 void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory);
 
 // From here on every window and dialog of the application (message boxes, file dialogs, the
