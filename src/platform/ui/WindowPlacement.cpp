@@ -6,9 +6,11 @@
 #include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <vector>
 
 namespace fwx {
@@ -53,6 +55,17 @@ void scrollWhenLargerThan(QWidget& window, QSize room) {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setMenuBar(menuBar);
   layout->addWidget(scroll);
+}
+
+// The frame to leave room for when the window system does not know it yet (X11 before a
+// window's first show): a title bar and thin borders as window managers draw them, so that a
+// window as large as the screen keeps its title bar, and with it its move and close, on screen.
+FrameMargins frameToLeaveRoomFor(const QWidget& window, const FrameMargins& known) {
+  if (known.left != 0 || known.top != 0 || known.right != 0 || known.bottom != 0) return known;
+  const QStyle* style = window.style();
+  const int border = std::max(4, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window));
+  const int titleBar = std::max(24, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+  return {border, titleBar + border, border, border};
 }
 
 std::vector<ScreenRect> availableScreens() {
@@ -132,8 +145,10 @@ void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
   QScreen* screen = openerWindow != nullptr ? openerWindow->screen() : QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
   const FrameMargins frame = frameOf(window, openerWindow);
+  const FrameMargins roomForFrame = frameToLeaveRoomFor(window, frame);
   const ScreenRect room = screenRect(screen->availableGeometry());
-  scrollWhenLargerThan(window, QSize(room.width - frame.left - frame.right, room.height - frame.top - frame.bottom));
+  scrollWhenLargerThan(window, QSize(room.width - roomForFrame.left - roomForFrame.right,
+                                     room.height - roomForFrame.top - roomForFrame.bottom));
 
   // A window never resized by its maker opens at the size its contents ask for, as Qt would.
   QSize size =
@@ -152,7 +167,8 @@ void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
     }
   }
   const ScreenRect over = openerWindow != nullptr ? screenRect(openerWindow->frameGeometry()) : room;
-  window.setGeometry(qRect(fittedInto(centredOver(size.width(), size.height(), frame, over), frame, room)));
+  window.setGeometry(
+      qRect(fittedInto(centredOver(size.width(), size.height(), roomForFrame, over), roomForFrame, room)));
 }
 
 }  // namespace fwx
