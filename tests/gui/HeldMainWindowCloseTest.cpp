@@ -14,11 +14,11 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
-#include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
+#include "WexPrefix.h"
 #include "WindowTestHelpers.h"
 
 // The main window held by a window over it refuses its frame's close control, as every held
@@ -38,23 +38,11 @@ bool sendFrameClose(QWidget& window) {
   return close.isAccepted();
 }
 
-// Player Wex with a course that needs a dated library, and Amy's list to compare with.
+// Player Wex with a course that needs a dated library, and Amy's list (test::writeWexWithPineValley).
 class HeldMainWindowClose : public ::testing::Test {
  public:
   void SetUp() override {
-    fixture::PrefixBuilder builder(gui.prefixRoot());
-    fixture::Library trees;
-    trees.name = "Trees";
-    trees.filename = R"(C:\Golf\Libs\Trees.clb)";
-    builder.addLibrary(trees);
-    fixture::Course course;
-    course.name = "Pine Valley";
-    course.filename = R"(C:\Golf\Courses\pine.crs)";
-    course.region = fixture::libraryRegion({"Trees"});
-    builder.addCourse(course);
-    builder.addPlayerList({"Amy", {"Dune Links"}});
-    builder.setIdentity("Wex");
-    builder.write();
+    test::writeWexWithPineValley(gui.prefixRoot());
     ASSERT_TRUE(gui.start());
     ASSERT_TRUE(main().isVisible());
   }

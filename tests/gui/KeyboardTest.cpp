@@ -16,13 +16,14 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
-#include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
+#include "fixture/PrefixBuilder.h"
+#include "WexPrefix.h"
 #include "WindowTestHelpers.h"
 
 // The keyboard: Escape and Enter in every window over the main window, the main window's
@@ -48,23 +49,11 @@ void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::No
   QTest::keyClick(focused != nullptr ? focused : &window, key, modifiers);
 }
 
-// Player Wex with a course that needs a dated library, and Amy's list to compare with.
+// Player Wex with a course that needs a dated library, and Amy's list (test::writeWexWithPineValley).
 class Keyboard : public ::testing::Test {
  public:
   void SetUp() override {
-    fixture::PrefixBuilder builder(gui.prefixRoot());
-    fixture::Library trees;
-    trees.name = "Trees";
-    trees.filename = R"(C:\Golf\Libs\Trees.clb)";
-    builder.addLibrary(trees);
-    fixture::Course course;
-    course.name = "Pine Valley";
-    course.filename = R"(C:\Golf\Courses\pine.crs)";
-    course.region = fixture::libraryRegion({"Trees"});
-    builder.addCourse(course);
-    builder.addPlayerList({"Amy", {"Dune Links"}});
-    builder.setIdentity("Wex");
-    builder.write();
+    test::writeWexWithPineValley(gui.prefixRoot());
     gui.windows().setQuitHandler([this] { ++quits; });
     gui.windows().setExchangeDialogs({[](QWidget*) { return QStringList(); }, [](QWidget*, const QString&, const QString&) { return QString(); },
                                       [](QWidget*, const NameQuestion&) { return std::optional<QString>(); },
