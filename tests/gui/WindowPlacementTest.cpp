@@ -6,7 +6,9 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWindow>
 #include <cstdlib>
 #include <memory>
@@ -139,6 +141,11 @@ TEST_F(WindowPlacementTest, AWindowLargerThanTheScreenIsShrunkToItAndItsButtonsS
   const auto onScreen = [&](QWidget& window, const char* button) {
     auto* control = part<QPushButton>(window, button);
     EXPECT_TRUE(control->isVisible()) << button;
+    // Where the contents could not shrink to the screen (wider fonts, as on Windows) they
+    // scroll: the button is reached by scrolling to it, as the player would.
+    if (auto* scroll = window.findChild<QScrollArea*>(QStringLiteral("windowScrollArea"))) {
+      scroll->ensureWidgetVisible(control);
+    }
     EXPECT_TRUE(screen.contains(QRect(control->mapToGlobal(QPoint(0, 0)), control->size()))) << button;
   };
   onScreen(main(), "quitButton");

@@ -57,11 +57,13 @@ void scrollWhenLargerThan(QWidget& window, QSize room) {
   layout->addWidget(scroll);
 }
 
-// The frame to leave room for when the window system does not know it yet (X11 before a
-// window's first show): a title bar and thin borders as window managers draw them, so that a
-// window as large as the screen keeps its title bar, and with it its move and close, on screen.
+// The frame to leave room for. On X11 the window manager adds its frame only once a window is
+// shown, so before the first show nothing is known of it: a title bar and thin borders are
+// counted as window managers draw them, so that a window as large as the screen keeps its title
+// bar, and with it its move and close, on screen. Elsewhere the frame is known or not drawn.
 FrameMargins frameToLeaveRoomFor(const QWidget& window, const FrameMargins& known) {
-  if (known.left != 0 || known.top != 0 || known.right != 0 || known.bottom != 0) return known;
+  const bool knownAlready = known.left != 0 || known.top != 0 || known.right != 0 || known.bottom != 0;
+  if (knownAlready || QGuiApplication::platformName() != QLatin1String("xcb")) return known;
   const QStyle* style = window.style();
   const int border = std::max(4, style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, &window));
   const int titleBar = std::max(24, style->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
