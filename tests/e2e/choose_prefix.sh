@@ -57,9 +57,15 @@ pid=\$!
 wait \$pid || { echo "the program ended with status \$?" >&2; exit 96; }
 SESSION
 chmod +x "$work/session.sh"
-"$here/under_xvfb.sh" "$work/session.sh"
+fail() {
+  echo "FAILED: $*" >&2
+  for start in first second; do
+    [ ! -e "$work/$start.log" ] || { echo "--- the program's log at the $start start:" >&2; cat "$work/$start.log" >&2; }
+  done
+  exit 1
+}
+"$here/under_xvfb.sh" "$work/session.sh" || fail "the session ended with status $? (see session.sh's exit codes)"
 
-fail() { echo "FAILED: $*" >&2; echo "--- first start:" >&2; cat "$work/first.log" >&2; exit 1; }
 grep -qxF "fairwaydex.prefixes: chooser: Lutris | 7 courses | 3 libraries | $lutris" "$work/first.log" ||
   fail "the chooser did not list the Lutris prefix with 7 courses and 3 libraries"
 grep -qxF "fairwaydex.prefixes: chooser: Bottles | 4 courses | 2 libraries | $bottles" "$work/first.log" ||
@@ -73,11 +79,11 @@ expected="$(printf 'Golf Course %s\r\n' 1 2 3 4 | sort)"
 [ "$(sort "$own")" = "$expected" ] || fail "the Bottles prefix's own course list is not its 4 courses: $(cat -A "$own")"
 [ "$(sed -n 1p "$work/lutris-list-after-first-start")" = "absent" ] || fail "a course list was written in the Lutris prefix"
 [ "$(grep -m1 "opening" "$work/second.log")" = "fairwaydex.prefixes: opening Wine prefix: $bottles (Bottles)" ] ||
-  { cat "$work/second.log" >&2; fail "the second start did not open the remembered prefix"; }
+  fail "the second start did not open the remembered prefix"
 [ "$(grep -c "opening" "$work/second.log")" -eq 2 ] && [ "$(grep -c "chooser:" "$work/second.log")" -eq 2 ] ||
-  { cat "$work/second.log" >&2; fail "the second start did not open once at start and ask once from the menu"; }
+  fail "the second start did not open once at start and ask once from the menu"
 grep -qxF "fairwaydex.prefixes: opening Wine prefix: $lutris (Lutris)" "$work/second.log" ||
-  { cat "$work/second.log" >&2; fail "the prefix chosen from the menu was not opened"; }
+  fail "the prefix chosen from the menu was not opened"
 expected="$(printf 'pga-golf Course %s\r\n' 1 2 3 4 5 6 7 | sort)"
 [ "$(sort "$lutris/drive_c/Tarvesk PGA List/Tester.Course.List.csv")" = "$expected" ] ||
   fail "the Lutris prefix's own course list is not its 7 courses"

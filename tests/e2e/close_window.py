@@ -32,6 +32,20 @@ def find(root, caption, atoms):
     return found
 
 
+def captions(root, atoms):
+    """The captions of the viewable windows under `root`, for a report of what was on screen."""
+    shown = []
+    for child in root.query_tree().children:
+        for atom in atoms:
+            prop = child.get_full_property(atom, X.AnyPropertyType)
+            if prop is not None and child.get_attributes().map_state == X.IsViewable:
+                value = prop.value
+                shown.append(value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value))
+                break
+        shown += captions(child, atoms)
+    return shown
+
+
 def log_has(text):
     """Whether the program's log has a line holding `text` (no log named: nothing to wait for)."""
     log = os.environ.get("FWX_PROGRAM_LOG")
@@ -56,8 +70,10 @@ def wait_for(screen, caption, timeout, after=None):
                 print(f"found the window {caption!r}", file=sys.stderr)
                 return window
         if time.time() >= deadline:
-            waited = f" after {after!r} in the program's log" if after else ""
-            print(f"no window captioned {caption!r} appeared{waited}", file=sys.stderr)
+            if after is not None and not log_has(after):
+                print(f"the program's log never said {after!r}", file=sys.stderr)
+            print(f"no window captioned {caption!r} appeared; on screen: {captions(screen.screen().root, atoms)}",
+                  file=sys.stderr)
             return None
         time.sleep(0.1)  # polled until the deadline
 

@@ -1,6 +1,11 @@
 #!/usr/bin/env bash
-# Runs a command on a virtual X display of its own and ends the display afterwards.
+# Runs a command on a virtual X display of its own, with a session bus of its own as a desktop
+# session has, and ends both afterwards.
 # Usage: under_xvfb.sh COMMAND [ARG...]
+# Without a session bus, Qt's accessibility bridge has D-Bus start one for the X display
+# (autolaunch), which forks the program while its threads run: under AddressSanitizer the fork
+# can take a lock another thread holds, and the program then waits for ever before its first
+# window.
 # Xvfb writes its display number to -displayfd once it takes connections, so nothing is left
 # to a race: xvfb-run's start-up signal can arrive before it waits for it on a busy machine,
 # and it then waits for ever.
@@ -16,5 +21,5 @@ for _ in $(seq 1 300); do
 done
 grep -q '^[0-9][0-9]*$' "$work/display" || { echo "under_xvfb: Xvfb gave no display in 30 s" >&2; exit 1; }
 status=0
-DISPLAY=":$(cat "$work/display")" "$@" || status=$?
+DISPLAY=":$(cat "$work/display")" dbus-run-session -- "$@" || status=$?
 exit "$status"
