@@ -14,7 +14,7 @@ base=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libexpected-dev)
 # Qt for Windows from Debian's source (dpkg-source), the cross compiler, the icon packed by
 # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests, the GUI
 # tests with the DejaVu fonts.
-windows=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth python3-xlib
+windows=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth dbus-daemon python3-xlib
   fonts-dejavu-core)
 packages=("${base[@]}")
 locales=false
@@ -24,8 +24,8 @@ for mode in "${@:-run}"; do
     package) packages+=(dpkg-dev file) ;;
     test)
       # locales: the date texts are tested in Korean, Greek, American and German locales.
-      packages+=(dpkg-dev file libgtest-dev xvfb xauth python3-xlib imagemagick locales desktop-file-utils appstream
-        lintian "${windows[@]}")
+      packages+=(dpkg-dev file libgtest-dev xvfb xauth dbus-daemon python3-xlib imagemagick locales desktop-file-utils
+        appstream lintian "${windows[@]}")
       locales=true ;;
     windows) packages+=("${windows[@]}") ;;
     # Google Benchmark, GNU time (peak memory) and Python (the report).
