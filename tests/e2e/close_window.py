@@ -13,37 +13,33 @@ import time
 from Xlib import X, display, protocol
 
 
-def find(root, caption, atoms):
-    """The top-most viewable window captioned `caption` under `root`, or None."""
-    found = None
+def viewable_windows(root, atoms):
+    """The windows on screen under `root` that have a caption, each with its captions, bottom to
+    top. A window still being mapped is left out: it cannot take the keyboard yet."""
     for child in root.query_tree().children:  # bottom to top
+        names = []
         for atom in atoms:
             prop = child.get_full_property(atom, X.AnyPropertyType)
             if prop is not None:
                 value = prop.value
-                name = value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value)
-                # Only a window on screen: one still being mapped cannot take the keyboard.
-                if name == caption and child.get_attributes().map_state == X.IsViewable:
-                    found = child
-                    break
-        below = find(child, caption, atoms)
-        if below is not None:
-            found = below
+                names.append(value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value))
+        if names and child.get_attributes().map_state == X.IsViewable:
+            yield child, names
+        yield from viewable_windows(child, atoms)
+
+
+def find(root, caption, atoms):
+    """The top-most viewable window captioned `caption` under `root`, or None."""
+    found = None
+    for window, names in viewable_windows(root, atoms):
+        if caption in names:
+            found = window
     return found
 
 
 def captions(root, atoms):
-    """The captions of the viewable windows under `root`, for a report of what was on screen."""
-    shown = []
-    for child in root.query_tree().children:
-        for atom in atoms:
-            prop = child.get_full_property(atom, X.AnyPropertyType)
-            if prop is not None and child.get_attributes().map_state == X.IsViewable:
-                value = prop.value
-                shown.append(value.decode("utf-8", "replace") if isinstance(value, bytes) else str(value))
-                break
-        shown += captions(child, atoms)
-    return shown
+    """The captions of the windows on screen, for a report of what was there."""
+    return [names[0] for _, names in viewable_windows(root, atoms)]
 
 
 def log_has(text):
