@@ -76,12 +76,19 @@ configure_options=(
 key="$(printf '%s\n' "$qt_version" "${configure_options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/fairwaydex"
 qt="$cache/qt-$qt_version-mingw-$key"
-if [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ]; then
+cached() {
+  [ -f "$qt/lib/cmake/Qt6/Qt6Config.cmake" ] || return 1
   step "cached: $qt"
   echo "$qt"
-  exit 0
-fi
+}
+cached && exit 0
 [ "${1:-}" != "--cached" ] || exit 1
+
+# One build at a time: a second run waits for the first and then takes what it built.
+mkdir -p "$cache"
+exec 9>"$cache/qt-$qt_version-mingw-$key.lock"
+flock 9
+cached && exit 0
 
 step "Qt $qt_version for Windows is not cached yet: building it into $qt"
 work="$cache/qt-$qt_version-mingw-$key.work"
