@@ -53,7 +53,8 @@ std::time_t writtenSeconds(const fs::path& file) {
   return system_clock::to_time_t(time_point_cast<system_clock::duration>(file_clock::to_sys(written)));
 }
 
-std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
+// Used by the tests in a zone set through TZ, which Windows leaves to the system.
+[[maybe_unused]] std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
   return (sys_days{date} + hours{hour} + minutes{minute} + seconds{second}).time_since_epoch().count();
 }
 

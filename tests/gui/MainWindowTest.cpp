@@ -40,7 +40,8 @@ void select(QListWidget* list, const QString& startsWith) {
 
 void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-QStringList texts(std::initializer_list<const char*> lines) {
+// Only the tests of lists whose names differ in letter case alone use it, and Windows has none.
+[[maybe_unused]] QStringList texts(std::initializer_list<const char*> lines) {
   QStringList out;
   for (const char* line : lines) out << QString::fromUtf8(line);
   return out;
