@@ -85,6 +85,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       saveOwnListAction_(
           named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      quitAction_(named(new QAction(QStringLiteral("&Quit"), this), "quitAction")),
       whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
@@ -160,6 +161,8 @@ void MainWindow::buildLayout() {
   file->addSeparator();
   file->addAction(choosePrefixAction_);
   new StoredListsMenu(session_, *storedLists_, *file, [this] { refreshStoredLists(); }, *this);
+  file->addSeparator();
+  file->addAction(quitAction_);
   QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
   game->addAction(whoLacksWhatAction_);
   QAction* libraryCheck = named(game->addAction(QStringLiteral("&Library Check...")), "libraryCheckAction");
@@ -201,6 +204,7 @@ void MainWindow::connectHandlers() {
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
   connect(importListsAction_, &QAction::triggered, this, &MainWindow::receivedListsImportRequested);
   connect(saveOwnListAction_, &QAction::triggered, this, &MainWindow::ownListSaveRequested);
+  connect(quitAction_, &QAction::triggered, quitButton_, &QPushButton::click);  // as QUIT
   connect(whoLacksWhatAction_, &QAction::triggered, this,
           [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);

@@ -38,7 +38,8 @@ class MainWindow : public QWidget {
 
   // Beyond the classic window: a status line under the controls that names the prefix open
   // (hidden while the text is empty), and a menu bar (File, Game, Help) whose File menu asks for
-  // the game's prefix again, offered only where there is a prefix to choose.
+  // the game's prefix again, offered only where there is a prefix to choose. Every entry of a
+  // menu has an access key of its own within that menu.
   void showPrefixStatus(const QString& text);
   void offerPrefixChoice(bool offered);
 
@@ -133,6 +134,7 @@ class MainWindow : public QWidget {
   QAction* importListsAction_;
   QAction* saveOwnListAction_;
   QAction* choosePrefixAction_;
+  QAction* quitAction_;
   QAction* whoLacksWhatAction_;
   QAction* creditsAction_;
   QAction* aboutQtAction_;
