@@ -21,6 +21,7 @@
 #include "GuiSession.h"
 #include "WexPrefix.h"
 #include "WindowTestHelpers.h"
+#include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
@@ -29,7 +30,7 @@
 #include "platform/ui/LocalFile.h"
 
 // The main window's menus as a player works them from the keyboard: Alt and a menu's letter
-// opens it, an entry's letter runs that entry, which does what it says.
+// opens it, an entry's letter runs that entry, which does what it says; and Help > About.
 namespace fwx {
 namespace {
 
@@ -186,6 +187,7 @@ TEST_F(Menus, EachEntryReachedByItsKeysDoesWhatItSays) {
          return check != nullptr && QTest::qWaitFor([check] { return !check->isChecking(); }, kWait) && closes(check);
        }},
       {'H', 'C', "Credits...", [&] { return closes(gui.windows().creditsWindow()); }},
+      {'H', 'A', "About Tarvesk's Fairwaydex", [&] { return closes(gui.windows().aboutWindow()); }},
       {'H', 'Q', "About Qt", [&] { return aboutQtTitle == QStringLiteral("About Qt"); }},
       {'F', 'Q', "Quit", [&] { return quits == 1 && !main().isVisible(); }},
   };
@@ -227,6 +229,39 @@ TEST_F(Menus, CtrlQIsTheQuitOfTheFileMenuAndItsOnlyKey) {
   ASSERT_TRUE(activate(main()));
   QTest::keyClick(&main(), Qt::Key_Q, Qt::ControlModifier);
   EXPECT_EQ(quits, 1);
+}
+
+TEST_F(Menus, AboutTellsTheVersionWhereThePlayersFilesAreAndLeadsToTheCredits) {
+  part<QAction>(main(), "aboutAction")->trigger();
+  QPointer<AboutWindow> about = gui.windows().aboutWindow();
+  ASSERT_FALSE(about.isNull());
+  EXPECT_TRUE(about->isVisible());
+  EXPECT_EQ(about->windowTitle(), QStringLiteral("About Tarvesk's Fairwaydex"));
+  EXPECT_FALSE(main().isEnabled()) << "held like every window over it";
+  EXPECT_EQ(part<QLabel>(*about, "version")->text(), QStringLiteral("Version " FWX_TEST_VERSION));
+
+  // The prefix's folders where a file manager finds them: under drive_c, the link to it followed.
+  const fs::path driveC = fs::canonical(gui.prefixRoot()) / "drive_c";
+  EXPECT_EQ(part<QLabel>(*about, "programFolder")->text(),
+            displayPath(driveC / "Program Files" / "Tarvesk's Fairwaydex"));
+  EXPECT_EQ(part<QLabel>(*about, "listFolder")->text(), displayPath(driveC / "Tarvesk PGA List"));
+
+  // Credits... opens the credits over it; each gives the one under it back as it closes.
+  ASSERT_TRUE(activate(*about));
+  click(part<QPushButton>(*about, "creditsButton"));
+  QPointer<CreditsWindow> credits = gui.windows().creditsWindow();
+  ASSERT_FALSE(credits.isNull());
+  EXPECT_TRUE(credits->isVisible());
+  EXPECT_FALSE(about->isEnabled());
+  click(part<QPushButton>(*credits, "closeButton"));
+  settle();
+  EXPECT_TRUE(credits.isNull());
+  EXPECT_TRUE(about->isEnabled());
+  click(part<QPushButton>(*about, "closeButton"));
+  settle();
+  EXPECT_TRUE(about.isNull());
+  EXPECT_TRUE(main().isEnabled());
+  EXPECT_TRUE(gui.messages.shown.empty());
 }
 
 }  // namespace

@@ -88,6 +88,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       quitAction_(named(new QAction(QStringLiteral("&Quit"), this), "quitAction")),
       whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
+      aboutAction_(named(new QAction(QStringLiteral("&About Tarvesk's Fairwaydex"), this), "aboutAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
       prefixStatus_(named(new QLabel(this), "prefixStatus")) {
   setObjectName(QStringLiteral("mainWindow"));
@@ -170,6 +171,7 @@ void MainWindow::buildLayout() {
           [this] { Q_EMIT libraryCheckRequested(installedLibraries_->lines()); });
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
   help->addAction(creditsAction_);
+  help->addAction(aboutAction_);
   help->addAction(aboutQtAction_);
   layout->setMenuBar(menuBar_);
   prefixStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -208,6 +210,7 @@ void MainWindow::connectHandlers() {
   connect(whoLacksWhatAction_, &QAction::triggered, this,
           [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::aboutRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
   connect(installedLibraries_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledLibraryDoubleClicked);

@@ -53,6 +53,8 @@ class MainWindow : public QWidget {
   // A double-click on an installed library.
   void libraryChosen(const std::string& library);
   void creditsRequested();
+  // Help > About Tarvesk's Fairwaydex.
+  void aboutRequested();
   void coloursRequested();
   // RESET: the lists emptied and the installed courses back in the first list; the window
   // is to be loaded again.
@@ -137,6 +139,7 @@ class MainWindow : public QWidget {
   QAction* quitAction_;
   QAction* whoLacksWhatAction_;
   QAction* creditsAction_;
+  QAction* aboutAction_;
   QAction* aboutQtAction_;
   QLabel* prefixStatus_;
 };
