@@ -1,7 +1,10 @@
 #include "lacks/WhoLacksWhat.h"
 
+#include <algorithm>
+
 #include "comparison/DistinctCourses.h"
 #include "comparison/PlayerLists.h"
+#include "text/Cp1252.h"
 
 namespace fwx {
 
@@ -72,6 +75,16 @@ std::string playerLacksLine(const std::string& player, std::size_t lacked) {
 
 std::string coursesInCommonLine(std::size_t common) {
   return std::to_string(common) + (common == 1 ? " course in common" : " courses in common");
+}
+
+std::size_t openingPlayer(const std::vector<std::string>& players, std::string_view ownPlayer) {
+  if (ownPlayer.empty()) return 0;
+  const auto spelled = std::find(players.begin(), players.end(), ownPlayer);
+  if (spelled != players.end()) return static_cast<std::size_t>(spelled - players.begin());
+  const auto alike = std::find_if(players.begin(), players.end(), [ownPlayer](const std::string& player) {
+    return sameNameIgnoringCase(player, ownPlayer);
+  });
+  return alike != players.end() ? static_cast<std::size_t>(alike - players.begin()) : 0;
 }
 
 Expected<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,

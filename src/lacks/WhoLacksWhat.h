@@ -46,6 +46,10 @@ LacksTable lacksTableOf(const std::vector<LineViews>& playerLists);
 std::string playerLacksLine(const std::string& player, std::size_t lacked);
 std::string coursesInCommonLine(std::size_t common);
 
+// The player the window opens on: the player's own entry when he is in the game (his name as
+// spelled, else as Windows matches file names, letter case aside), else the first player.
+std::size_t openingPlayer(const std::vector<std::string>& players, std::string_view ownPlayer);
+
 // The players in a game with their lists read and the table built over them. The texts are
 // held where moving this value leaves them in place, so the table's views stay good.
 struct WhoLacksWhat {

@@ -54,6 +54,48 @@ TEST(Palette, HalfAndFullIntensityWithLightGreyAtSeven) {
   EXPECT_EQ(paletteColour(-3), paletteColour(7));
 }
 
+TEST(Palette, ContrastRatioAsWcagMeasuresIt) {
+  const Rgb black{0, 0, 0};
+  const Rgb white{255, 255, 255};
+  EXPECT_DOUBLE_EQ(contrastRatio(black, white), 21.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(white, black), 21.0);
+  EXPECT_DOUBLE_EQ(contrastRatio(paletteColour(3), paletteColour(3)), 1.0);
+  // Light grey on white, the name box's old ground, and on black.
+  EXPECT_NEAR(contrastRatio(paletteColour(7), white), 1.82, 0.01);
+  EXPECT_NEAR(contrastRatio(paletteColour(7), black), 11.54, 0.01);
+}
+
+TEST(Palette, ATextBoxGroundIsTheWindowsWhereTheTextReadsOnItElseBlackOrWhite) {
+  const Rgb teal{0, 128, 128};  // the desktop colour the windows are painted with
+  const Rgb black{0, 0, 0};
+  const Rgb white{255, 255, 255};
+  const struct {
+    int colour;
+    Rgb ground;
+  } cases[] = {
+      {14, teal},   // yellow: 4.45 on teal
+      {15, teal},   // white
+      {11, teal},   // light cyan
+      {0, teal},    // black: 4.4
+      {3, white},   // cyan: the window's own colour
+      {2, white},   // green: 1.08 on teal, 5.14 on white
+      {7, black},   // light grey: 2.62 on teal, 1.82 on white
+      {6, black},   // brown: 5.01 on black, 4.2 on white
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.colour);
+    EXPECT_EQ(readableBackground(paletteColour(c.colour), teal), c.ground);
+  }
+  // Every text colour on any window reads at 4.5 or more where the window's colour is not used.
+  for (int colour = 0; colour <= 15; ++colour) {
+    for (const Rgb window : {teal, white, black, Rgb{192, 192, 192}, Rgb{128, 128, 128}}) {
+      const Rgb text = paletteColour(colour);
+      const Rgb ground = readableBackground(text, window);
+      EXPECT_GE(contrastRatio(text, ground), ground == window ? kReadableContrast : 4.5) << colour;
+    }
+  }
+}
+
 TEST(PlayerName, OnlyLettersAndDigitsInOneWord) {
   const struct {
     const char* name;

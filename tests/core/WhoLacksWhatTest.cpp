@@ -179,5 +179,24 @@ TEST(WhoLacksWhat, SummaryLinesSaySingularAndPlural) {
   EXPECT_EQ(coursesInCommonLine(32767), "32767 courses in common");
 }
 
+TEST(WhoLacksWhat, OpensOnThePlayersOwnEntryWhenHeIsInTheGame) {
+  const struct {
+    std::vector<std::string> players;
+    const char* own;
+    std::size_t opening;
+  } cases[] = {
+      {{"amy", "Bob", "Carl"}, "Bob", 1},   // his own entry
+      {{"amy", "Bob", "Carl"}, "Carl", 2},  //
+      {{"amy", "Carl"}, "Bob", 0},          // not in the game: the first
+      {{"amy", "bob"}, "Bob", 1},           // his list's name in another letter case, as Windows matches it
+      {{"BOB", "Bob", "amy"}, "Bob", 1},    // spelled as he spells it before any other spelling
+      {{"amy", "Bob"}, "", 0},              // no name (yet): the first
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.own);
+    EXPECT_EQ(openingPlayer(c.players, c.own), c.opening);
+  }
+}
+
 }  // namespace
 }  // namespace fwx

@@ -238,6 +238,38 @@ TEST_F(DateChanger, AClickEmptiesABoxButTabbingIntoItDoesNot) {
   EXPECT_EQ(part<QLineEdit>(dialog, "dayBox")->text(), QStringLiteral("DD"));
 }
 
+TEST_F(DateChanger, TheKeyboardAloneEntersADateOverThePlaceholders) {
+  DateChangerDialog& dialog = open();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  // From the day box the dialog opens on, then each box reached by Tab: a box full with its
+  // placeholder takes what is typed in its place.
+  const struct {
+    const char* box;
+    const char* typed;
+  } boxes[] = {{"dayBox", "25"},  {"monthBox", "12"},  {"yearBox", "2023"},
+               {"hourBox", "18"}, {"minuteBox", "30"}, {"secondBox", "05"}};
+  for (const auto& box : boxes) {
+    SCOPED_TRACE(box.box);
+    auto* typedInto = part<QLineEdit>(dialog, box.box);
+    ASSERT_EQ(QApplication::focusWidget(), typedInto);
+    QTest::keyClicks(typedInto, QString::fromLatin1(box.typed));
+    EXPECT_EQ(typedInto->text(), QString::fromLatin1(box.typed));
+    QTest::keyClick(typedInto, Qt::Key_Tab);
+  }
+  // Shift+Tab from CANCEL back into the seconds: typed over as well.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+  ASSERT_EQ(QApplication::focusWidget(), part<QLineEdit>(dialog, "secondBox"));
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("59"));
+  EXPECT_EQ(part<QLineEdit>(dialog, "secondBox")->text(), QStringLiteral("59"));
+
+  // Enter presses Change Date, which takes the date.
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"Date changed"});
+  EXPECT_NE(writtenSeconds(libraryFile), writtenBefore);
+  EXPECT_TRUE(dialogClosed());
+}
+
 TEST_F(DateChanger, RefusedEntriesShowTheirMessagesInOrderAndResetOneBox) {
   DateChangerDialog& dialog = open();
   struct Attempt {

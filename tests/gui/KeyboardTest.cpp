@@ -320,6 +320,68 @@ TEST(KeyboardInTheChoiceOfAPrefix, EscapeLeavesAndEnterOpensOnce) {
 }
 
 
+TEST(KeyboardInTheCourseWindow, EnterOnALibraryDoesWhatItsDoubleClickDoes) {
+  // Pine Valley needs a dated library, a stock one and one installed nowhere.
+  test::GuiSession gui;
+  fixture::PrefixBuilder builder(gui.prefixRoot());
+  fixture::Library trees;
+  trees.name = "Trees";
+  trees.filename = R"(C:\Golf\Libs\Trees.clb)";
+  builder.addLibrary(trees);
+  fixture::Course course;
+  course.name = "Pine Valley";
+  course.filename = R"(C:\Golf\Courses\pine.crs)";
+  course.region = fixture::libraryRegion({"Trees", "Monterey", "Sea Grass"});
+  builder.addCourse(course);
+  builder.setIdentity("Wex");
+  builder.write();
+  ASSERT_TRUE(gui.start());
+  MainWindow& main = gui.windows().mainWindow();
+
+  const struct {
+    const char* entry;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<std::string> told;
+    bool dateChangerOpens;
+  } cases[] = {
+      {"Trees - ", Qt::Key_Return, Qt::NoModifier, {}, true},
+      {"Trees - ", Qt::Key_Enter, Qt::KeypadModifier, {}, true},
+      {"Monterey <STOCK>", Qt::Key_Return, Qt::NoModifier, {"SORRY YOU CANT ALTER DATES ON A STOCK LIBRARY"}, false},
+      {"Sea Grass   (--> MISSING <--)", Qt::Key_Return, Qt::NoModifier, {"YOU DONT HAVE THE LIBRARY, CLUELESS !!"},
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.entry) + (c.key == Qt::Key_Return ? " Return" : " keypad Enter"));
+    gui.messages.clear();
+    test::doubleClick(part<QListWidget>(main, "installedCourses"), QStringLiteral("Pine Valley"));
+    QPointer<CourseWindow> window = gui.windows().courseWindow();
+    ASSERT_FALSE(window.isNull());
+    ASSERT_TRUE(activate(*window));
+    auto* libraries = part<QListWidget>(*window, "requiredLibraries");
+    const auto entry = libraries->findItems(QString::fromLatin1(c.entry), Qt::MatchStartsWith);
+    ASSERT_EQ(entry.size(), 1);
+    libraries->setCurrentItem(entry.front());
+    libraries->setFocus(Qt::OtherFocusReason);
+
+    type(*window, c.key, c.modifiers);
+    settle();
+    ASSERT_FALSE(window.isNull()) << "the key went to OK and closed the window";
+    EXPECT_EQ(gui.messages.texts(), c.told);
+    QPointer<DateChangerDialog> dateChanger = gui.windows().dateChanger();
+    EXPECT_EQ(!dateChanger.isNull(), c.dateChangerOpens);
+    if (!dateChanger.isNull()) {
+      EXPECT_FALSE(window->isEnabled()) << "held by the date changer";
+      click(part<QPushButton>(*dateChanger, "cancelButton"));
+      settle();
+    }
+    EXPECT_TRUE(window->isEnabled());
+    click(part<QPushButton>(*window, "okButton"));
+    settle();
+    ASSERT_TRUE(main.isEnabled());
+  }
+}
+
 TEST(KeyboardInTheLibraryCheck, EnterOnACourseLackingALibraryOpensItsWindowOverTheCheck) {
   test::GuiSession gui;
   fixture::PrefixBuilder builder(gui.prefixRoot());
@@ -342,10 +404,23 @@ TEST(KeyboardInTheLibraryCheck, EnterOnACourseLackingALibraryOpensItsWindowOverT
   courses->setFocus(Qt::OtherFocusReason);
 
   type(*check, Qt::Key_Return);
-  ASSERT_NE(gui.windows().courseWindow(), nullptr);
-  EXPECT_TRUE(gui.windows().courseWindow()->isVisible());
+  QPointer<CourseWindow> opened = gui.windows().courseWindow();
+  ASSERT_FALSE(opened.isNull());
+  EXPECT_TRUE(opened->isVisible());
   EXPECT_FALSE(check.isNull()) << "the check stays open behind, Close not pressed";
   EXPECT_FALSE(check->isEnabled());
+
+  // In the course window opened so, Enter on the library is its double-click too.
+  ASSERT_TRUE(activate(*opened));
+  auto* libraries = part<QListWidget>(*opened, "requiredLibraries");
+  ASSERT_EQ(libraries->count(), 1);
+  libraries->setCurrentRow(0);
+  libraries->setFocus(Qt::OtherFocusReason);
+  gui.messages.clear();
+  type(*opened, Qt::Key_Return);
+  settle();
+  EXPECT_FALSE(opened.isNull()) << "OK not pressed";
+  EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"YOU DONT HAVE THE LIBRARY, CLUELESS !!"});
 }
 
 }  // namespace

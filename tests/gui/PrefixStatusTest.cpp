@@ -50,8 +50,8 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   ASSERT_NE(file, nullptr);
   EXPECT_EQ(file->title(), QStringLiteral("&File"));
   // The exchange of course lists first, then (after a separator) the prefix, then (after
-  // another) the stored lists' commands.
-  ASSERT_EQ(file->actions().size(), 8);
+  // another) the stored lists' commands, and (after a last one) Quit.
+  ASSERT_EQ(file->actions().size(), 10);
   EXPECT_EQ(file->actions()[0], part<QAction>(main, "importListsAction"));
   EXPECT_EQ(file->actions()[1], part<QAction>(main, "saveOwnListAction"));
   EXPECT_TRUE(file->actions()[2]->isSeparator());
@@ -60,9 +60,12 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   EXPECT_EQ(file->actions()[5], part<QAction>(main, "deleteStoredListAction"));
   EXPECT_EQ(file->actions()[6], part<QAction>(main, "showListFolderAction"));
   EXPECT_EQ(file->actions()[7], part<QAction>(main, "refreshStoredListsAction"));
+  EXPECT_TRUE(file->actions()[8]->isSeparator());
+  EXPECT_EQ(file->actions()[9], part<QAction>(main, "quitAction"));
   EXPECT_EQ(part<QAction>(main, "importListsAction")->text(), QStringLiteral("&Import Received Lists..."));
   EXPECT_EQ(part<QAction>(main, "saveOwnListAction")->text(), QStringLiteral("&Save My Course List As..."));
   EXPECT_EQ(part<QAction>(main, "choosePrefixAction")->text(), QStringLiteral("Choose Game &Prefix..."));
+  EXPECT_EQ(part<QAction>(main, "quitAction")->text(), QStringLiteral("&Quit"));
   EXPECT_GE(part<QLabel>(main, "leftPicture")->geometry().top(), menuBar->geometry().bottom());
   QStringList menus;
   for (QAction* menu : menuBar->actions()) menus << menu->text();

@@ -80,9 +80,10 @@ class StoredListsMenuTest : public ::testing::Test {
 TEST_F(StoredListsMenuTest, TheFileMenuAndTheContextMenuHoldTheCommandsAndTheOwnListIsNotDeletable) {
   QStringList fileEntries;
   for (QAction* action : part<QMenu>(main(), "fileMenu")->actions()) fileEntries << action->text();
-  EXPECT_EQ(fileEntries.mid(fileEntries.size() - 3),
+  // Before Quit and the separator above it, which end the menu.
+  EXPECT_EQ(fileEntries.mid(fileEntries.size() - 5, 3),
             (QStringList{QStringLiteral("&Delete Stored List..."), QStringLiteral("Show List &Folder"),
-                         QStringLiteral("Re&fresh Stored Lists")}));
+                         QStringLiteral("&Refresh Stored Lists")}));
 
   // A right click on Bob's entry picks it, and the menu offers no deletion of the own list.
   const QRect bobRow = storedLists()->visualItemRect(storedLists()->item(0));
@@ -103,7 +104,7 @@ TEST_F(StoredListsMenuTest, TheFileMenuAndTheContextMenuHoldTheCommandsAndTheOwn
   });
   Q_EMIT storedLists()->customContextMenuRequested(bobRow.center());
   poll.stop();
-  EXPECT_EQ(contextEntries, fileEntries.mid(fileEntries.size() - 3));
+  EXPECT_EQ(contextEntries, fileEntries.mid(fileEntries.size() - 5, 3));
   EXPECT_FALSE(deleteOffered);
   EXPECT_EQ(storedLists()->currentRow(), 0);
 

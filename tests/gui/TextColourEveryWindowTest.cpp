@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QScrollBar>
 #include <QTest>
+#include <algorithm>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <string>
 
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
@@ -133,6 +138,48 @@ TEST_F(TextColourEveryWindow, ScrollBarsKeepTheirOwnColoursWhateverTheTextColour
     expectOwnColours(part<QListWidget>(*course, "requiredLibraries"), "Required Library Files");
     click(part<QPushButton>(*course, "okButton"));
     settle();
+  }
+}
+
+// The colour most of an image's pixels have: the ground a control paints.
+QColor groundOf(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  const auto most = std::max_element(counts.begin(), counts.end(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  return QColor::fromRgb(most->first);
+}
+
+Rgb rgbOf(const QColor& colour) { return Rgb{colour.red(), colour.green(), colour.blue()}; }
+
+TEST_F(TextColourEveryWindow, TheNameReadsInEveryColourOnTheGroundItsBoxPaints) {
+  start("7");
+  auto* nameBox = part<QLineEdit>(main(), "playerName");
+  const QColor window = main().palette().color(QPalette::Window);
+  for (int colour = 0; colour <= 15; ++colour) {
+    SCOPED_TRACE("colour " + std::to_string(colour));
+    // The colour as the colour chooser leaves it: config.csv written, the main window loaded again.
+    std::ofstream(gui().host(Workspace{}.configFile), std::ios::binary) << " " << colour << " \r\n";
+    gui().windows().loadMainWindow();
+    ASSERT_EQ(nameBox->text(), QStringLiteral("Bob"));
+
+    const QImage shown = nameBox->grab().toImage();
+    const QColor ground = groundOf(shown);
+    const QColor text = paletteQColor(colour);
+    // At least 3:1, the least WCAG 2 asks of any text.
+    EXPECT_GE(contrastRatio(rgbOf(text), rgbOf(ground)), 3.0) << "on " << ground.name().toStdString();
+    // The name keeps its colour: its letters are drawn in it.
+    int lettersInColour = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) lettersInColour += shown.pixelColor(x, y) == text ? 1 : 0;
+    }
+    EXPECT_GT(lettersInColour, 0);
+    // Where the colour reads on the window's own ground, the box shows that ground, as the labels do.
+    if (contrastRatio(rgbOf(text), rgbOf(window)) >= 3.0) {
+      EXPECT_EQ(ground, window);
+    }
   }
 }
 

@@ -442,6 +442,32 @@ TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFrie
   EXPECT_TRUE(part<QLabel>(*window, "askNote")->text().isEmpty());
 }
 
+TEST_F(WhoLacksWhatWindowTest, OpensOnThePlayersOwnEntryWhenHeIsInTheGame) {
+  // Bob is the player here; amy comes first in the game.
+  const struct {
+    std::initializer_list<const char*> players;
+    const char* chosen;
+    const char* lacks;
+  } games[] = {
+      {{"amy", "Bob", "Carl"}, "Bob", "Bob lacks 3 of the courses the others have"},
+      {{"Carl", "amy"}, "amy", "amy lacks 1 course the others have"},  // Bob not in it: the first
+  };
+  for (const auto& game : games) {
+    SCOPED_TRACE(game.chosen);
+    click(part<QPushButton>(main(), "clearListButton"));
+    addPlayers(game.players);
+    WhoLacksWhatWindow* window = openFromMenu();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(part<QComboBox>(*window, "playerChoice")->currentText(), QString::fromLatin1(game.chosen));
+    EXPECT_EQ(part<QLabel>(*window, "chosenLacks")->text(), QString::fromLatin1(game.lacks));
+    EXPECT_EQ(part<QGroupBox>(*window, "whoCanGiveFrame")->title(),
+              QStringLiteral("Who can give %1 what").arg(QString::fromLatin1(game.chosen)));
+    click(part<QPushButton>(*window, "closeButton"));
+    test::settle();
+    ASSERT_TRUE(main().isEnabled());
+  }
+}
+
 TEST_F(WhoLacksWhatWindowTest, PlayersWithTheSameCoursesReadSensibly) {
   // Carl's list cut down to Dora's one course, repeated and with a blank line.
   writeFile(listFile("Carl"), "Amber Ridge\r\n\r\nAmber Ridge\r\n");

@@ -7,8 +7,9 @@
 namespace fwx {
 
 // Gives the captions and texts of the listed frames, labels and text boxes the palette colour
-// of `colourNumber`. Only the foreground changes; backgrounds, buttons and the list boxes inside
-// a coloured frame (with their scroll bars) keep theirs.
+// of `colourNumber`. Only the foreground changes, but for a text box's own ground, which becomes
+// one its text reads on (see readableBackground); buttons and the list boxes inside a coloured
+// frame (with their scroll bars) keep their colours.
 void applyTextColour(std::initializer_list<QWidget*> widgets, int colourNumber);
 
 // Keeps the default text colour on widgets that sit inside a coloured frame but are not

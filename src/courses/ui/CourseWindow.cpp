@@ -40,6 +40,12 @@ CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std
   connect(okButton_, &QPushButton::clicked, this, &QWidget::close);
   giveDialogKeys(*this, okButton_, okButton_);
   connect(requiredLibraries_, &QListWidget::itemDoubleClicked, this, &CourseWindow::onLibraryDoubleClicked);
+  // Enter on a library does what a double-click does; with none selected it goes on to OK.
+  openOnEnter(*requiredLibraries_, [this] {
+    if (!requiredLibraries_->selectedLine()) return false;
+    onLibraryDoubleClicked();
+    return true;
+  });
 }
 
 void CourseWindow::buildLayout() {

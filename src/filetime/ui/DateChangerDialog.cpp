@@ -1,6 +1,7 @@
 #include "filetime/ui/DateChangerDialog.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -193,9 +194,15 @@ DateEntry DateChangerDialog::enteredDate() const {
 }
 
 bool DateChangerDialog::eventFilter(QObject* watched, QEvent* event) {
-  // A click into a box empties it; moving into it with the keyboard does not.
-  if (event->type() == QEvent::MouseButtonPress) {
-    if (auto* box = qobject_cast<QLineEdit*>(watched)) box->clear();
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  if (box == nullptr) return QWidget::eventFilter(watched, event);
+  // A click into a box empties it. Coming to it otherwise (the dialog opening or coming back to
+  // the front, Tab, Shift+Tab) keeps its text but selects it: what is typed then replaces the
+  // placeholder, which fills the box to its limit and would take no key.
+  if (event->type() == QEvent::MouseButtonPress) box->clear();
+  if (event->type() == QEvent::FocusIn) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) box->selectAll();
   }
   return QWidget::eventFilter(watched, event);
 }

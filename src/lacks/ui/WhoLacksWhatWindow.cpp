@@ -80,6 +80,8 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
     lines << toQt(playerLacksLine(lacks_.players[player], table.lackedPerPlayer[player]));
     playerChoice_->addItem(toQt(lacks_.players[player]));
   }
+  // The player's own courses to ask for first, when he is in the game.
+  playerChoice_->setCurrentIndex(static_cast<int>(openingPlayer(lacks_.players, session_.playerName)));
   playerLines_->setText(lines.join(QLatin1Char('\n')));
   commonLine_->setText(toQt(coursesInCommonLine(table.commonCourses.size())));
   // How this count differs from COMPARE's is for the curious, on hover and with What's This,

@@ -85,8 +85,10 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       saveOwnListAction_(
           named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
+      quitAction_(named(new QAction(QStringLiteral("&Quit"), this), "quitAction")),
       whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
+      aboutAction_(named(new QAction(QStringLiteral("&About Tarvesk's Fairwaydex"), this), "aboutAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
       prefixStatus_(named(new QLabel(this), "prefixStatus")) {
   setObjectName(QStringLiteral("mainWindow"));
@@ -160,6 +162,8 @@ void MainWindow::buildLayout() {
   file->addSeparator();
   file->addAction(choosePrefixAction_);
   new StoredListsMenu(session_, *storedLists_, *file, [this] { refreshStoredLists(); }, *this);
+  file->addSeparator();
+  file->addAction(quitAction_);
   QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
   game->addAction(whoLacksWhatAction_);
   QAction* libraryCheck = named(game->addAction(QStringLiteral("&Library Check...")), "libraryCheckAction");
@@ -167,6 +171,7 @@ void MainWindow::buildLayout() {
           [this] { Q_EMIT libraryCheckRequested(installedLibraries_->lines()); });
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
   help->addAction(creditsAction_);
+  help->addAction(aboutAction_);
   help->addAction(aboutQtAction_);
   layout->setMenuBar(menuBar_);
   prefixStatus_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -201,9 +206,11 @@ void MainWindow::connectHandlers() {
   connect(choosePrefixAction_, &QAction::triggered, this, &MainWindow::prefixChoiceRequested);
   connect(importListsAction_, &QAction::triggered, this, &MainWindow::receivedListsImportRequested);
   connect(saveOwnListAction_, &QAction::triggered, this, &MainWindow::ownListSaveRequested);
+  connect(quitAction_, &QAction::triggered, quitButton_, &QPushButton::click);  // as QUIT
   connect(whoLacksWhatAction_, &QAction::triggered, this,
           [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
+  connect(aboutAction_, &QAction::triggered, this, &MainWindow::aboutRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });
   connect(installedCourses_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledCourseDoubleClicked);
   connect(installedLibraries_, &QListWidget::itemDoubleClicked, this, &MainWindow::onInstalledLibraryDoubleClicked);

@@ -38,7 +38,8 @@ class MainWindow : public QWidget {
 
   // Beyond the classic window: a status line under the controls that names the prefix open
   // (hidden while the text is empty), and a menu bar (File, Game, Help) whose File menu asks for
-  // the game's prefix again, offered only where there is a prefix to choose.
+  // the game's prefix again, offered only where there is a prefix to choose. Every entry of a
+  // menu has an access key of its own within that menu.
   void showPrefixStatus(const QString& text);
   void offerPrefixChoice(bool offered);
 
@@ -52,6 +53,8 @@ class MainWindow : public QWidget {
   // A double-click on an installed library.
   void libraryChosen(const std::string& library);
   void creditsRequested();
+  // Help > About Tarvesk's Fairwaydex.
+  void aboutRequested();
   void coloursRequested();
   // RESET: the lists emptied and the installed courses back in the first list; the window
   // is to be loaded again.
@@ -133,8 +136,10 @@ class MainWindow : public QWidget {
   QAction* importListsAction_;
   QAction* saveOwnListAction_;
   QAction* choosePrefixAction_;
+  QAction* quitAction_;
   QAction* whoLacksWhatAction_;
   QAction* creditsAction_;
+  QAction* aboutAction_;
   QAction* aboutQtAction_;
   QLabel* prefixStatus_;
 };

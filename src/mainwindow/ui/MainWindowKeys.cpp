@@ -13,16 +13,13 @@ namespace fwx {
 void MainWindow::addKeys() {
   importListsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   saveOwnListAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  // QUIT and RESET have buttons rather than menu entries: their keys press the buttons.
-  const auto pressKey = [this](const char* name, const QKeySequence& key, QPushButton* button) {
-    auto* action = named(new QAction(this), name);
-    action->setShortcut(key);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, button, &QPushButton::click);
-    addAction(action);
-  };
-  pressKey("quitKey", QKeySequence(Qt::CTRL | Qt::Key_Q), quitButton_);
-  pressKey("resetKey", QKeySequence(Qt::Key_F5), resetButton_);
+  quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // File > Quit presses QUIT
+  // RESET has a button rather than a menu entry: its key presses the button.
+  auto* resetKey = named(new QAction(this), "resetKey");
+  resetKey->setShortcut(QKeySequence(Qt::Key_F5));
+  resetKey->setShortcutContext(Qt::WindowShortcut);
+  connect(resetKey, &QAction::triggered, resetButton_, &QPushButton::click);
+  addAction(resetKey);
   // As a double-click: what the list's entry opens, if anything; the key is used up either way.
   openOnEnter(*installedCourses_, [this] {
     onInstalledCourseDoubleClicked();

@@ -55,7 +55,7 @@ StoredListsMenu::StoredListsMenu(Session& session, ListBox& storedLists, QMenu& 
       openFolder_([](const QUrl& folder) { return QDesktopServices::openUrl(folder); }),
       delete_(named(new QAction(QStringLiteral("&Delete Stored List..."), &window), "deleteStoredListAction")),
       showFolder_(named(new QAction(QStringLiteral("Show List &Folder"), &window), "showListFolderAction")),
-      refresh_(named(new QAction(QStringLiteral("Re&fresh Stored Lists"), &window), "refreshStoredListsAction")) {
+      refresh_(named(new QAction(QStringLiteral("&Refresh Stored Lists"), &window), "refreshStoredListsAction")) {
   setObjectName(QStringLiteral("storedListsMenu"));
   delete_->setToolTip(QStringLiteral("Deletes the highlighted list from the list folder (never your own list)"));
   showFolder_->setToolTip(QStringLiteral("Opens the folder of the stored lists in the file manager"));

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "appearance/ui/TextColour.h"
@@ -57,7 +58,7 @@ ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, colourChooser_, whoLacksWhatWindow_}) {
+                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_}) {
     delete window;
   }
 }
@@ -67,6 +68,7 @@ LibraryPropertiesWindow* ProgramWindows::libraryPropertiesWindow() const { retur
 DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
 ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
 CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
+AboutWindow* ProgramWindows::aboutWindow() const { return aboutWindow_; }
 LibraryCheckWindow* ProgramWindows::libraryCheckWindow() const { return libraryCheckWindow_; }
 WhoLacksWhatWindow* ProgramWindows::whoLacksWhatWindow() const { return whoLacksWhatWindow_; }
 
@@ -85,6 +87,7 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::libraryChosen, main,
                    [this](const std::string& library) { openLibraryPropertiesWindow(library); });
   QObject::connect(main, &MainWindow::creditsRequested, main, [this] { openCreditsWindow(); });
+  QObject::connect(main, &MainWindow::aboutRequested, main, [this] { openAboutWindow(); });
   QObject::connect(main, &MainWindow::libraryCheckRequested, main,
                    [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
@@ -190,9 +193,17 @@ ColourChooser* ProgramWindows::openColourChooser() {
   return opened(chooser, *mainWindow_, textColourLastRead_);
 }
 
-CreditsWindow* ProgramWindows::openCreditsWindow() {
-  creditsWindow_ = opened(new CreditsWindow(), *mainWindow_, readTextColour());
+CreditsWindow* ProgramWindows::openCreditsWindow(QWidget* opener) {
+  creditsWindow_ = opened(new CreditsWindow(), opener != nullptr ? *opener : *mainWindow_, readTextColour());
   return creditsWindow_;
+}
+
+AboutWindow* ProgramWindows::openAboutWindow() {
+  auto* window = new AboutWindow(session_);
+  aboutWindow_ = window;
+  // Its Credits... opens the credits over it.
+  QObject::connect(window, &AboutWindow::creditsRequested, window, [this, window] { openCreditsWindow(window); });
+  return opened(window, *mainWindow_, readTextColour());
 }
 
 void ProgramWindows::importReceivedLists(const QStringList& files) {
@@ -221,8 +232,8 @@ void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, colourChooser_, whoLacksWhatWindow_, namePrompt_.get(),
-                                       mainWindow_.get()}) {
+                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_,
+                                       namePrompt_.get(), mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
   if (quitHandler_) {

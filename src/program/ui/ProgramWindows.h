@@ -23,6 +23,7 @@ class LibraryCheckWindow;
 class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
+class AboutWindow;
 class WhoLacksWhatWindow;
 class WindowPlaceMemory;
 
@@ -51,6 +52,7 @@ class ProgramWindows {
   DateChangerDialog* dateChanger() const;
   ColourChooser* colourChooser() const;
   CreditsWindow* creditsWindow() const;
+  AboutWindow* aboutWindow() const;
   LibraryCheckWindow* libraryCheckWindow() const;
   WhoLacksWhatWindow* whoLacksWhatWindow() const;
 
@@ -62,7 +64,8 @@ class ProgramWindows {
   LibraryPropertiesWindow* openLibraryPropertiesWindow(const std::string& library);
   DateChangerDialog* openDateChanger(const DateChangeRequest& request, QWidget& opener);
   ColourChooser* openColourChooser();
-  CreditsWindow* openCreditsWindow();
+  CreditsWindow* openCreditsWindow(QWidget* opener = nullptr);
+  AboutWindow* openAboutWindow();
   // Reads the players' lists first: with fewer than 2 players, or a list that cannot be read,
   // the message says why and no window opens (nullptr).
   WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
@@ -116,6 +119,7 @@ class ProgramWindows {
   QPointer<DateChangerDialog> dateChanger_;
   QPointer<ColourChooser> colourChooser_;
   QPointer<CreditsWindow> creditsWindow_;
+  QPointer<AboutWindow> aboutWindow_;
   QPointer<LibraryCheckWindow> libraryCheckWindow_;
   QPointer<WhoLacksWhatWindow> whoLacksWhatWindow_;
 };
