@@ -6,6 +6,8 @@
 # Where the program opens a window, its log says so ("shown: ...") and it is then ended.
 # Usage: start_checks.sh PROGRAM FWX-MAKE-PREFIX
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
 work="$(mktemp -d)"
