@@ -46,7 +46,8 @@ bool rootAnywhere() { return getuid() == 0 || geteuid() == 0; }
 std::string dropFilePermissionOverride() {
   for (const int power : kOverrides) {
     if (prctl(PR_CAPBSET_READ, power, 0, 0, 0) != 1) continue;
-    // Needs CAP_SETPCAP; without it a root's children would get the power back (checked below).
+    // Needs CAP_SETPCAP. An ordinary user without it has nothing to lose there: the bounding set
+    // gives only root's programs their powers.
     if (prctl(PR_CAPBSET_DROP, power, 0, 0, 0) != 0 && rootAnywhere()) {
       return "cannot take the file permission override out of the bounding set: " + systemReason(errno);
     }
@@ -63,11 +64,6 @@ std::string dropFilePermissionOverride() {
   if (!readCapabilities(now)) return "cannot read the process's capabilities: " + systemReason(errno);
   if (((now[0].effective | now[0].permitted) & kOverrideBits) != 0) {
     return "the file permission override is still held";
-  }
-  for (const int power : kOverrides) {
-    if (rootAnywhere() && prctl(PR_CAPBSET_READ, power, 0, 0, 0) == 1) {
-      return "the file permission override is still in the bounding set";
-    }
   }
   return {};
 }
