@@ -71,7 +71,8 @@ echo "check-install: lintian"
 lintian --fail-on error "$package"
 
 # The unpacked program finds every library it needs and starts: on a prefix with a player it
-# writes the player's own course list.
+# writes the player's own course list. Started as a player starts it, without root's power to
+# pass over file permissions (the same process: the helper and capsh each hand it on by exec).
 program="$root/usr/games/fairwaydex"
 ! ldd "$program" | grep 'not found' || fail "the unpacked program misses libraries"
 home="$work/home"
@@ -80,7 +81,7 @@ prefix="$home/prefix"
 "$build/tools/fwx-make-prefix" demo "$prefix" --player Tester >/dev/null
 list="$prefix/drive_c/Tarvesk PGA List/Tester.Course.List.csv"
 HOME="$home" XDG_CONFIG_HOME="$home/.config" WINEPREFIX="$prefix" QT_QPA_PLATFORM=offscreen \
-  "$program" > "$work/program.log" 2>&1 &
+  "$here/tests/support/as_player.sh" "$program" > "$work/program.log" 2>&1 &
 pid=$!
 for _ in $(seq 1 300); do
   [ -s "$list" ] && break

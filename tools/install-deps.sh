@@ -13,9 +13,9 @@ set -euo pipefail
 base=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libgl-dev libexpected-dev)
 # Qt for Windows from Debian's source (dpkg-source), the cross compiler, the icon packed by
 # ImageMagick, the installer made by NSIS; GoogleTest's source and Wine run the tests, the GUI
-# tests with the DejaVu fonts.
+# tests with the DejaVu fonts, without root's file permission override (capsh, libcap2-bin).
 windows=(dpkg-dev g++-mingw-w64-x86-64-posix imagemagick nsis googletest wine wine64 xvfb xauth dbus-daemon python3-xlib
-  fonts-dejavu-core)
+  fonts-dejavu-core libcap2-bin)
 packages=("${base[@]}")
 locales=false
 for mode in "${@:-run}"; do
@@ -24,8 +24,9 @@ for mode in "${@:-run}"; do
     package) packages+=(dpkg-dev file) ;;
     test)
       # locales: the date texts are tested in Korean, Greek, American and German locales.
+      # libcap2-bin: capsh runs the tests without root's file permission override.
       packages+=(dpkg-dev file libgtest-dev xvfb xauth dbus-daemon python3-xlib imagemagick locales desktop-file-utils
-        appstream lintian "${windows[@]}")
+        appstream lintian libcap2-bin "${windows[@]}")
       locales=true ;;
     windows) packages+=("${windows[@]}") ;;
     # Google Benchmark, GNU time (peak memory) and Python (the report).

@@ -1,5 +1,5 @@
-// Saving a file so that nothing is lost, on a full disk and through links. POSIX only (a disk of
-// its own, links).
+// Saving a file so that nothing is lost, on a full disk, in a folder the player may not write
+// into and through links. POSIX only (a disk of its own, permission bits, links).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -176,6 +176,24 @@ TEST(AtomicWrite, AFullDiskKeepsThePreviousFileWhole) {
   const auto back = readTextLines(list);
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, longer);
+}
+
+TEST(AtomicWrite, AFolderThePlayerMayNotWriteIntoKeepsThePreviousFileWhole) {
+  test::TempFolder folder;
+  const fs::path listFolder = folder.path() / "Tarvesk PGA List";
+  fs::create_directory(listFolder);
+  const fs::path list = listFolder / "Bob.Course.List.csv";
+  ASSERT_TRUE(writeTextLines(list, {"Pebble Cove", "Dune Links"}));
+  fs::permissions(listFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+
+  const Status written = writeTextLines(list, {"Amber Ridge"});
+  ASSERT_FALSE(written);
+  EXPECT_NE(written.error().message.find(std::make_error_code(std::errc::permission_denied).message()),
+            std::string::npos)
+      << written.error();
+  EXPECT_EQ(test::fileContent(list), "Pebble Cove\r\nDune Links\r\n");
+  EXPECT_EQ(namesIn(listFolder), std::vector<std::string>{"Bob.Course.List.csv"});
 }
 
 TEST(FirstLine, ReadsNoFurtherThanTheFirstLine) {

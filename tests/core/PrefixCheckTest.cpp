@@ -4,7 +4,6 @@
 // that never reads past the registry limit. POSIX only (pipes, links, permissions).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,8 +44,6 @@ void writeSparse(const fs::path& path, const std::string& start, std::uintmax_t 
 const std::string kGameKeyLine = "\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0] 1700000000\n";
 const std::string kHiveStart = "WINE REGISTRY Version 2\n";
 
-bool runningAsRoot() { return geteuid() == 0; }
-
 TEST(FileCheck, SaysWhatStandsInAFilesPlaceWithoutReadingIt) {
   test::TempFolder folder;
   const fs::path root = folder.path();
@@ -83,7 +80,6 @@ TEST(FileCheck, SaysWhatStandsInAFilesPlaceWithoutReadingIt) {
 }
 
 TEST(FileCheck, AFileTheSystemWillNotLetUsReadSaysSo) {
-  if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root; the reason's words are tested below";
   test::TempFolder folder;
   writeFile(folder.path() / "locked", "x");
   fs::permissions(folder.path() / "locked", fs::perms::none);
@@ -162,8 +158,7 @@ TEST_F(PrefixCheckTest, EveryReasonIsTheTrueOne) {
 }
 
 TEST_F(PrefixCheckTest, ARegistryTheSystemRefusesIsToldWithTheSystemsReason) {
-  // Tests run as root in CI, where permission bits stop no read: the words come from the reason
-  // the reader hands over, so that mapping is what is checked everywhere...
+  // The words come from the reason the reader hands over: also for one no test can bring about...
   PrefixCheck refused;
   refused.problem = PrefixProblem::RegistryUnreadable;
   refused.registry.problem = FileProblem::Unreadable;
@@ -174,8 +169,7 @@ TEST_F(PrefixCheckTest, ARegistryTheSystemRefusesIsToldWithTheSystemsReason) {
   EXPECT_EQ(describePrefixProblem("/home/x/golf", refused),
             "/home/x/golf cannot be opened: its system.reg cannot be read: Input/output error.");
 
-  // ...and the real refusal where permissions count.
-  if (runningAsRoot()) GTEST_SKIP() << "permission bits do not stop root";
+  // ...and the real refusal of a registry nobody may read.
   copiedPrefix("locked");
   fs::permissions(at("locked/system.reg"), fs::perms::none);
   const Status locked = checkWinePrefix(at("locked"));

@@ -16,7 +16,7 @@
 
 // A stored list deleted from "Lists Stored": exactly the file its entry shows, never the own
 // list, never a file that changed since the entry was read; a refusal gives the system's reason.
-// POSIX only (a read-only small disk).
+// POSIX only (a read-only small disk, permission bits).
 namespace fwx {
 namespace {
 namespace fs = std::filesystem;
@@ -108,6 +108,20 @@ TEST_F(StoredListRemovalTest, ARefusalNamesTheFileAndTheSystemsReason) {
   EXPECT_EQ(message.rfind("The list carl cannot be deleted: C:\\Tarvesk PGA List\\carl.course.list.csv\r\n", 0), 0u)
       << message;
   EXPECT_NE(message.find("Read-only file system"), std::string::npos) << message;
+  EXPECT_TRUE(fs::exists(listFolder() / "carl.course.list.csv"));
+}
+
+TEST_F(StoredListRemovalTest, AListFolderThePlayerMayNotWriteIntoRefusesWithTheSystemsReason) {
+  const std::string carl = entryOf("carl");
+  fs::permissions(listFolder(), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const Status refused = removeStoredList(machine, workspace, carl, "Bob");
+  ASSERT_FALSE(refused);
+  EXPECT_EQ(refused.error().kind, FailureKind::Unwritable);
+  const std::string& message = refused.error().message;
+  EXPECT_EQ(message.rfind("The list carl cannot be deleted: C:\\Tarvesk PGA List\\carl.course.list.csv\r\n", 0), 0u)
+      << message;
+  EXPECT_NE(message.find("Permission denied"), std::string::npos) << message;
   EXPECT_TRUE(fs::exists(listFolder() / "carl.course.list.csv"));
 }
 

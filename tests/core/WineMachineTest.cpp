@@ -11,10 +11,6 @@
 #include "session/Workspace.h"
 #include "support/TempFolder.h"
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace fwx {
 namespace {
 namespace fs = std::filesystem;
@@ -98,14 +94,15 @@ TEST_F(WineMachineTest, AnUnreadableRegistryIsAnErrorNamingTheFile) {
   EXPECT_FALSE(fs::exists(exportPath()));
 
 #ifndef _WIN32
-  if (geteuid() != 0) {  // permissions do not stop the superuser
-    fs::remove(root() / "system.reg");
-    ASSERT_TRUE(writeFileAtomically(root() / "system.reg", coursesHive("A")));
-    fs::permissions(root() / "system.reg", fs::perms::none);
-    found = exportRegistryKey(machine, kCoursesKey, kExportFile);
-    ASSERT_FALSE(found);
-    EXPECT_NE(found.error().message.find("system.reg"), std::string::npos) << found.error();
-  }
+  // One nobody may read (Windows has no such permission).
+  fs::remove(root() / "system.reg");
+  ASSERT_TRUE(writeFileAtomically(root() / "system.reg", coursesHive("A")));
+  fs::permissions(root() / "system.reg", fs::perms::none);
+  found = exportRegistryKey(machine, kCoursesKey, kExportFile);
+  ASSERT_FALSE(found);
+  EXPECT_NE(found.error().message.find((root() / "system.reg").string()), std::string::npos) << found.error();
+  EXPECT_NE(found.error().message.find("Permission denied"), std::string::npos) << found.error();
+  EXPECT_FALSE(fs::exists(exportPath()));
 #endif
 }
 

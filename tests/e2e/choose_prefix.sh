@@ -6,6 +6,8 @@
 # that start the File menu's entry asks again, and the Lutris prefix chosen there is opened.
 # Usage: choose_prefix.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT.png]
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
 screenshot="${3:--}"

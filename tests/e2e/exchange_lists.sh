@@ -7,6 +7,8 @@
 # Then Game > Library Check... is opened on the same prefix and closed.
 # Usage: exchange_lists.sh PROGRAM FWX-MAKE-PREFIX [SCREENSHOT-FOLDER]
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
 screenshots="${3:-}"

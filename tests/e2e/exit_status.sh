@@ -4,6 +4,8 @@
 # named by --prefix or WINEPREFIX that is not a Wine prefix), and it ends with no other.
 # Usage: exit_status.sh PROGRAM MANUAL_PAGE
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$1"
 manual="$2"
 work="$(mktemp -d)"

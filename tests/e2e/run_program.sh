@@ -3,6 +3,8 @@
 # main window by caption, checks the course list it wrote, closes the window and expects the
 # program to end with status 0.
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$1"
 make_prefix="$2"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # The built program's start, run as a person runs it from a terminal, on Qt's offscreen
 # platform (no display needed): the prefix it is told about, the true reason when it cannot open
-# one, folders named in no particular character set, a settings file that is no file, a
-# ~/.wine whose registry is tens of gigabytes (a sparse file) and a prefix without the game.
+# one (a registry nobody may read among them), folders named in no particular character set, a
+# settings file that is no file, a ~/.wine whose registry is tens of gigabytes (a sparse file)
+# and a prefix without the game.
 # Where the program opens a window, its log says so ("shown: ...") and it is then ended.
 # Usage: start_checks.sh PROGRAM FWX-MAKE-PREFIX
 set -euo pipefail
+# As a player runs it: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
 work="$(mktemp -d)"
@@ -56,6 +59,16 @@ status=0
 (cd "$work" && WINEPREFIX=golf "$program" >/dev/null 2>"$work/relative.err") || status=$?
 [ "$status" -eq 2 ] && grep -qxF 'fairwaydex: $WINEPREFIX: golf is not an absolute path.' "$work/relative.err" ||
   fail "a relative \$WINEPREFIX: status $status, $(cat "$work/relative.err")"
+
+# ...and one whose system.reg nobody may read: status 2 and the system's reason.
+"$make_prefix" demo "$work/locked" --player Tester >/dev/null
+chmod 000 "$work/locked/system.reg"
+status=0
+# (Read after all, it would open; the limit ends it.)
+WINEPREFIX="$work/locked" timeout 60 "$program" >/dev/null 2>"$work/locked.err" || status=$?
+told="fairwaydex: \$WINEPREFIX: $work/locked cannot be opened: its system.reg cannot be read: Permission denied."
+[ "$status" -eq 2 ] && grep -qxF "$told" "$work/locked.err" ||
+  fail "a \$WINEPREFIX whose registry nobody may read: status $status, $(cat "$work/locked.err")"
 
 # 2. --prefix on folders named in Latin-1 and in UTF-8, under a UTF-8 and a Latin-1 locale:
 # the folder found by its bytes (a folder with drive_c but no system.reg is refused for that).

@@ -10,6 +10,9 @@
 # to a race: xvfb-run's start-up signal can arrive before it waits for it on a busy machine,
 # and it then waits for ever.
 set -euo pipefail
+# What runs on the display runs as a player's program: without root's power to pass over file
+# permissions, whoever calls this.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 work="$(mktemp -d)"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 server=$!

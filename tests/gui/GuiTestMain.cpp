@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "appearance/ui/FocusMarkStyle.h"
+#include "support/FilePermissionOverride.h"
 
-// The windows need an application object; the tests run on Qt's offscreen platform.
+// The windows need an application object; the tests run on Qt's offscreen platform, with the
+// file permissions a player has, also where they run as root (CI).
 int main(int argc, char** argv) {
+  fwx::test::dropFilePermissionOverrideOrExit();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   fwx::useClearFocusMarks();  // as the program does

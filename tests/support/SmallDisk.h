@@ -6,8 +6,9 @@
 namespace fwx::test {
 
 // A small file system of its own (tmpfs) mounted on a folder for the life of the object, to
-// make a real full disk or a real read-only folder: as root, permissions alone refuse nothing.
-// Mounting needs root (or the right to mount); a test skips when `mounted()` is false.
+// make a real full disk or a real read-only file system, which no permission bit brings about.
+// Mounting needs root's right to mount (which the tests keep when they give up the file
+// permission override, FilePermissionOverride.h); a test skips when `mounted()` is false.
 class SmallDisk {
  public:
   SmallDisk(const std::filesystem::path& folder, std::size_t bytes);

@@ -6,6 +6,8 @@
 # game's installer leaves them (the core tests read them back: FWX_GAME_KEYS_IMPORTED=1).
 # Usage: fresh_prefix.sh [--game-keys] COMMAND [ARG...]
 set -euo pipefail
+# Wine and the program run as for a player: without root's power to pass over file permissions.
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 keys=false
 if [ "${1:-}" = "--game-keys" ]; then
   keys=true
