@@ -150,7 +150,7 @@ TEST_F(ProgramRunTest, TheMainWindowAnswersWhileTheMenusSearchRuns) {
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   run().setSearch([this, released](const std::optional<fs::path>& asked) {
-    released.wait();
+    if (!asked) released.wait();  // the menu's search; the remembered prefix is looked into at once
     return searchForGame(home(), asked);
   });
   start();
@@ -187,11 +187,27 @@ TEST_F(ProgramRunTest, APrefixWithoutDosdevicesOpensOnItsDriveC) {
   EXPECT_TRUE(fs::is_regular_file(copied / "drive_c/Tarvesk PGA List/Tester.Course.List.csv"));
 }
 
-TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo) {
-  const fs::path office = folder.path() / "office";  // $WINEPREFIX: the player's prefix for other programs
+// A prefix without the game, however it comes to be opened: the command line's --prefix, the
+// $WINEPREFIX of the player's prefix for other programs, the prefix chosen last time (the game
+// since removed from it). One rule for all: the game's key is looked for first, and nothing is
+// written there before the user says to open it anyway.
+struct WithoutTheGame {
+  const char* origin;  // "--prefix", "$WINEPREFIX", or nullptr: the remembered prefix
+  bool rememberedAfter;
+};
+
+class APrefixWithoutTheGame : public ProgramRunTest, public ::testing::WithParamInterface<WithoutTheGame> {};
+
+TEST_P(APrefixWithoutTheGame, IsNotWrittenIntoBeforeTheUserSaysSo) {
+  const fs::path office = folder.path() / "office";
   fixture::PrefixBuilder(office).write();
   const auto before = everythingUnder(office);
-  start({office, QStringLiteral("$WINEPREFIX"), false, {}});
+  if (GetParam().origin != nullptr) {
+    start({office, QString::fromLatin1(GetParam().origin), false, {}});
+  } else {
+    remember(office, "Wine");
+    start();
+  }
 
   // First the warning, with the prefixes where the game is: no name prompt, nothing written.
   QDialog* notHere = selectionWindow();
@@ -205,8 +221,19 @@ TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo)
   ASSERT_TRUE(opened(office));
   EXPECT_TRUE(run().windows()->namePrompt().isVisible());
   EXPECT_TRUE(fs::is_directory(office / "drive_c/Program Files/Tarvesk's Fairwaydex/work"));
-  EXPECT_EQ(rememberedRoot(), std::nullopt);  // the command line's prefix is not remembered
+  // The command line's prefix is not remembered; the one remembered stays so.
+  EXPECT_EQ(rememberedRoot(), GetParam().rememberedAfter ? std::optional<fs::path>(office) : std::nullopt);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(NamedOrRemembered, APrefixWithoutTheGame,
+                         ::testing::Values(WithoutTheGame{"$WINEPREFIX", false}, WithoutTheGame{"--prefix", false},
+                                           WithoutTheGame{nullptr, true}),
+                         [](const auto& instance) {
+                           return std::string(instance.param.origin == nullptr ? "Remembered"
+                                              : instance.param.origin[0] == '$' ? "WinePrefix"
+                                                                            : "PrefixOption");
+                         });
 
 TEST_F(ProgramRunTest, APrefixDeletedWhileTheChooserIsOpenIsToldAndTheChooserOfferedAgain) {
   start({std::nullopt, {}, true, {}});  // --choose-prefix

@@ -29,7 +29,8 @@ void PrefixSelection::begin(bool askAgain) {
     if (auto remembered = remembered_.load()) {
       const PrefixCheck check = inspectWinePrefix(remembered->root);
       if (check.ok()) {
-        Q_EMIT prefixChosen(*remembered);
+        // Asked about as a prefix named on the command line is: the game may have gone from it.
+        confirm(*remembered, false);
         return;
       }
       // Gone, moved or spoilt since: said once, and not tried again at the next start.
