@@ -118,7 +118,9 @@ void ProgramRun::select(Begin begin, bool overMainWindow) {
     rememberedBeforeSwitch_ = remembered_->load();  // what a choice made here replaces
   }
   // Acted on once the selection's window has closed: the selection and that window go first.
+  // The main window is held from the choice on, so nothing is opened from it in between.
   connect(selection_.get(), &PrefixSelection::prefixChosen, this, [this](const PrefixChoice& prefix) {
+    holdOpenMainWindow(true);
     QTimer::singleShot(0, this, [this, prefix] {
       selection_.reset();
       switchTo(prefix);
@@ -140,7 +142,10 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
     cannotOpen(prefix, describePrefixProblem(prefix.root, check), false);
     return;
   }
-  if (opened_ && opened_->prefix.root == prefix.root) return;  // open already: kept as it is
+  if (opened_ && opened_->prefix.root == prefix.root) {  // open already: kept as it is
+    holdOpenMainWindow(false);
+    return;
+  }
   qCInfo(prefixLog).noquote() << "opening" << prefixStatusText(prefix);
   const bool switching = opened_ != nullptr;
   opening_ = std::make_unique<Opened>();
@@ -231,6 +236,7 @@ void ProgramRun::cannotOpen(const PrefixChoice& prefix, const std::string& reaso
   } else {
     remembered_->forget(prefix.root);
   }
+  holdOpenMainWindow(false);  // the selection asked over it holds it again while it searches
   select([](PrefixSelection& selection) { selection.begin(true); }, true);
 }
 
