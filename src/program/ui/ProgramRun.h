@@ -16,6 +16,7 @@ class Messages;
 class ProgramWindows;
 class RememberedPrefix;
 class RememberedPlaces;
+class RunningCopy;
 
 // Where the program finds the user's things: the home folder (where Wine's launchers keep
 // their prefixes) and the settings file.
@@ -88,6 +89,7 @@ class ProgramRun : public QObject {
   FolderQuestion askFolder_;
   std::unique_ptr<RememberedPrefix> remembered_;
   std::unique_ptr<RememberedPlaces> placeMemory_;  // the windows' places, in the same file
+  std::unique_ptr<RunningCopy> copy_;              // which copy of the program this is
   PrefixSelection::Search search_;
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;
