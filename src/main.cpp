@@ -8,10 +8,12 @@
 #include "platform/ui/MessageBoxes.h"
 #include "program/ui/CommandLine.h"
 #include "program/ui/ProgramRun.h"
+#include "program/ui/StartFailure.h"
 
 int main(int argc, char* argv[]) {
   // The command line first: --help, --version, a wrong option and a prefix that is none need
-  // no display. A path given keeps its bytes, whatever their character set.
+  // no display (where there is one, a prefix refused is shown on it too). A path given keeps
+  // its bytes, whatever their character set.
   QStringList arguments;
   for (int i = 0; i < argc; ++i) {
 #ifdef _WIN32
@@ -22,14 +24,25 @@ int main(int argc, char* argv[]) {
   }
   QTextStream out(stdout);
   QTextStream err(stderr);
-  const auto request = fwx::parseCommandLine(arguments, out, err, std::getenv("WINEPREFIX"));
-  if (const int* status = std::get_if<int>(&request)) return *status;
+  QString prefixRefusal;
+  const auto request = fwx::parseCommandLine(arguments, out, err, std::getenv("WINEPREFIX"), &prefixRefusal);
+  const int* ended = std::get_if<int>(&request);
+  // A prefix that cannot be opened is told on standard error, and on screen as well for a player
+  // who started the program from the desktop's menu; the program ends once that is read.
+  const bool showRefusal = ended != nullptr && !prefixRefusal.isEmpty() &&
+                           fwx::windowsWouldBeSeen(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                                                   std::getenv("WAYLAND_DISPLAY"));
+  if (ended != nullptr && !showRefusal) return *ended;
 
   QApplication application(argc, argv);
   QApplication::setApplicationName(fwx::kApplicationTitle);
   fwx::useClearFocusMarks();  // the focused button shows which it is, on the program's colours too
   // The desktop entry the package installs: desktops show its name and icon for the windows.
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tarvesk.Fairwaydex"));
+  if (showRefusal) {
+    fwx::showStartFailure(prefixRefusal);
+    return *ended;
+  }
   // The run decides when the program ends: no window may be open for a moment between the
   // chooser and the main window, and that is no reason to end.
   QGuiApplication::setQuitOnLastWindowClosed(false);

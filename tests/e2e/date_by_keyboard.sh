@@ -7,6 +7,7 @@
 # bear the date and time typed.
 # Usage: date_by_keyboard.sh PROGRAM FWX-MAKE-PREFIX
 set -euo pipefail
+. "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 program="$(realpath "$1")"
 make_prefix="$(realpath "$2")"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"

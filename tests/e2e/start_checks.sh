@@ -3,7 +3,7 @@
 # platform (no display needed): the prefix it is told about, the true reason when it cannot open
 # one (a registry nobody may read among them), folders named in no particular character set, a
 # settings file that is no file, a ~/.wine whose registry is tens of gigabytes (a sparse file)
-# and a prefix without the game.
+# and a prefix without the game, named or remembered.
 # Where the program opens a window, its log says so ("shown: ...") and it is then ended.
 # Usage: start_checks.sh PROGRAM FWX-MAKE-PREFIX
 set -euo pipefail
@@ -117,6 +117,18 @@ no_game_prefix "$work/office"
 HOME="$home" WINEPREFIX="$work/office" shows "$work/office.log" "shown: Choose the Game's Wine Prefix" "$program" ||
   fail "a \$WINEPREFIX without the game was not told: $(cat "$work/office.log")"
 [ -z "$(ls -A "$work/office/drive_c")" ] || fail "something was written in the prefix without the game: $(ls -R "$work/office/drive_c")"
+
+# 6. The prefix chosen last time, the game since gone from it: told first, nothing written, as
+# for a $WINEPREFIX without the game.
+home="$work/home-remembered"
+"$make_prefix" launcher "$home" lutris pga-golf --courses 3 --libraries 1 --player Tester >/dev/null
+no_game_prefix "$work/emptied"
+mkdir -p "$home/.config/fairwaydex"
+printf '[GamePrefix]\nlauncher=Wine\npath=%s\n' "$work/emptied" >"$home/.config/fairwaydex/fairwaydex.conf"
+HOME="$home" shows "$work/remembered.log" "shown: Choose the Game's Wine Prefix" "$program" ||
+  fail "a remembered prefix without the game was not told: $(cat "$work/remembered.log")"
+[ -z "$(ls -A "$work/emptied/drive_c")" ] ||
+  fail "something was written in the remembered prefix without the game: $(ls -R "$work/emptied/drive_c")"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "every start ended or opened as it should, with the true reason, and wrote nothing unasked"

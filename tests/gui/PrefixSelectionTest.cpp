@@ -119,10 +119,11 @@ TEST_F(PrefixSelectionTest, ChoosingOpensThatPrefixAndIsRememberedUntilTheUserAs
     EXPECT_EQ(chosenPrefix(), (PrefixChoice{bottlesPrefix(), QStringLiteral("Bottles")}));
     EXPECT_TRUE(chooser.isNull());  // closed and gone
   }
-  // The next start opens it without asking...
+  // The next start opens it without asking, once its registry still shows the game...
   {
     auto selecting = selection();
     selecting->begin(false);
+    ASSERT_TRUE(searched(*selecting));
     EXPECT_EQ(selecting->openWindow(), nullptr);
     ASSERT_EQ(chosen->count(), 1);
     EXPECT_EQ(chosenPrefix(), (PrefixChoice{bottlesPrefix(), QStringLiteral("Bottles")}));

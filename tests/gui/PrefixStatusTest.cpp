@@ -88,13 +88,15 @@ struct Outcome {
   std::variant<CommandLineRequest, int> result;
   QString out;
   QString err;
+  QString prefixRefusal;  // what the program shows on screen too
 };
 
 Outcome run(const QStringList& arguments, const char* winePrefix = nullptr) {
   Outcome outcome;
   QTextStream out(&outcome.out);
   QTextStream err(&outcome.err);
-  outcome.result = parseCommandLine(QStringList{QStringLiteral("fairwaydex")} + arguments, out, err, winePrefix);
+  outcome.result = parseCommandLine(QStringList{QStringLiteral("fairwaydex")} + arguments, out, err, winePrefix,
+                                    &outcome.prefixRefusal);
   return outcome;
 }
 
@@ -108,6 +110,7 @@ TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
   ASSERT_TRUE(std::holds_alternative<int>(bad.result));
   EXPECT_EQ(std::get<int>(bad.result), 2);
   EXPECT_EQ(bad.err, QStringLiteral("fairwaydex: ") + empty + QStringLiteral(" is not a Wine prefix: it has no system.reg.\n"));
+  EXPECT_EQ(bad.prefixRefusal, empty + QStringLiteral(" is not a Wine prefix: it has no system.reg."));
   EXPECT_TRUE(bad.out.isEmpty());
 
   for (const QStringList& wrong : {QStringList{QStringLiteral("--prefix")}, QStringList{QStringLiteral("--colour")},
@@ -117,6 +120,7 @@ TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
     ASSERT_TRUE(std::holds_alternative<int>(outcome.result));
     EXPECT_EQ(std::get<int>(outcome.result), 2);
     EXPECT_TRUE(outcome.err.endsWith(QStringLiteral("Try 'fairwaydex --help' for more information.\n")));
+    EXPECT_TRUE(outcome.prefixRefusal.isEmpty());  // a wrong option is no prefix refused
   }
 
   // A good prefix, given relative to the current folder and with a trailing slash.
@@ -181,6 +185,7 @@ TEST(CommandLine, WinePrefixIsTheRequestUnlessAnotherIsAskedForAndAWrongOneEndsW
     ASSERT_TRUE(std::holds_alternative<int>(refused.result));
     EXPECT_EQ(std::get<int>(refused.result), 2);
     EXPECT_EQ(refused.err.toStdString(), "fairwaydex: $WINEPREFIX: " + reason + "\n");
+    EXPECT_EQ(refused.prefixRefusal.toStdString(), "$WINEPREFIX: " + reason);
   }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -15,10 +16,12 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 
 #include "appearance/ui/CreditsWindow.h"
@@ -145,12 +148,12 @@ TEST_F(ProgramRunTest, StartsOnTheRememberedPrefixSwitchesFromTheMenuAndQuits) {
   EXPECT_TRUE(messages.shown.empty());
 }
 
-TEST_F(ProgramRunTest, TheMainWindowAnswersWhileTheMenusSearchRuns) {
+TEST_F(ProgramRunTest, TheMainWindowWaitsHeldWhileTheMenusSearchRuns) {
   remember(bottles(), "Bottles");
   std::promise<void> release;
   std::shared_future<void> released = release.get_future().share();
   run().setSearch([this, released](const std::optional<fs::path>& asked) {
-    released.wait();
+    if (!asked) released.wait();  // the menu's search; the remembered prefix is looked into at once
     return searchForGame(home(), asked);
   });
   start();
@@ -158,21 +161,26 @@ TEST_F(ProgramRunTest, TheMainWindowAnswersWhileTheMenusSearchRuns) {
   part<QAction>(main(), "choosePrefixAction")->trigger();
   ASSERT_NE(run().selection(), nullptr);
   EXPECT_TRUE(run().selection()->searching());
-  // The busy pointer after a blink, and the window's controls still answer.
+  // The interface goes on (the busy pointer comes after a blink), while the main window waits,
+  // held: nothing opens from it that could still be open when its windows are replaced.
   EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::overrideCursor() != nullptr; }, kWait));
-  EXPECT_TRUE(main().isEnabled());
+  EXPECT_FALSE(main().isEnabled());
   click(part<QPushButton>(main(), "creditsButton"));
-  ASSERT_NE(run().windows()->creditsWindow(), nullptr);
-  EXPECT_TRUE(run().windows()->creditsWindow()->isVisible());
-  run().windows()->creditsWindow()->close();
+  EXPECT_EQ(run().windows()->creditsWindow(), nullptr);
   // A second request while one runs starts no second search.
   part<QAction>(main(), "choosePrefixAction")->trigger();
   release.set_value();
   ASSERT_NE(qobject_cast<PrefixChooser*>(selectionWindow()), nullptr);
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(selectionWindow()->isEnabled());  // the chooser over it is not held with it
   click(selectionWindow()->findChild<QPushButton*>(QStringLiteral("Leave")));
   EXPECT_TRUE(QTest::qWaitFor([&] { return run().selection() == nullptr; }, kWait));
   EXPECT_EQ(run().openPrefix()->root, bottles());  // cancelled: the prefix open stays open
+  EXPECT_TRUE(main().isEnabled());
+  click(part<QPushButton>(main(), "creditsButton"));
+  ASSERT_NE(run().windows()->creditsWindow(), nullptr);
+  EXPECT_TRUE(run().windows()->creditsWindow()->isVisible());
+  run().windows()->creditsWindow()->close();
   EXPECT_EQ(finished->count(), 0);
 }
 
@@ -187,11 +195,27 @@ TEST_F(ProgramRunTest, APrefixWithoutDosdevicesOpensOnItsDriveC) {
   EXPECT_TRUE(fs::is_regular_file(copied / "drive_c/Tarvesk PGA List/Tester.Course.List.csv"));
 }
 
-TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo) {
-  const fs::path office = folder.path() / "office";  // $WINEPREFIX: the player's prefix for other programs
+// A prefix without the game, however it comes to be opened: the command line's --prefix, the
+// $WINEPREFIX of the player's prefix for other programs, the prefix chosen last time (the game
+// since removed from it). One rule for all: the game's key is looked for first, and nothing is
+// written there before the user says to open it anyway.
+struct WithoutTheGame {
+  const char* origin;  // "--prefix", "$WINEPREFIX", or nullptr: the remembered prefix
+  bool rememberedAfter;
+};
+
+class APrefixWithoutTheGame : public ProgramRunTest, public ::testing::WithParamInterface<WithoutTheGame> {};
+
+TEST_P(APrefixWithoutTheGame, IsNotWrittenIntoBeforeTheUserSaysSo) {
+  const fs::path office = folder.path() / "office";
   fixture::PrefixBuilder(office).write();
   const auto before = everythingUnder(office);
-  start({office, QStringLiteral("$WINEPREFIX"), false, {}});
+  if (GetParam().origin != nullptr) {
+    start({office, QString::fromLatin1(GetParam().origin), false, {}});
+  } else {
+    remember(office, "Wine");
+    start();
+  }
 
   // First the warning, with the prefixes where the game is: no name prompt, nothing written.
   QDialog* notHere = selectionWindow();
@@ -205,8 +229,19 @@ TEST_F(ProgramRunTest, APrefixWithoutTheGameIsNotWrittenIntoBeforeTheUserSaysSo)
   ASSERT_TRUE(opened(office));
   EXPECT_TRUE(run().windows()->namePrompt().isVisible());
   EXPECT_TRUE(fs::is_directory(office / "drive_c/Program Files/Tarvesk's Fairwaydex/work"));
-  EXPECT_EQ(rememberedRoot(), std::nullopt);  // the command line's prefix is not remembered
+  // The command line's prefix is not remembered; the one remembered stays so.
+  EXPECT_EQ(rememberedRoot(), GetParam().rememberedAfter ? std::optional<fs::path>(office) : std::nullopt);
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
 }
+
+INSTANTIATE_TEST_SUITE_P(NamedOrRemembered, APrefixWithoutTheGame,
+                         ::testing::Values(WithoutTheGame{"$WINEPREFIX", false}, WithoutTheGame{"--prefix", false},
+                                           WithoutTheGame{nullptr, true}),
+                         [](const auto& instance) {
+                           return std::string(instance.param.origin == nullptr ? "Remembered"
+                                              : instance.param.origin[0] == '$' ? "WinePrefix"
+                                                                            : "PrefixOption");
+                         });
 
 TEST_F(ProgramRunTest, APrefixDeletedWhileTheChooserIsOpenIsToldAndTheChooserOfferedAgain) {
   start({std::nullopt, {}, true, {}});  // --choose-prefix
@@ -409,6 +444,131 @@ TEST_F(SwitchingPrefix, CompletedTheNewPrefixsWindowsTakeTheOldOnesPlace) {
   ASSERT_EQ(finished->count(), 1);
   EXPECT_TRUE(messages.shown.empty());
 }
+
+// The player goes on in the main window while another prefix is being opened from the File
+// menu: while the search runs, or at once after choosing in the chooser. Ctrl+I's file dialog,
+// or File > Delete Stored List...'s question, each runs an event loop of its own. The other
+// prefix (one with a player, or one that asks for the name first) is then opened, and only
+// then is the dialog closed. No switch may complete while such a dialog of the old windows is
+// open: it would go with the old main window, under its own running event loop.
+struct DialogDuringTheSwitch {
+  const char* name;
+  std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;  // typed as the player types them
+  bool afterTheChoice;                                          // else while the search runs
+  const char* openedInstead;                                    // the launcher of the prefix chosen
+};
+
+class SwitchingOverADialog : public SwitchingPrefix, public ::testing::WithParamInterface<DialogDuringTheSwitch> {
+ protected:
+  // Each key to the menu open, else to the widget with the focus, else to the main window.
+  static void type(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* target = QApplication::activePopupWidget();
+    if (target == nullptr) target = QApplication::focusWidget();
+    QTest::keyClick(target != nullptr ? target : &window, key, modifiers);
+  }
+  // Types the keys; `then` runs once the last has been handled: inside the event loop of the
+  // dialog it opened, if it opened one.
+  void typeThen(const std::function<void()>& then) {
+    const auto& keys = GetParam().keys;
+    for (std::size_t key = 0; key + 1 < keys.size(); ++key) type(main(), keys[key].first, keys[key].second);
+    QTimer::singleShot(0, &run(), then);
+    type(main(), keys.back().first, keys.back().second);
+  }
+  void openInTheChooser() {
+    PrefixChooser* window = chooser();
+    if (window == nullptr) return;
+    window->findChild<QTreeWidget*>(QStringLiteral("Prefixes"))
+        ->setCurrentItem(row(*window, QString::fromLatin1(GetParam().openedInstead)));
+    click(window->findChild<QPushButton*>(QStringLiteral("Open")));
+  }
+};
+
+TEST_P(SwitchingOverADialog, CompletesOnlyWithNoDialogOfTheOldWindowsOpen) {
+  // Bottles holds a list another player sent, which File > Delete Stored List... offers.
+  fs::create_directories(bottles() / "drive_c/Tarvesk PGA List");
+  std::ofstream(bottles() / "drive_c/Tarvesk PGA List/Amy.Course.List.csv", std::ios::binary) << "Golf Course 1\r\n";
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  run().setSearch([this, released](const std::optional<fs::path>& asked) {
+    if (!asked) released.wait();  // the menu's search; the remembered prefix is looked into at once
+    return searchForGame(home(), asked);
+  });
+  remember(bottles(), "Bottles");
+  start();
+  ASSERT_TRUE(opened(bottles()));
+  QPointer<MainWindow> first = &main();
+  auto* stored = part<QListWidget>(main(), "storedLists");
+  const auto amy = stored->findItems(QStringLiteral("Amy"), Qt::MatchStartsWith);
+  ASSERT_EQ(amy.size(), 1);
+  stored->setCurrentItem(amy.front());
+  main().activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&main(), kWait));
+
+  const bool promptFirst = QString::fromLatin1(GetParam().openedInstead) == QStringLiteral("PlayOnLinux");
+  const fs::path target = promptFirst ? playOnLinux() : lutris();
+  bool dialogOpenAtSwitch = false;
+  QObject::connect(&run(), &ProgramRun::prefixOpened, &run(),
+                   [&] { dialogOpenAtSwitch = QApplication::activeModalWidget() != nullptr; });
+  bool promptBlocked = false;
+  bool driven = false;
+  // The rest of the switch, then the dialog closed at last (as by Escape).
+  const auto completeThenCloseTheDialog = [&](QDialog* opened) {
+    QPointer<QDialog> dialog = opened;
+    if (promptFirst) {
+      if (NamePrompt* prompt = openingPrompt()) {
+        promptBlocked = QApplication::activeModalWidget() != nullptr;
+        click(part<QPushButton>(*prompt, "okButton"));
+      }
+    }
+    (void)QTest::qWaitFor([&] { return run().openPrefix() && run().openPrefix()->root == target; }, kWait);
+    if (dialog) dialog->reject();
+    driven = true;
+  };
+
+  part<QAction>(main(), "choosePrefixAction")->trigger();
+  ASSERT_NE(run().selection(), nullptr);
+  if (GetParam().afterTheChoice) {
+    release.set_value();
+    openInTheChooser();
+    // The main window the active one again at once, the chooser gone, before anything else runs.
+    QApplication::setActiveWindow(&main());
+    typeThen([&] { completeThenCloseTheDialog(qobject_cast<QDialog*>(QApplication::activeModalWidget())); });
+  } else {
+    typeThen([&] {
+      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+      release.set_value();
+      openInTheChooser();
+      completeThenCloseTheDialog(dialog);
+    });
+  }
+  ASSERT_TRUE(QTest::qWaitFor([&] { return driven; }, kWait));
+
+  ASSERT_TRUE(opened(target));
+  EXPECT_FALSE(dialogOpenAtSwitch);
+  EXPECT_FALSE(promptBlocked);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return first.isNull(); }, kWait));
+  EXPECT_TRUE(main().isVisible());
+  EXPECT_TRUE(main().isEnabled());
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(fs::exists(bottles() / "drive_c/Tarvesk PGA List/Amy.Course.List.csv"));
+  EXPECT_TRUE(messages.shown.empty()) << messages.texts().front();
+}
+
+const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> kImportKeys{{Qt::Key_I, Qt::ControlModifier}};
+const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> kDeleteKeys{{Qt::Key_F, Qt::AltModifier},
+                                                                         {Qt::Key_D, Qt::NoModifier}};
+
+INSTANTIATE_TEST_SUITE_P(
+    FileDialogOrQuestion, SwitchingOverADialog,
+    ::testing::Values(DialogDuringTheSwitch{"ImportFileDialogDuringTheSearch", kImportKeys, false, "Lutris"},
+                      DialogDuringTheSwitch{"ImportFileDialogDuringTheSearchThenNamePrompt", kImportKeys, false,
+                                            "PlayOnLinux"},
+                      DialogDuringTheSwitch{"DeleteQuestionDuringTheSearchThenNamePrompt", kDeleteKeys, false,
+                                            "PlayOnLinux"},
+                      DialogDuringTheSwitch{"DeleteQuestionRightAfterTheChoice", kDeleteKeys, true, "Lutris"},
+                      DialogDuringTheSwitch{"ImportFileDialogRightAfterTheChoiceThenNamePrompt", kImportKeys, true,
+                                            "PlayOnLinux"}),
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace
 }  // namespace fwx

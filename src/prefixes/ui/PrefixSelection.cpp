@@ -22,6 +22,13 @@ PrefixSelection::PrefixSelection(std::filesystem::path home, RememberedPrefix& r
 PrefixSelection::~PrefixSelection() {
   // A window of its own still open goes with it (one over the main window goes with that).
   if (window_ && !dialogParent_) delete window_.data();
+  holdDialogParent(false);
+}
+
+void PrefixSelection::holdDialogParent(bool held) {
+  if (holding_ == held) return;
+  holding_ = held;
+  if (dialogParent_) dialogParent_->setEnabled(!held);
 }
 
 void PrefixSelection::begin(bool askAgain) {
@@ -29,7 +36,8 @@ void PrefixSelection::begin(bool askAgain) {
     if (auto remembered = remembered_.load()) {
       const PrefixCheck check = inspectWinePrefix(remembered->root);
       if (check.ok()) {
-        Q_EMIT prefixChosen(*remembered);
+        // Asked about as a prefix named on the command line is: the game may have gone from it.
+        confirm(*remembered, false);
         return;
       }
       // Gone, moved or spoilt since: said once, and not tried again at the next start.
@@ -64,8 +72,14 @@ void PrefixSelection::confirm(const PrefixChoice& prefix, bool remember) {
 }
 
 void PrefixSelection::search(const std::optional<std::filesystem::path>& asked, PrefixSearch::Done done) {
+  // The window asked over waits, held, while the search runs: a file dialog or a question opened
+  // from it meanwhile would still be running its own event loop when the chooser comes, and the
+  // prefix chosen there replaces that window, dialog and all. Once the chooser is up, its
+  // modality keeps the window waiting.
+  holdDialogParent(true);
   running_ = std::make_unique<PrefixSearch>([search = search_, asked] { return search(asked); },
-                                            [done = std::move(done)](PrefixSearchResult result) {
+                                            [this, done = std::move(done)](PrefixSearchResult result) {
+                                              holdDialogParent(false);
                                               for (const auto& prefix : result.passedOver) {
                                                 qCInfo(prefixLog).noquote()
                                                     << "not read:" << QString::fromStdString(prefix.reason);

@@ -18,10 +18,12 @@ class RememberedPrefix;
 // Decides which Wine prefix the program opens. Without a prefix given: the remembered choice
 // while it is still a prefix (one that is not any more is told and forgotten), else the one
 // prefix the game was found in; with several, the chooser, and with none, the window that
-// says so. A prefix the user names (--prefix, $WINEPREFIX, a folder picked in a window) is
-// first looked into: where the game is not installed the user is told so, before anything is
-// written there, and offered the prefixes where it is, or that one anyway. A choice made in a
-// window is remembered. The search for the game runs off the interface thread.
+// says so. A prefix the user names (--prefix, $WINEPREFIX, a folder picked in a window) and the
+// one remembered are first looked into: where the game is not installed the user is told so,
+// before anything is written there, and offered the prefixes where it is, or that one anyway
+// (which leaves the remembered choice as it was). A choice made in a window is remembered. The
+// search for the game runs off the interface thread; the window the selection was asked over
+// (the main window) waits for it, held, and then under the chooser.
 // Emits exactly one of prefixChosen and cancelled per begin() or confirm().
 class PrefixSelection : public QObject {
   Q_OBJECT
@@ -58,6 +60,8 @@ class PrefixSelection : public QObject {
   void offer(PrefixSearchResult result, const std::optional<PrefixChoice>& withoutGame, bool remember);
   void show(QDialog* window, const std::optional<PrefixChoice>& withoutGame, bool remember);
   QString leaveText() const;
+  // Holds (disables) the window the selection was asked over, or gives it back.
+  void holdDialogParent(bool held);
 
   std::filesystem::path home_;
   RememberedPrefix& remembered_;
@@ -68,6 +72,7 @@ class PrefixSelection : public QObject {
   Search search_;
   std::optional<std::filesystem::path> openNow_;
   std::unique_ptr<PrefixSearch> running_;
+  bool holding_ = false;
 };
 
 }  // namespace fwx

@@ -17,7 +17,8 @@ QString versionText() {
 }
 
 std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
-                                                       QTextStream& err, [[maybe_unused]] const char* winePrefix) {
+                                                       QTextStream& err, [[maybe_unused]] const char* winePrefix,
+                                                       [[maybe_unused]] QString* prefixRefusal) {
   QCommandLineParser parser;
   // Lines under 80 columns: Qt wraps the options' texts, not this one.
   parser.setApplicationDescription(
@@ -71,9 +72,11 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
   }
 #ifndef _WIN32
   request.choosePrefix = parser.isSet(choosePrefix);
-  const auto refuse = [&err](const QString& source, const std::string& reason) {
-    err << "fairwaydex: " << source << QString::fromStdString(reason) << "\n";
+  const auto refuse = [&err, prefixRefusal](const QString& source, const std::string& reason) {
+    const QString told = source + QString::fromStdString(reason);
+    err << "fairwaydex: " << told << "\n";
     err.flush();
+    if (prefixRefusal != nullptr) *prefixRefusal = told;
     return kUsageError;
   };
   if (parser.isSet(prefix)) {

@@ -16,6 +16,7 @@
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
+#include "program/ui/RunningCopy.h"
 #include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
 #include "text/Cp1252.h"
@@ -59,7 +60,8 @@ ProgramRun::ProgramRun(ProgramPlaces places, Messages* messages, FolderQuestion 
       messages_(messages != nullptr ? *messages : *ownMessages_),
       askFolder_(askFolder ? std::move(askFolder) : folderDialog(places_.home)),
       remembered_(std::make_unique<RememberedPrefix>(places_.settingsFile, messages_)),
-      placeMemory_(std::make_unique<RememberedPlaces>(places_.settingsFile)) {
+      placeMemory_(std::make_unique<RememberedPlaces>(places_.settingsFile)),
+      copy_(std::make_unique<RunningCopy>(places_.settingsFile)) {
   keepWindowsOnScreen();  // the dialogs the windows open (the chooser, messages, files) too
 }
 
@@ -90,6 +92,7 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
   computer.placeFolder(opened_->session->workspace.programFolder, runningProgramFolder());
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
   opened_->windows->setPlaceMemory(placeMemory_.get());
+  opened_->windows->setCopyNumber(copy_->number());
   opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_->windows->mainWindow().offerPrefixChoice(false);
   if (!opened_->windows->start()) {
@@ -118,7 +121,9 @@ void ProgramRun::select(Begin begin, bool overMainWindow) {
     rememberedBeforeSwitch_ = remembered_->load();  // what a choice made here replaces
   }
   // Acted on once the selection's window has closed: the selection and that window go first.
+  // The main window is held from the choice on, so nothing is opened from it in between.
   connect(selection_.get(), &PrefixSelection::prefixChosen, this, [this](const PrefixChoice& prefix) {
+    holdOpenMainWindow(true);
     QTimer::singleShot(0, this, [this, prefix] {
       selection_.reset();
       switchTo(prefix);
@@ -140,7 +145,10 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
     cannotOpen(prefix, describePrefixProblem(prefix.root, check), false);
     return;
   }
-  if (opened_ && opened_->prefix.root == prefix.root) return;  // open already: kept as it is
+  if (opened_ && opened_->prefix.root == prefix.root) {  // open already: kept as it is
+    holdOpenMainWindow(false);
+    return;
+  }
   qCInfo(prefixLog).noquote() << "opening" << prefixStatusText(prefix);
   const bool switching = opened_ != nullptr;
   opening_ = std::make_unique<Opened>();
@@ -151,6 +159,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   // Its name prompt closed before the prefix is open: at start-up the end of the program, when
   // switching the end of the switch.
   opening_->windows->setPlaceMemory(placeMemory_.get());
+  opening_->windows->setCopyNumber(copy_->number());
   opening_->windows->setQuitHandler([this, switching] { switching ? abandonSwitch() : finish(EXIT_SUCCESS); });
   MainWindow& mainWindow = opening_->windows->mainWindow();
   mainWindow.showPrefixStatus(prefixStatusText(prefix));
@@ -231,6 +240,7 @@ void ProgramRun::cannotOpen(const PrefixChoice& prefix, const std::string& reaso
   } else {
     remembered_->forget(prefix.root);
   }
+  holdOpenMainWindow(false);  // the selection asked over it holds it again while it searches
   select([](PrefixSelection& selection) { selection.begin(true); }, true);
 }
 

@@ -16,6 +16,7 @@ class Messages;
 class ProgramWindows;
 class RememberedPrefix;
 class RememberedPlaces;
+class RunningCopy;
 
 // Where the program finds the user's things: the home folder (where Wine's launchers keep
 // their prefixes) and the settings file.
@@ -30,11 +31,13 @@ struct ProgramPlaces {
 // One run of the program, from the command line's request to its end: it owns the settings,
 // the message boxes, the choice of a prefix and, for the prefix open, its machine, session and
 // windows, and the windows' places. Another prefix is opened in place of the one open (File >
-// Choose Game Prefix...): the one open stays, its main window held, until the other has opened;
-// a prefix without a player yet first asks for a name (offering the current one), and closing
-// that prompt leaves the one open as it was. Then the windows of the one open close. The run
-// ends by `finished` with the status to exit with: 0 when the user quits or leaves the chooser
-// before any prefix is open, 2 when a prefix the command line names cannot be opened.
+// Choose Game Prefix...): the one open stays, its main window held from the request on (so no
+// dialog or question of its windows, each with an event loop of its own, is open when they go),
+// until the other has opened; a prefix without a player yet first asks for a name (offering the
+// current one), and closing that prompt leaves the one open as it was. Then the windows of the
+// one open close. The run ends by `finished` with the status to exit with: 0 when the user quits
+// or leaves the chooser before any prefix is open, 2 when a prefix the command line names cannot
+// be opened.
 class ProgramRun : public QObject {
   Q_OBJECT
 
@@ -86,6 +89,7 @@ class ProgramRun : public QObject {
   FolderQuestion askFolder_;
   std::unique_ptr<RememberedPrefix> remembered_;
   std::unique_ptr<RememberedPlaces> placeMemory_;  // the windows' places, in the same file
+  std::unique_ptr<RunningCopy> copy_;              // which copy of the program this is
   PrefixSelection::Search search_;
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;

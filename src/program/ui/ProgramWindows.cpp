@@ -1,6 +1,7 @@
 #include "program/ui/ProgramWindows.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
@@ -15,6 +16,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/OpenerHold.h"
 #include "platform/ui/WindowPlacement.h"
+#include "program/ui/RunningCopy.h"
 #include "session/Session.h"
 #include "session/Settings.h"
 #include "startup/Startup.h"
@@ -37,7 +39,18 @@ Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) 
 
 void ProgramWindows::showPlaced(QWidget& window) {
   bool& placed = &window == mainWindow_.get() ? mainWindowPlaced_ : namePromptPlaced_;
-  if (!placed) placeWindow(window, nullptr, placeMemory_);
+  if (!placed) {
+    placeWindow(window, nullptr, placeMemory_);
+    // A copy started while another runs would open exactly over it (the same remembered or
+    // centred place) and hide it: it opens beside it instead.
+    if (copyNumber_ > 0 && window.screen() != nullptr) {
+      const QMargins frame(window.geometry().left() - window.frameGeometry().left(),
+                           window.geometry().top() - window.frameGeometry().top(),
+                           window.frameGeometry().right() - window.geometry().right(),
+                           window.frameGeometry().bottom() - window.geometry().bottom());
+      window.setGeometry(placeForCopy(window.geometry(), frame, copyNumber_, window.screen()->availableGeometry()));
+    }
+  }
   placed = true;
   window.show();
 }

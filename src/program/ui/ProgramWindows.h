@@ -92,6 +92,9 @@ class ProgramWindows {
   // Where the windows' places are kept between runs (none: each opens at its centred place).
   // Set before start(); it must outlive the windows.
   void setPlaceMemory(WindowPlaceMemory* memory) { placeMemory_ = memory; }
+  // Which copy of the program this is among those running (RunningCopy): a later copy's windows
+  // of their own open offset from the first's, not over them. Set before start().
+  void setCopyNumber(int copy) { copyNumber_ = copy; }
 
  private:
   void connectNamePrompt();
@@ -109,6 +112,7 @@ class ProgramWindows {
   int textColourLastRead_;
   std::function<void()> quitHandler_;
   WindowPlaceMemory* placeMemory_ = nullptr;
+  int copyNumber_ = 0;
   bool mainWindowPlaced_ = false;
   bool namePromptPlaced_ = false;
   std::unique_ptr<NamePrompt> namePrompt_;
