@@ -65,7 +65,7 @@ Expected<std::string> fileDateText(const HostPathOf& hostPathOf, const std::stri
 
 // The course file's first bytes, or nothing (and a note) when it cannot be read.
 std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequirements& course) {
-  auto path = hostPathOf(course.courseFilePath);
+  auto path = hostPathOf(course.courseFilePath.bytes);
   auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : failure(path.error());
   if (!bytes) {
     std::error_code ec;
@@ -73,7 +73,7 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
         path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
     course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
     course.courseFileProblemReason = bytes.error().message;
-    course.notes.push_back({"The course file of " + course.courseName + " cannot be read (" + course.courseFilePath +
+    course.notes.push_back({"The course file of " + course.courseName.bytes + " cannot be read (" + course.courseFilePath.bytes +
                                 "), so its library files are not listed.",
                             bytes.error().message});
     return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
   if (bytes->size() < kCourseHeaderLength) {
     course.courseFileProblem = CourseFileProblem::FileShort;
     course.courseFileProblemReason = "only " + std::to_string(bytes->size()) + " bytes";
-    course.notes.push_back({"The course file " + course.courseFilePath + " is only " + std::to_string(bytes->size()) +
+    course.notes.push_back({"The course file " + course.courseFilePath.bytes + " is only " + std::to_string(bytes->size()) +
                             " bytes long; its library files are listed as far as it goes."});
   }
   return std::move(*bytes);
@@ -89,7 +89,7 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
 
 void addMissing(const std::string& name, CourseRequirements& course) {
   course.entries.push_back(missingEntry(name));
-  course.missingLibraries.push_back(name);
+  course.missingLibraries.push_back({name});
   ++course.missingCount;
 }
 
@@ -171,7 +171,7 @@ void CourseRequirementsSource::listLibraries(const Lines& names, CourseRequireme
 
 CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& chosenCourse) const {
   CourseRequirements course;
-  course.courseName = chosenCourse;
+  course.courseName = {chosenCourse};
   const CourseFileLookup lookup = courseFiles_.find(chosenCourse);
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
@@ -187,10 +187,10 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
     case CourseFileLookup::Outcome::Found:
       break;
   }
-  course.courseFilePath = lookup.filePath;
+  course.courseFilePath = {lookup.filePath};
   const auto header = courseHeader(hostPathOf_, course);
   if (!header) return course;
-  if (auto date = fileDateText(hostPathOf_, course.courseFilePath)) course.courseFileDate = *date;
+  if (auto date = fileDateText(hostPathOf_, course.courseFilePath.bytes)) course.courseFileDate = *date;
 
   listLibraries(libraryNamesInHeader(*header), course);
   course.librariesRead = true;

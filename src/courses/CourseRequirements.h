@@ -14,6 +14,7 @@
 #include "platform/Messages.h"
 #include "platform/Expected.h"
 #include "session/Workspace.h"
+#include "text/GameText.h"
 #include "text/Lines.h"
 
 // The libraries one installed course needs, as the course window shows them.
@@ -30,8 +31,8 @@ enum class CourseFileProblem {
 };
 
 struct CourseRequirements {
-  std::string courseName;      // as chosen in the main window
-  std::string courseFilePath;  // Windows path of the course file; empty when the registry has none
+  GameText courseName;         // as chosen in the main window
+  GameText courseFilePath;     // Windows path of the course file; empty when the registry has none
   std::string courseFileDate;  // the course file's date text (UTF-8); empty when it cannot be read
   Lines entries;               // one per library name of the course file, in file order (UTF-8)
   std::size_t missingCount = 0;
@@ -39,9 +40,9 @@ struct CourseRequirements {
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
   std::vector<Note> notes;     // what the user must be told; the load still finished
-  Lines missingLibraries;      // the names (8-bit) of the missing entries, in file order
+  GameTexts missingLibraries;  // the names of the missing entries, in file order
   CourseFileProblem courseFileProblem = CourseFileProblem::None;
-  std::string courseFileProblemReason;  // the system's words, for a file missing or unreadable
+  std::string courseFileProblemReason;  // the system's words (UTF-8), for a file missing or unreadable
 };
 
 // " 3 Missing Libraries": a blank, the count and its words.

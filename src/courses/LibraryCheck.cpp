@@ -77,7 +77,7 @@ std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse
   for (const auto& course : courses) {
     std::unordered_set<std::string> counted;
     for (const auto& name : course.missingLibraries) {
-      if (counted.insert(name).second) ++needed[name];
+      if (counted.insert(name.bytes).second) ++needed[name.bytes];
     }
   }
   // The game's stock libraries are on every machine: a case slip in their names earns a hint too.
@@ -87,11 +87,11 @@ std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse
 
   std::vector<MissingLibrary> ranked;
   ranked.reserve(needed.size());
-  for (auto& [name, count] : needed) ranked.push_back({name, count, alike.alikeTo(name)});
+  for (auto& [name, count] : needed) ranked.push_back({{name}, count, alike.alikeTo(name)});
   std::sort(ranked.begin(), ranked.end(), [](const MissingLibrary& a, const MissingLibrary& b) {
     if (a.courses != b.courses) return a.courses > b.courses;
-    const std::string lowerA = lowerCaseName(a.name);
-    const std::string lowerB = lowerCaseName(b.name);
+    const std::string lowerA = lowerCaseName(a.name.bytes);
+    const std::string lowerB = lowerCaseName(b.name.bytes);
     if (lowerA != lowerB) return lowerA < lowerB;
     return a.name < b.name;
   });

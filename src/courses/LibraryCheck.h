@@ -12,28 +12,29 @@
 #include "platform/Machine.h"
 #include "platform/Messages.h"
 #include "session/Workspace.h"
+#include "text/GameText.h"
 #include "text/Lines.h"
 
 // The library check: every installed course at once, by the course window's own rules, and
-// which missing library unlocks the most courses. Names are 8-bit (Windows-1252) text.
+// which missing libraries the most courses need.
 namespace fwx {
 
 // A course the check lists: one that lacks a library, or whose file could not be read whole.
 struct CheckedCourse {
-  std::string name;              // as the main window lists it
-  std::string courseFilePath;    // Windows path; empty when the registry names none
-  Lines missingLibraries;        // as the course window marks them missing, in file order
+  GameText name;                 // as the main window lists it
+  GameText courseFilePath;       // Windows path; empty when the registry names none
+  GameTexts missingLibraries;    // as the course window marks them missing, in file order
   std::size_t missingCount = 0;  // the course window's missing count
   CourseFileProblem problem = CourseFileProblem::None;
-  std::string problemReason;     // the system's words, when it has any
+  std::string problemReason;     // the system's words (UTF-8), when it has any
   bool operator==(const CheckedCourse&) const = default;
 };
 
 // A library that some course needs and this machine lacks.
 struct MissingLibrary {
-  std::string name;
+  GameText name;
   std::size_t courses = 0;  // how many courses need it
-  Lines installedAs;        // installed libraries of the same name but for case, blanks, punctuation
+  GameTexts installedAs;    // installed libraries of the same name but for case, blanks, punctuation
   bool operator==(const MissingLibrary&) const = default;
 };
 

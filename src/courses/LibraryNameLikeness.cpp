@@ -52,24 +52,24 @@ AlikeLibraries::AlikeLibraries(const Lines& installedLibraries) {
   }
 }
 
-Lines AlikeLibraries::alikeTo(const std::string& name) const {
-  Lines alike;
+GameTexts AlikeLibraries::alikeTo(const std::string& name) const {
+  GameTexts alike;
   const auto found = byLooseName_.find(looseLibraryName(name));
   if (found == byLooseName_.end()) return alike;
   for (const auto& installed : found->second) {
-    if (installed != name) alike.push_back(installed);
+    if (installed != name) alike.push_back({installed});
   }
   return alike;
 }
 
-std::string installedAsHint(const std::string& missing, const Lines& alike) {
+GameText installedAsHint(const GameText& missing, const GameTexts& alike) {
   if (alike.empty()) return {};
   std::string names;
-  for (const auto& name : alike) names += (names.empty() ? "\"" : " or \"") + name + "\"";
-  return "the game will not find it: it is installed as " + names +
-         ", but the game takes a library only by the exact name the course asks for, \"" + missing +
+  for (const auto& name : alike) names += (names.empty() ? "\"" : " or \"") + name.bytes + "\"";
+  return {"the game will not find it: it is installed as " + names +
+         ", but the game takes a library only by the exact name the course asks for, \"" + missing.bytes +
          "\". Install the library under that name (the version the course was made with), or ask the "
-         "course's maker which one it needs.";
+         "course's maker which one it needs."};
 }
 
 }  // namespace fwx

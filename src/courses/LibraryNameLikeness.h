@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "text/GameText.h"
 #include "text/Lines.h"
 
 // A missing library is often there under another spelling: "Buildings" asked for, "buildings"
@@ -28,7 +29,7 @@ class AlikeLibraries {
 
   // The installed libraries alike to a name (never the name itself), each once, in the order
   // given. A name with nothing left once loosened is alike to none.
-  Lines alikeTo(const std::string& name) const;
+  GameTexts alikeTo(const std::string& name) const;
 
  private:
   std::unordered_map<std::string, Lines> byLooseName_;
@@ -37,6 +38,6 @@ class AlikeLibraries {
 // What a missing library installed under another spelling means for the player and what to do,
 // in his words: the game takes a library only by the exact name the course asks for, so it will
 // not find "Buildings" installed as "buildings". Empty when none is alike.
-std::string installedAsHint(const std::string& missing, const Lines& alike);
+GameText installedAsHint(const GameText& missing, const GameTexts& alike);
 
 }  // namespace fwx

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "comparison/DistinctCourses.h"
-#include "comparison/PlayerLists.h"
 #include "text/Cp1252.h"
 
 namespace fwx {
@@ -87,16 +86,9 @@ std::size_t openingPlayer(const std::vector<std::string>& players, std::string_v
   return alike != players.end() ? static_cast<std::size_t>(alike - players.begin()) : 0;
 }
 
-Expected<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
-                                        const std::vector<std::string>& players) {
-  auto read = readPlayerCourseListTexts(machine, workspace, players);
-  if (!read) return failure(read.error());
-  auto texts = std::make_shared<const std::vector<std::string>>(std::move(*read));
-  std::vector<LineViews> lists;
-  lists.reserve(texts->size());
-  for (const auto& text : *texts) lists.push_back(splitLineViews(text));
-  LacksTable table = lacksTableOf(lists);
-  return WhoLacksWhat{players, std::move(texts), std::move(table)};
+WhoLacksWhat whoLacksWhatOf(PlayersInGame game) {
+  LacksTable table = lacksTableOf(game.lists);
+  return WhoLacksWhat{std::move(game.players), std::move(game.listTexts), std::move(table)};
 }
 
 }  // namespace fwx

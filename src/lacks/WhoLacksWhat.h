@@ -7,9 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/Machine.h"
-#include "platform/Expected.h"
-#include "session/Workspace.h"
+#include "comparison/PlayersInGame.h"
 #include "text/Lines.h"
 
 namespace fwx {
@@ -58,9 +56,7 @@ struct WhoLacksWhat {
   LacksTable table;
 };
 
-// Reads every player's course list as COMPARE reads it, then builds the table. The first list
-// that is missing or cannot be read is the error (its message names the player and the file).
-Expected<WhoLacksWhat> readWhoLacksWhat(const Machine& machine, const Workspace& workspace,
-                                        const std::vector<std::string>& players);
+// The table over the lists of the players in a game (comparison/PlayersInGame.h).
+WhoLacksWhat whoLacksWhatOf(PlayersInGame game);
 
 }  // namespace fwx

@@ -17,6 +17,7 @@ const char* failureKindName(FailureKind kind) {
     case FailureKind::NotUnderstood: return "NotUnderstood";
     case FailureKind::NotAPrefix: return "NotAPrefix";
     case FailureKind::NotExported: return "NotExported";
+    case FailureKind::TooFew: return "TooFew";
   }
   return "?";
 }

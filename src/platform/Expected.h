@@ -25,6 +25,7 @@ enum class FailureKind {
   NotUnderstood,  // its content is not of the form it must have (not a Wine registry)
   NotAPrefix,     // the folder is not a Wine prefix the utility can open
   NotExported,    // a registry key could not be exported into its work file
+  TooFew,         // fewer than the action needs (players to compare)
 };
 
 struct Failure {

@@ -79,8 +79,8 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
   const CourseRequirements course = load("Dune Links");
 
   EXPECT_EQ(course.notes, std::vector<Note>{});
-  EXPECT_EQ(course.courseName, "Dune Links");
-  EXPECT_EQ(course.courseFilePath, R"(C:\Crs\dune.crs)");
+  EXPECT_EQ(course.courseName.bytes, "Dune Links");
+  EXPECT_EQ(course.courseFilePath.bytes, R"(C:\Crs\dune.crs)");
   EXPECT_EQ(course.courseFileDate, dateTimeText(courseTime));
   const Lines expected = {
       "Oak Trees - " + dateTimeText(libraryTime),
@@ -103,8 +103,8 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
 TEST_F(CourseRequirementsTest, FindsACourseWhoseListedNameLostCharacters) {
   const CourseRequirements course = load("Rock n Roll");
   EXPECT_EQ(course.notes, std::vector<Note>{});
-  EXPECT_EQ(course.courseName, "Rock n Roll");
-  EXPECT_EQ(course.courseFilePath, R"(C:\Crs\rock.crs)");
+  EXPECT_EQ(course.courseName.bytes, "Rock n Roll");
+  EXPECT_EQ(course.courseFilePath.bytes, R"(C:\Crs\rock.crs)");
   EXPECT_EQ(course.entries, Lines{"Oak Trees - " + dateTimeText(libraryTime)});
   EXPECT_EQ(course.missingCaption, " 0 Missing Libraries");
 }
@@ -125,8 +125,8 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
     const CourseRequirements course = load(c.course);
     ASSERT_EQ(course.notes.size(), 1u);
     EXPECT_TRUE(course.notes[0].text.starts_with(c.note)) << course.notes[0].text;
-    EXPECT_EQ(course.courseName, c.course);
-    EXPECT_EQ(course.courseFilePath, c.path);
+    EXPECT_EQ(course.courseName.bytes, c.course);
+    EXPECT_EQ(course.courseFilePath.bytes, c.path);
     EXPECT_EQ(course.courseFileDate, "");
     EXPECT_EQ(course.entries, Lines{});
     EXPECT_FALSE(course.librariesRead);

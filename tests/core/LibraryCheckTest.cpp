@@ -14,6 +14,7 @@
 #include "support/WaitUntil.h"
 #include "platform/WineMachine.h"
 #include "startup/Startup.h"
+#include "support/GameTextForTest.h"
 #include "support/TempFolder.h"
 
 namespace fwx {
@@ -136,7 +137,7 @@ class LibraryCheckOnOddCases : public ::testing::Test {
   }
   const CheckedCourse* listed(const LibraryCheckReport& report, const std::string& name) {
     for (const auto& course : report.listedCourses) {
-      if (course.name == name) return &course;
+      if (course.name.bytes == name) return &course;
     }
     return nullptr;
   }
@@ -157,23 +158,23 @@ TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
   EXPECT_EQ(report.coursesNeedingLibraries, 5u);
   EXPECT_EQ(listed(report, "All There"), nullptr);
   ASSERT_NE(listed(report, "Rock n Roll"), nullptr);
-  EXPECT_EQ(listed(report, "Rock n Roll")->missingLibraries, (Lines{"Gone Lib", "Cacti", "Cacti"}));
+  EXPECT_EQ(listed(report, "Rock n Roll")->missingLibraries, gameTexts({"Gone Lib", "Cacti", "Cacti"}));
   EXPECT_EQ(listed(report, "Rock n Roll")->missingCount, 3u);
   ASSERT_NE(listed(report, "Vanished"), nullptr);
   EXPECT_EQ(listed(report, "Vanished")->problem, CourseFileProblem::FileMissing);
   EXPECT_EQ(listed(report, "Stubby")->problem, CourseFileProblem::FileShort);
-  EXPECT_EQ(listed(report, "Stubby")->missingLibraries, Lines{"Cacti"});
+  EXPECT_EQ(listed(report, "Stubby")->missingLibraries, gameTexts({"Cacti"}));
   EXPECT_EQ(listed(report, "No File Course")->problem, CourseFileProblem::NoFileNamed);
-  EXPECT_EQ(listed(report, "Gap")->missingLibraries, (Lines{"", "Cacti"}));
+  EXPECT_EQ(listed(report, "Gap")->missingLibraries, gameTexts({"", "Cacti"}));
 
   // Cacti: Dune Links, Rock n Roll (once, though twice in its file), Stubby, Gap.
   ASSERT_GE(report.missingLibraries.size(), 2u);
-  EXPECT_EQ(report.missingLibraries[0], (MissingLibrary{"Cacti", 4, {}}));
+  EXPECT_EQ(report.missingLibraries[0], (MissingLibrary{{"Cacti"}, 4, {}}));
   const auto buildings = std::find_if(report.missingLibraries.begin(), report.missingLibraries.end(),
-                                      [](const auto& missing) { return missing.name == "Buildings"; });
+                                      [](const auto& missing) { return missing.name.bytes == "Buildings"; });
   ASSERT_NE(buildings, report.missingLibraries.end());
-  EXPECT_EQ(buildings->installedAs, Lines{"buildings"});
-  EXPECT_EQ(installedAsHint(buildings->name, buildings->installedAs),
+  EXPECT_EQ(buildings->installedAs, gameTexts({"buildings"}));
+  EXPECT_EQ(installedAsHint(buildings->name, buildings->installedAs).bytes,
             "the game will not find it: it is installed as \"buildings\", but the game takes a library only by "
             "the exact name the course asks for, \"Buildings\". Install the library under that name (the version "
             "the course was made with), or ask the course's maker which one it needs.");
@@ -220,17 +221,17 @@ TEST_F(LibraryCheckOnOddCases, ListsACourseWhoseFileIsRemovedDuringTheCheck) {
   ASSERT_NE(listed(report, "Rock n Roll"), nullptr);
   EXPECT_EQ(listed(report, "Rock n Roll")->problem, CourseFileProblem::FileMissing);
   EXPECT_EQ(listed(report, "Rock n Roll")->missingCount, 0u);
-  EXPECT_EQ(listed(report, "Dune Links")->missingLibraries, Lines{"Cacti"});
+  EXPECT_EQ(listed(report, "Dune Links")->missingLibraries, gameTexts({"Cacti"}));
   EXPECT_NE(courseFileProblemText(CourseFileProblem::FileMissing, listed(report, "Rock n Roll")->problemReason)
                 .find("course file missing: "),
             std::string::npos);
 }
 
-CheckedCourse lacking(std::string name, Lines missing) {
+CheckedCourse lacking(std::string name, std::initializer_list<std::string> missing) {
   CheckedCourse checked;
-  checked.name = std::move(name);
+  checked.name = {std::move(name)};
   checked.missingCount = missing.size();
-  checked.missingLibraries = std::move(missing);
+  checked.missingLibraries = gameTexts(missing);
   return checked;
 }
 
@@ -245,12 +246,12 @@ TEST(MissingLibraryRanking, MostNeededFirstThenByNameLetterCaseAside) {
   const auto ranked = rankMissingLibraries(courses, {"Ze bra", "MANGO"});
   using Ranked = std::vector<std::pair<std::string, std::size_t>>;
   Ranked order;
-  for (const auto& missing : ranked) order.emplace_back(missing.name, missing.courses);
+  for (const auto& missing : ranked) order.emplace_back(missing.name.bytes, missing.courses);
   // A course counts once however often its file names the library.
   EXPECT_EQ(order, (Ranked{{"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1},
                            {"zebra", 1}}));
-  EXPECT_EQ(ranked[2].installedAs, Lines{"Ze bra"});
-  EXPECT_EQ(ranked[5].installedAs, Lines{"MANGO"});
+  EXPECT_EQ(ranked[2].installedAs, gameTexts({"Ze bra"}));
+  EXPECT_EQ(ranked[5].installedAs, gameTexts({"MANGO"}));
 }
 
 TEST(MissingLibraryRanking, NothingMissingRanksNothing) {
@@ -282,7 +283,7 @@ TEST(InstalledAsHint, NamesAlikeButForCaseBlanksAndPunctuation) {
   };
   for (const auto& c : cases) {
     const AlikeLibraries alike(c.installed);
-    const std::string hint = installedAsHint(c.missing, alike.alikeTo(c.missing));
+    const std::string hint = installedAsHint({c.missing}, alike.alikeTo(c.missing)).bytes;
     if (*c.installedAs == '\0') {
       EXPECT_EQ(hint, "") << c.missing;
       continue;

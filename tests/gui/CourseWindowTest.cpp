@@ -134,7 +134,7 @@ TEST_F(CourseWindowTest, ListsTheLibrariesOfTheChosenCourse) {
 
   EXPECT_EQ(part<QLabel>(window, "courseName")->text(), QStringLiteral("Dune Links"));
   EXPECT_EQ(part<QLabel>(window, "courseFilePath")->text(), QStringLiteral(R"(C:\Golf\Courses\dune.crs)"));
-  EXPECT_EQ(part<QLabel>(window, "courseFileDate")->text(), toQt(dateTimeText(kDuneTime)));
+  EXPECT_EQ(part<QLabel>(window, "courseFileDate")->text(), QString::fromStdString(dateTimeText(kDuneTime)));
   // Sorted ignoring case, not in the course file's order.
   const QStringList expected = {
       QStringLiteral("buildings"),
@@ -142,9 +142,9 @@ TEST_F(CourseWindowTest, ListsTheLibrariesOfTheChosenCourse) {
       QStringLiteral("Far Drive <STOCK>"),
       QStringLiteral("Monterey <STOCK>"),
       QStringLiteral("No File Lib <STOCK>"),
-      QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime)),
-      QStringLiteral("Rocks - Big - ") + toQt(dateTimeText(kRocksTime)),
-      QStringLiteral("walls & fences - ") + toQt(dateTimeText(kWallsTime)),
+      QStringLiteral("Oak Trees - ") + QString::fromStdString(dateTimeText(kOakTime)),
+      QStringLiteral("Rocks - Big - ") + QString::fromStdString(dateTimeText(kRocksTime)),
+      QStringLiteral("walls & fences - ") + QString::fromStdString(dateTimeText(kWallsTime)),
       QStringLiteral("Whisperwood Golf"),
   };
   EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")), expected);
@@ -203,13 +203,13 @@ TEST_F(CourseWindowTest, HandsADatedLibraryToTheDateChanger) {
     QString path;
   };
   const Case cases[] = {
-      {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees.clb"), toQt(dateTimeText(kOakTime)),
+      {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees.clb"), QString::fromStdString(dateTimeText(kOakTime)),
        QStringLiteral(R"(C:\Golf\Libs\oak.clb)")},
-      {QStringLiteral("walls & fences"), QStringLiteral("walls & fences.clb"), toQt(dateTimeText(kWallsTime)),
+      {QStringLiteral("walls & fences"), QStringLiteral("walls & fences.clb"), QString::fromStdString(dateTimeText(kWallsTime)),
        QStringLiteral(R"(C:\Golf\Libs\walls.clb)")},
       // The name ends at its first " - ": no library bears the shortened name, so no path.
       {QStringLiteral("Rocks - Big"), QStringLiteral("Rocks.clb"),
-       QStringLiteral("Big - ") + toQt(dateTimeText(kRocksTime)), QString()},
+       QStringLiteral("Big - ") + QString::fromStdString(dateTimeText(kRocksTime)), QString()},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.entry.toStdString());
@@ -257,8 +257,8 @@ TEST_F(CourseWindowTest, ShowsTheNewDateAfterADateChange) {
   EXPECT_EQ(course(), &window);
   EXPECT_TRUE(window.isEnabled());
 
-  const QString newDate = toQt(date(R"(C:\Golf\Libs\oak.clb)"));
-  ASSERT_NE(newDate, toQt(dateTimeText(kOakTime)));
+  const QString newDate = QString::fromStdString(date(R"(C:\Golf\Libs\oak.clb)"));
+  ASSERT_NE(newDate, QString::fromStdString(dateTimeText(kOakTime)));
   EXPECT_EQ(part<QListWidget>(window, "requiredLibraries")->count(), 9);  // rebuilt, not added to
   EXPECT_EQ(items(part<QListWidget>(window, "requiredLibraries")).filter(QStringLiteral("Oak Trees")),
             QStringList{QStringLiteral("Oak Trees - ") + newDate});
@@ -296,7 +296,7 @@ TEST_F(CourseWindowTest, SaysWhatItCouldNotReadAndCanStillBeClosed) {
       {QStringLiteral("Rock n Roll"),
        R"(The library Gone Lib is registered with the file C:\Golf\Libs\gone.clb)",
        QStringLiteral(R"(C:\Golf\Courses\rock.crs)"),
-       {QStringLiteral("Gone Lib   (--> MISSING <--)"), QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime))},
+       {QStringLiteral("Gone Lib   (--> MISSING <--)"), QStringLiteral("Oak Trees - ") + QString::fromStdString(dateTimeText(kOakTime))},
        QStringLiteral(" 1 Missing Libraries")},
   };
   for (const auto& c : cases) {
@@ -338,7 +338,7 @@ TEST_F(CourseWindowTest, EachLoadStartsFromNothing) {
   // Names compare exactly: "Buildings" is not the stock "buildings".
   EXPECT_EQ(items(part<QListWidget>(second, "requiredLibraries")),
             (QStringList{QStringLiteral("Buildings   (--> MISSING <--)"),
-                         QStringLiteral("Oak Trees - ") + toQt(dateTimeText(kOakTime))}));
+                         QStringLiteral("Oak Trees - ") + QString::fromStdString(dateTimeText(kOakTime))}));
   EXPECT_EQ(part<QLabel>(second, "missingCount")->text(), QStringLiteral(" 1 Missing Libraries"));
   EXPECT_TRUE(gui.messages.shown.empty());
   closeWithOk();

@@ -31,7 +31,7 @@ void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 void select(QListWidget* list, const std::string& startsWith) {
   for (int row = 0; row < list->count(); ++row) {
-    if (list->item(row)->text().startsWith(toQt(startsWith))) {
+    if (list->item(row)->text().startsWith(toQt(GameText{startsWith}))) {
       list->setCurrentRow(row);
       return;
     }
@@ -116,7 +116,7 @@ TEST_F(MainWindowFaults, ReceivedListsOfEveryShapeReadAsLines) {
     EXPECT_TRUE(messages().empty());
     EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->title(), QString::fromLatin1(c.player));
     EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QString::fromLatin1(c.count));
-    EXPECT_TRUE(items(part<QListWidget>(main(), "installedCourses")).contains(toQt(c.someLine)));
+    EXPECT_TRUE(items(part<QListWidget>(main(), "installedCourses")).contains(toQt(GameText{c.someLine})));
   }
 }
 

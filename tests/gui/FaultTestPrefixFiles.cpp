@@ -38,7 +38,7 @@ bool contains(const std::string& text, const std::string& part) { return text.fi
 
 void select(QListWidget* list, const std::string& startsWith) {
   for (int row = 0; row < list->count(); ++row) {
-    if (list->item(row)->text().startsWith(toQt(startsWith))) {
+    if (list->item(row)->text().startsWith(toQt(GameText{startsWith}))) {
       list->setCurrentRow(row);
       return;
     }

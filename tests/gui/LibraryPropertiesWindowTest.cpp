@@ -76,10 +76,10 @@ TEST_F(LibraryPropertiesWindowTest, ShowsNameDateAndPathOrStock) {
     QString path;
   };
   const Case cases[] = {
-      {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees"), toQt(dateTimeText(kOakTime)),
+      {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees"), QString::fromStdString(dateTimeText(kOakTime)),
        QStringLiteral(R"(C:\Golf\Libs\oak.clb)")},
       // Any drive is taken here, unlike in the course window.
-      {QStringLiteral("Far Drive"), QStringLiteral("Far Drive"), toQt(dateTimeText(kFarTime)),
+      {QStringLiteral("Far Drive"), QStringLiteral("Far Drive"), QString::fromStdString(dateTimeText(kFarTime)),
        QStringLiteral(R"(D:\Libs\far.clb)")},
       {QStringLiteral("No File Lib"), QStringLiteral("STOCK LIBRARY FILE"), QString(), QString()},
   };

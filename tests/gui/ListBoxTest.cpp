@@ -21,7 +21,7 @@ QStringList itemsOf(const ListBox& list) {
 // The order a sorted list box keeps: each item placed by sortsBefore, equal items as added.
 QStringList sortedBySortsBefore(const std::vector<std::string>& lines) {
   QStringList items;
-  for (const auto& line : lines) items << toQt(line);
+  for (const auto& line : lines) items << toQt(GameText{line});
   std::stable_sort(items.begin(), items.end(), &ListBox::sortsBefore);
   return items;
 }
@@ -47,7 +47,7 @@ TEST(ListBox, FillingASortedListOrSortingPositionsGivesTheItemByItemOrder) {
     ASSERT_EQ(itemsOf(sorted), expected) << "round " << round;
     // The same order as positions, for a table that sorts its rows as the list boxes do.
     std::vector<QString> texts;
-    for (const auto& line : lines) texts.push_back(toQt(line));
+    for (const auto& line : lines) texts.push_back(toQt(GameText{line}));
     QStringList byPositions;
     for (std::size_t at : ListBox::sortedOrder(texts)) byPositions << texts[at];
     ASSERT_EQ(byPositions, expected) << "round " << round;

@@ -30,7 +30,7 @@ QLabel* folder(const char* name, QWidget* parent) {
 }
 
 QString shownFolder(const Expected<std::filesystem::path>& folder) {
-  return folder ? displayPath(*folder) : toQt(folder.error().message);
+  return folder ? displayPath(*folder) : toQt(GameText{folder.error().message});
 }
 
 }  // namespace

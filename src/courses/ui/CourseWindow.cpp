@@ -81,7 +81,7 @@ void CourseWindow::load(int textColour) {
   courseName_->setText(toQt(course.courseName));
   courseFileDate_->setText(QString::fromStdString(course.courseFileDate));
   courseFilePath_->setText(toQt(course.courseFilePath));
-  missingCount_->setText(toQt(course.missingCaption));
+  missingCount_->setText(QString::fromStdString(course.missingCaption));
   session_.messages.showAll(shownNotes_.unseen(course.notes));
 }
 

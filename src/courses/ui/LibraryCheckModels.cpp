@@ -8,7 +8,7 @@ namespace fwx {
 
 namespace {
 
-QString joinedNames(const Lines& names) {
+QString joinedNames(const GameTexts& names) {
   QStringList shown;
   shown.reserve(static_cast<qsizetype>(names.size()));
   for (const auto& name : names) shown.push_back(shownLibraryName(name));
@@ -17,7 +17,7 @@ QString joinedNames(const Lines& names) {
 
 }  // namespace
 
-QString shownLibraryName(const std::string& name) {
+QString shownLibraryName(const GameText& name) {
   return name.empty() ? QStringLiteral("(empty name)") : toQt(name);
 }
 

@@ -60,7 +60,7 @@ class MissingLibrariesModel : public QAbstractTableModel {
 
 // How a library name reads in the check's tables: a name of no characters (two separators in a
 // row in a course file) would otherwise be an invisible entry.
-QString shownLibraryName(const std::string& name);
+QString shownLibraryName(const GameText& name);
 
 // A table as shown, rows in their shown order, headings first: the records of its CSV file
 // (UTF-8, as the window shows the text).

@@ -197,7 +197,7 @@ void LibraryCheckWindow::onCheckFinished() {
     Q_EMIT checkEnded();
     return;
   }
-  summary_->setText(toQt(libraryCheckSummary(report.coursesNeedingLibraries, report.coursesChecked,
+  summary_->setText(QString::fromStdString(libraryCheckSummary(report.coursesNeedingLibraries, report.coursesChecked,
                                              report.missingLibraries.size())));
   courses_->setCourses(std::move(report.listedCourses));
   libraries_->setLibraries(std::move(report.missingLibraries));
@@ -212,7 +212,7 @@ void LibraryCheckWindow::onCheckFinished() {
 void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
   if (!index.isValid()) return;
   const QModelIndex source = sortedCourses_->mapToSource(index);
-  Q_EMIT courseChosen(courses_->course(source.row()).name, installedLibraries_);
+  Q_EMIT courseChosen(courses_->course(source.row()).name.bytes, installedLibraries_);
 }
 
 void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& what,
@@ -222,7 +222,7 @@ void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QStrin
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
     savedNote_->clear();
-    session_.messages.show("The table cannot be saved as " + fromQt(chosen) + ".", saved.error().message);
+    session_.messages.show("The table cannot be saved as " + fromQt(chosen).bytes + ".", saved.error().message);
     return;
   }
   savedNote_->setText(savedConfirmation(what, chosen));

@@ -47,9 +47,9 @@ void LibraryPropertiesWindow::load(int textColour) {
                   textColour);
 
   const LibraryProperties properties = loadLibraryProperties(session_.machine, session_.workspace, library_);
-  libraryName_->setText(toQt(properties.nameCaption));
+  libraryName_->setText(toQt(GameText{properties.nameCaption}));
   fileDate_->setText(QString::fromStdString(properties.dateText));
-  filePath_->setText(toQt(properties.path));
+  filePath_->setText(toQt(GameText{properties.path}));
   session_.messages.showAll(properties.notes);
 }
 

@@ -28,7 +28,7 @@ std::vector<FileImport> ListExchange::importFiles(QWidget* parent, const QString
     questions.playerName = [this, parent](const NameQuestion& question) -> std::optional<std::string> {
       auto answer = dialogs_.askPlayerName(parent, question);
       if (!answer) return std::nullopt;
-      return fromQt(*answer);
+      return fromQt(*answer).bytes;
     };
   }
   if (dialogs_.askReplace) {
@@ -47,7 +47,7 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   }
   if (!dialogs_.chooseSaveFile) return;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString suggested = QDir(documents).filePath(toQt(courseListFileName(session_.playerName)));
+  const QString suggested = QDir(documents).filePath(toQt(GameText{courseListFileName(session_.playerName)}));
   const QString target = dialogs_.chooseSaveFile(parent, QStringLiteral("Save My Course List As"), suggested);
   if (target.isEmpty()) return;
   if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) {

@@ -27,9 +27,9 @@ namespace {
 QLineEdit* dateBox(const char* name, DateBox box, int maxLength, QWidget* parent) {
   auto* edit = named(new QLineEdit(parent), name);
   edit->setMaxLength(maxLength);
-  edit->setText(toQt(placeholderOf(box)));
+  edit->setText(QString::fromStdString(std::string(placeholderOf(box))));
   // Shown greyed once a click has emptied the box, so the expected form stays in sight.
-  edit->setPlaceholderText(toQt(placeholderOf(box)));
+  edit->setPlaceholderText(QString::fromStdString(std::string(placeholderOf(box))));
   edit->setAlignment(Qt::AlignCenter);
   return edit;
 }
@@ -77,9 +77,9 @@ DateChangerDialog::DateChangerDialog(Session& session, DateChangeRequest request
       changeDateButton_(named(new QPushButton(QStringLiteral("Change Date"), this), "changeDateButton")) {
   setObjectName(QStringLiteral("dateChanger"));
   setWindowTitle(QStringLiteral("Tarvesk's Date Changer."));
-  libraryName_->setText(toQt(request_.libraryFileName));
+  libraryName_->setText(toQt(GameText{request_.libraryFileName}));
   currentDate_->setText(QString::fromStdString(request_.currentDateText));  // a date text is UTF-8
-  filePath_->setText(toQt(request_.path));
+  filePath_->setText(toQt(GameText{request_.path}));
   buildLayout();
 
   for (QLineEdit* box : {dayBox_, monthBox_, yearBox_, hourBox_, minuteBox_, secondBox_}) box->installEventFilter(this);
@@ -156,7 +156,7 @@ void DateChangerDialog::onChangeDateClicked() {
   const DateEntryVerdict verdict = checkDateEntry(enteredDate());
   if (!verdict.accepted()) {
     session_.messages.show(verdict.refusal->message);
-    boxOf(verdict.refusal->box)->setText(toQt(placeholderOf(verdict.refusal->box)));
+    boxOf(verdict.refusal->box)->setText(QString::fromStdString(std::string(placeholderOf(verdict.refusal->box))));
     return;
   }
 
@@ -189,8 +189,8 @@ QLineEdit* DateChangerDialog::boxOf(DateBox box) const {
 }
 
 DateEntry DateChangerDialog::enteredDate() const {
-  return DateEntry{fromQt(dayBox_->text()),  fromQt(monthBox_->text()),  fromQt(yearBox_->text()),
-                   fromQt(hourBox_->text()), fromQt(minuteBox_->text()), fromQt(secondBox_->text())};
+  return DateEntry{fromQt(dayBox_->text()).bytes,  fromQt(monthBox_->text()).bytes,  fromQt(yearBox_->text()).bytes,
+                   fromQt(hourBox_->text()).bytes, fromQt(minuteBox_->text()).bytes, fromQt(secondBox_->text()).bytes};
 }
 
 bool DateChangerDialog::eventFilter(QObject* watched, QEvent* event) {

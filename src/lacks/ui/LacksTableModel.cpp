@@ -15,12 +15,12 @@ const QString LacksTableModel::kLacks = QStringLiteral("LACKS");
 
 LacksTableModel::LacksTableModel(const WhoLacksWhat& lacks, QObject* parent)
     : QAbstractTableModel(parent), table_(lacks.table) {
-  for (const auto& player : lacks.players) players_ << toQt(player);
+  for (const auto& player : lacks.players) players_ << toQt(GameText{player});
 
   // Each name made once, then put in the order of the sorted list boxes.
   const std::size_t rows = table_.courses.size();
   std::vector<QString> names(rows);
-  for (std::size_t row = 0; row < rows; ++row) names[row] = toQt(table_.courses[row]);
+  for (std::size_t row = 0; row < rows; ++row) names[row] = toQt(GameText{std::string(table_.courses[row])});
   tableRows_ = ListBox::sortedOrder(names);
   courseNames_.reserve(rows);
   for (std::size_t row : tableRows_) courseNames_.push_back(std::move(names[row]));

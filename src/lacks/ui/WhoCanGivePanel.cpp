@@ -77,18 +77,18 @@ void WhoCanGivePanel::showPlayer(std::size_t player) {
   player_ = player;
   lacked_ = whoCanGive(lacks_.table, player, rows_);
   friends_ = friendsWhoCanGive(lacked_);
-  const QString name = toQt(lacks_.players[player]);
+  const QString name = toQt(GameText{lacks_.players[player]});
   setTitle(QStringLiteral("Who can give %1 what").arg(name));
 
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(lacked_.size()));
-  for (const auto& course : lacked_) lines << toQt(giversLine(course, lacks_.players));
+  for (const auto& course : lacked_) lines << toQt(GameText{giversLine(course, lacks_.players)});
   giversView_->setPlainText(lacked_.empty() ? QStringLiteral("%1 lacks nothing the others have.").arg(name)
                                             : lines.join(QLatin1Char('\n')));
 
   const QSignalBlocker quiet(friendChoice_);
   friendChoice_->clear();
-  for (const std::size_t giver : friends_) friendChoice_->addItem(toQt(lacks_.players[giver]));
+  for (const std::size_t giver : friends_) friendChoice_->addItem(toQt(GameText{lacks_.players[giver]}));
   note_->clear();
   showFriend();
 }
@@ -115,7 +115,7 @@ void WhoCanGivePanel::onCopyClicked() {
   const std::size_t giver = friends_[static_cast<std::size_t>(friendChoice_->currentIndex())];
   const std::size_t asked = coursesToAsk(lacked_, giver).size();
   QStringList lines;
-  for (const auto& line : chosenMessage()) lines << toQt(line);
+  for (const auto& line : chosenMessage()) lines << toQt(GameText{line});
   // The clipboard holds Unicode text: a course's accented letters paste as they show.
   QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
   note_->setText(QStringLiteral("Copied the message for %1 (%2): paste it where you write to %1.")
@@ -131,7 +131,7 @@ void WhoCanGivePanel::onSaveClicked() {
   // Written whole or not at all, as the program's other text files.
   if (const Status written = writeTextLines(localFilePath(picked), chosenMessage()); !written) {
     note_->clear();
-    messages_.show("The message for " + fromQt(giver) + " cannot be saved.", utf8ToCp1252(written.error().message));
+    messages_.show("The message for " + fromQt(giver).bytes + " cannot be saved.", utf8ToCp1252(written.error().message));
     return;
   }
   note_->setText(savedConfirmation(QStringLiteral("the message for %1").arg(giver), picked));

@@ -77,13 +77,13 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
   const LacksTable& table = lacks_.table;
   QStringList lines;
   for (std::size_t player = 0; player < lacks_.players.size(); ++player) {
-    lines << toQt(playerLacksLine(lacks_.players[player], table.lackedPerPlayer[player]));
-    playerChoice_->addItem(toQt(lacks_.players[player]));
+    lines << toQt(GameText{playerLacksLine(lacks_.players[player], table.lackedPerPlayer[player])});
+    playerChoice_->addItem(toQt(GameText{lacks_.players[player]}));
   }
   // The player's own courses to ask for first, when he is in the game.
   playerChoice_->setCurrentIndex(static_cast<int>(openingPlayer(lacks_.players, session_.playerName)));
   playerLines_->setText(lines.join(QLatin1Char('\n')));
-  commonLine_->setText(toQt(coursesInCommonLine(table.commonCourses.size())));
+  commonLine_->setText(QString::fromStdString(coursesInCommonLine(table.commonCourses.size())));
   // How this count differs from COMPARE's is for the curious, on hover and with What's This,
   // not on the window's face.
   const QString counting = QStringLiteral(
@@ -245,7 +245,7 @@ void WhoLacksWhatWindow::showShownCount() {
 void WhoLacksWhatWindow::showChosenPlayer() {
   const std::size_t player = chosenPlayer();
   const std::size_t lacked = lacks_.table.lackedPerPlayer[player];
-  chosenLacks_->setText(toQt(playerLacksLine(lacks_.players[player], lacked)));
+  chosenLacks_->setText(toQt(GameText{playerLacksLine(lacks_.players[player], lacked)}));
   copyButton_->setEnabled(lacked > 0);
   saveButton_->setEnabled(lacked > 0);
   whoCanGive_->showPlayer(player);
@@ -255,15 +255,15 @@ void WhoLacksWhatWindow::onCopyClicked() {
   const auto lacked = model_->coursesLackedBy(chosenPlayer());
   QStringList lines;
   lines.reserve(static_cast<qsizetype>(lacked.size()));
-  for (std::string_view course : lacked) lines << toQt(course);
+  for (std::string_view course : lacked) lines << toQt(GameText{std::string(course)});
   QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')));
   savedNote_->setText(QStringLiteral("Copied %1.").arg(coursesCount(lacked.size())));
 }
 
 void WhoLacksWhatWindow::onSaveClicked() {
   const std::string& player = lacks_.players[chosenPlayer()];
-  const QString suggested = QDir(firstSaveFolder()).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(player)));
-  const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(player)), suggested);
+  const QString suggested = QDir(firstSaveFolder()).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(GameText{player})));
+  const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(GameText{player})), suggested);
   if (picked.isEmpty()) return;
 
   const auto lacked = model_->coursesLackedBy(chosenPlayer());

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
-#include "comparison/Comparison.h"
 #include "comparison/PlayerLists.h"
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
@@ -233,7 +232,7 @@ void MainWindow::showFirstList(FirstListShows shows, std::string player) {
 QString MainWindow::firstListCaption() const {
   switch (firstListShows_) {
     case FirstListShows::InstalledCourses: return kInstalledCourses;
-    case FirstListShows::StoredList: return toQt(firstListPlayer_);
+    case FirstListShows::StoredList: return toQt(GameText{firstListPlayer_});
     case FirstListShows::CommonCourses: return QStringLiteral("Compared List");
   }
   return kInstalledCourses;
@@ -254,7 +253,7 @@ void MainWindow::load(int textColour) {
     return;
   }
   session_.playerName = *name;
-  playerName_->setText(toQt(session_.playerName));
+  playerName_->setText(toQt(GameText{session_.playerName}));
   showInventory();
 }
 
@@ -262,8 +261,8 @@ void MainWindow::showInventory() {
   const Inventory inventory = runInventory(session_.machine, session_.workspace, session_.playerName);
   installedLibraries_->setLines(inventory.libraries);
   installedCourses_->setLines(inventory.courses);
-  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
-  libraryCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
+  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
+  libraryCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
   storedLists_->setLines(inventory.storedLists);
   session_.messages.showAll(messagesToTell(inventory, session_.notesShownThisRun));
 }
@@ -296,7 +295,7 @@ void MainWindow::onViewListClicked() {
   }
   installedCourses_->setLines(*courses);
   showFirstList(FirstListShows::StoredList, player);
-  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
+  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
 }
 
 void MainWindow::onAddClicked() {
@@ -313,34 +312,27 @@ void MainWindow::onRemoveClicked() {
   if (row >= 0) playersInGame_->removeAt(row);
 }
 
-void MainWindow::onCompareClicked() {
-  if (playersInGame_->count() < 2) {
-    session_.messages.show("You need 2 players or more on the list to compare them");
-    return;
-  }
-  const QString countBefore = courseCount_->text();
+void MainWindow::onCompareClicked() { Q_EMIT compareRequested(playersInGame_->lines()); }
+
+void MainWindow::showComparing() {
+  captionsBeforeComparing_ = courseCount_->text();
   installedCoursesFrame_->setTitle(QStringLiteral("PLEASE WAIT"));
   installedCoursesFrame_->repaint();
   courseCount_->setText(QStringLiteral("PLEASE WAIT"));
   courseCount_->repaint();
+}
 
-  // Every list is read whole first and then looked at in place: its text stays put while the
-  // comparison runs, and no string is made for each of tens of thousands of courses.
-  const auto texts = readPlayerCourseListTexts(session_.machine, session_.workspace, playersInGame_->lines());
-  if (!texts) {
-    installedCoursesFrame_->setTitle(firstListCaption());  // the list shows what it showed
-    courseCount_->setText(countBefore);
-    session_.messages.show(texts.error().message);
-    return;
-  }
-  std::vector<LineViews> playerLists;
-  playerLists.reserve(texts->size());
-  for (const auto& text : *texts) playerLists.push_back(splitLineViews(text));
-  installedCourses_->setLines(commonCourses(playerLists));
+void MainWindow::showCommonCourses(const Lines& commonCourses) {
+  installedCourses_->setLines(commonCourses);
   showFirstList(FirstListShows::CommonCourses);
   installedCoursesFrame_->repaint();
-  courseCount_->setText(toQt(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
+  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
   courseCount_->repaint();
+}
+
+void MainWindow::showComparisonFailed() {
+  installedCoursesFrame_->setTitle(firstListCaption());  // the list shows what it showed
+  courseCount_->setText(captionsBeforeComparing_);
 }
 
 void MainWindow::onResetClicked() {

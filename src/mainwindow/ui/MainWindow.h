@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "text/Lines.h"
+
 namespace fwx {
 
 class ListBox;
@@ -77,6 +79,16 @@ class MainWindow : public QWidget {
   void libraryCheckRequested(const std::vector<std::string>& installedLibraries);
   // Game > Who Lacks What...: the players in game, in the order the box holds them.
   void whoLacksWhatRequested(const std::vector<std::string>& players);
+  // COMPARE: the players in game, in the order the box holds them. Answered by showComparing(),
+  // then showCommonCourses() or showComparisonFailed().
+  void compareRequested(const std::vector<std::string>& players);
+
+ public:
+  // COMPARE's answer: "PLEASE WAIT" while the lists are read, then the courses every player in
+  // the game has, or the list as it was when a list could not be read.
+  void showComparing();
+  void showCommonCourses(const Lines& commonCourses);
+  void showComparisonFailed();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +120,7 @@ class MainWindow : public QWidget {
   Session& session_;
   FirstListShows firstListShows_ = FirstListShows::InstalledCourses;
   std::string firstListPlayer_;  // whose list, for StoredList
+  QString captionsBeforeComparing_;  // the count caption COMPARE puts back when it fails
   QLineEdit* playerName_;
   QGroupBox* installedCoursesFrame_;
   ListBox* installedCourses_;

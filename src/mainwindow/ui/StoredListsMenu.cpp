@@ -96,7 +96,7 @@ void StoredListsMenu::showContextMenu(const QPoint& at) {
 void StoredListsMenu::deleteSelected() {
   const auto entry = storedLists_.selectedLine();
   if (!entry || isOwnStoredList(*entry, session_.playerName)) return;
-  const QString player = toQt(playerOfStoredListEntry(*entry));
+  const QString player = toQt(GameText{playerOfStoredListEntry(*entry)});
   if (!askDelete_(&window_, deleteQuestionText(player))) return;
   const Status removed = removeStoredList(session_.machine, session_.workspace, *entry, session_.playerName);
   // Read again in either case: a list deleted or changed meanwhile shows as it now is.

@@ -21,7 +21,7 @@ bool ListBox::sortsBefore(const QString& a, const QString& b) {
 }
 
 QString ListBox::shown(const std::string& line) const {
-  return text_ == Text::Utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) : toQt(line);
+  return text_ == Text::Utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) : toQt(GameText{line});
 }
 
 namespace {
@@ -106,7 +106,7 @@ std::vector<std::string> ListBox::lines() const {
 
 std::string ListBox::lineAt(int row) const {
   const QString text = item(row)->text();
-  return text_ == Text::Utf8 ? text.toStdString() : fromQt(text);
+  return text_ == Text::Utf8 ? text.toStdString() : fromQt(text).bytes;
 }
 
 int ListBox::selectedRow() const {

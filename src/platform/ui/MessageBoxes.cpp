@@ -17,7 +17,7 @@ namespace {
 
 // A message may break its line with a lone carriage return; a box breaks lines at line feeds.
 QString withLineFeeds(const std::string& text) {
-  QString shown = toQt(text);
+  QString shown = toQt(GameText{text});  // a message is 8-bit text, names and all
   return shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
@@ -49,7 +49,7 @@ void openDetails(QMessageBox& box, int room) {
 
 std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
   const QString shown = withLineFeeds(text);
-  const QString informative = toQt(detail);
+  const QString informative = toQt(GameText{detail});
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
   if (!informative.isEmpty()) box->setInformativeText(informative);
 

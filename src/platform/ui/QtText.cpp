@@ -4,17 +4,17 @@
 
 namespace fwx {
 
-QString toQt(std::string_view cp1252) {
+QString toQt(const GameText& text) {
   // Every Windows-1252 byte is one UTF-16 unit: no detour through UTF-8 (lists run to
   // thousands of items).
-  QString text(static_cast<qsizetype>(cp1252.size()), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (char c : cp1252) {
+  QString shown(static_cast<qsizetype>(text.bytes.size()), Qt::Uninitialized);
+  QChar* out = shown.data();
+  for (char c : text.bytes) {
     *out++ = QChar(static_cast<char16_t>(cp1252ToCodePoint(static_cast<unsigned char>(c))));
   }
-  return text;
+  return shown;
 }
 
-std::string fromQt(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+GameText fromQt(const QString& text) { return {utf8ToCp1252(text.toStdString())}; }
 
 }  // namespace fwx

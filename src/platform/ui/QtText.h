@@ -1,14 +1,14 @@
 #pragma once
 
 #include <QString>
-#include <string>
-#include <string_view>
 
-// The utility's text is 8-bit Windows-1252; Qt's is Unicode. Conversions happen here, at the
-// edge of every window.
+#include "text/GameText.h"
+
+// The game's text is 8-bit Windows-1252; Qt's is Unicode. Game text becomes window text here
+// and only here, at the edge of every window. (UTF-8 text is QString::fromStdString's.)
 namespace fwx {
 
-QString toQt(std::string_view cp1252);
-std::string fromQt(const QString& text);
+QString toQt(const GameText& text);
+GameText fromQt(const QString& text);
 
 }  // namespace fwx

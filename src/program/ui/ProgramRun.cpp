@@ -174,7 +174,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   NamePrompt& prompt = opening_->windows->namePrompt();
   if (switching && prompt.isVisible()) {
     // No player in that prefix yet: the player confirms a name there first, offered his own.
-    prompt.offerName(toQt(opened_->session->playerName));
+    prompt.offerName(toQt(GameText{opened_->session->playerName}));
     connect(&prompt, &NamePrompt::nameAccepted, this, [this] {
       if (opening_ && opening_->windows->mainWindow().isVisible()) completeOpening();
     });

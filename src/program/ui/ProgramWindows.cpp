@@ -7,6 +7,8 @@
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "appearance/ui/TextColour.h"
+#include "comparison/Comparison.h"
+#include "comparison/PlayersInGame.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
@@ -104,6 +106,8 @@ void ProgramWindows::connectMainWindow() {
   QObject::connect(main, &MainWindow::libraryCheckRequested, main,
                    [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
+  QObject::connect(main, &MainWindow::compareRequested, main,
+                   [this](const std::vector<std::string>& players) { compare(players); });
   QObject::connect(main, &MainWindow::whoLacksWhatRequested, main,
                    [this](const std::vector<std::string>& players) { openWhoLacksWhatWindow(players); });
   QObject::connect(main, &MainWindow::reloadRequested, main, [this] { loadMainWindow(); });
@@ -219,6 +223,21 @@ AboutWindow* ProgramWindows::openAboutWindow() {
   return opened(window, *mainWindow_, readTextColour());
 }
 
+void ProgramWindows::compare(const std::vector<std::string>& players) {
+  if (const auto refusal = tooFewPlayersToCompare(players)) {
+    session_.messages.show(*refusal);
+    return;
+  }
+  mainWindow_->showComparing();
+  const auto game = readPlayersInGame(session_.machine, session_.workspace, players);
+  if (!game) {
+    mainWindow_->showComparisonFailed();
+    session_.messages.show(game.error().message);
+    return;
+  }
+  mainWindow_->showCommonCourses(commonCourses(game->lists));
+}
+
 void ProgramWindows::importReceivedLists(const QStringList& files) {
   if (files.isEmpty()) return;
   const std::vector<FileImport> imports = listExchange_.importFiles(mainWindow_.get(), files);
@@ -228,16 +247,13 @@ void ProgramWindows::importReceivedLists(const QStringList& files) {
 }
 
 WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std::string>& players) {
-  if (players.size() < 2) {
-    session_.messages.show("You need 2 players or more on the list to compare them");
+  auto game = readPlayersInGame(session_.machine, session_.workspace, players);
+  if (!game) {
+    session_.messages.show(game.error().message);
     return nullptr;
   }
-  auto lacks = readWhoLacksWhat(session_.machine, session_.workspace, players);
-  if (!lacks) {
-    session_.messages.show(lacks.error().message);
-    return nullptr;
-  }
-  whoLacksWhatWindow_ = opened(new WhoLacksWhatWindow(session_, std::move(*lacks)), *mainWindow_, readTextColour());
+  whoLacksWhatWindow_ =
+      opened(new WhoLacksWhatWindow(session_, whoLacksWhatOf(std::move(*game))), *mainWindow_, readTextColour());
   return whoLacksWhatWindow_;
 }
 

@@ -69,6 +69,9 @@ class ProgramWindows {
   // Reads the players' lists first: with fewer than 2 players, or a list that cannot be read,
   // the message says why and no window opens (nullptr).
   WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
+  // COMPARE: the main window shows the courses every player in the game has; with fewer than 2
+  // players, or a list that cannot be read, the message says why.
+  void compare(const std::vector<std::string>& players);
 
   // Loads the main window again with the text colour read afresh (RESET, a colour chosen, a new
   // name).

@@ -41,7 +41,7 @@ NamePrompt::NamePrompt(Session& session, QWidget* parent)
 }
 
 void NamePrompt::onOkClicked() {
-  const std::string name = fromQt(nameBox_->text());
+  const std::string name = fromQt(nameBox_->text()).bytes;
   if (name.empty()) {
     clearName();
     return;
