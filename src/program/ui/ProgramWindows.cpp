@@ -6,6 +6,7 @@
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
+#include "appearance/ui/GuideWindow.h"
 #include "appearance/ui/TextColour.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
@@ -71,7 +72,7 @@ ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_}) {
+                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_, whoLacksWhatWindow_}) {
     delete window;
   }
 }
@@ -82,6 +83,7 @@ DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
 ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
 CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
 AboutWindow* ProgramWindows::aboutWindow() const { return aboutWindow_; }
+GuideWindow* ProgramWindows::guideWindow() const { return guideWindow_; }
 LibraryCheckWindow* ProgramWindows::libraryCheckWindow() const { return libraryCheckWindow_; }
 WhoLacksWhatWindow* ProgramWindows::whoLacksWhatWindow() const { return whoLacksWhatWindow_; }
 
@@ -101,6 +103,7 @@ void ProgramWindows::connectMainWindow() {
                    [this](const std::string& library) { openLibraryPropertiesWindow(library); });
   QObject::connect(main, &MainWindow::creditsRequested, main, [this] { openCreditsWindow(); });
   QObject::connect(main, &MainWindow::aboutRequested, main, [this] { openAboutWindow(); });
+  QObject::connect(main, &MainWindow::guideRequested, main, [this] { openGuideWindow(); });
   QObject::connect(main, &MainWindow::libraryCheckRequested, main,
                    [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
@@ -219,6 +222,11 @@ AboutWindow* ProgramWindows::openAboutWindow() {
   return opened(window, *mainWindow_, readTextColour());
 }
 
+GuideWindow* ProgramWindows::openGuideWindow() {
+  guideWindow_ = opened(new GuideWindow(), *mainWindow_, readTextColour());
+  return guideWindow_;
+}
+
 void ProgramWindows::importReceivedLists(const QStringList& files) {
   if (files.isEmpty()) return;
   const std::vector<FileImport> imports = listExchange_.importFiles(mainWindow_.get(), files);
@@ -245,7 +253,7 @@ void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_,
+                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_, whoLacksWhatWindow_,
                                        namePrompt_.get(), mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
