@@ -131,7 +131,7 @@ close "About Tarvesk's Fairwaydex"
 finish
 
 # A home with the game in two launchers' prefixes: the chooser.
-HOME="$WORK/launchers" start ""
+start "" "$WORK/launchers"
 shoot "$(wait_window "Choose the Game's Wine Prefix")" prefix-chooser.png
 kill "$PROGRAM_PID"; wait "$PROGRAM_PID" 2>/dev/null || true
 SESSION
@@ -145,9 +145,9 @@ wm_deadline=$((SECONDS + 60))
 past() { [ "$SECONDS" -ge "$1" ]; }
 fail() { echo "guide-shots: $*" >&2; cat "$WORK/program.log" >&2 2>/dev/null || true; exit 1; }
 
-start() {  # start PREFIX: the program on that prefix ("" for none), in the pictures' home
+start() {  # start PREFIX [HOME]: the program on that prefix ("" for none to be given)
   if [ -n "$1" ]; then export WINEPREFIX="$1"; else unset WINEPREFIX; fi
-  "$PROGRAM" >"$WORK/program.log" 2>&1 &
+  HOME="${2:-$HOME}" "$PROGRAM" >"$WORK/program.log" 2>&1 &
   PROGRAM_PID=$!
 }
 
