@@ -31,20 +31,27 @@ program="$build/src/fairwaydex"
 make_prefix="$build/tools/fwx-make-prefix"
 shots="$here/data/guide"
 
-work="$(mktemp -d)"
+# A folder of a fixed name, so that the paths the windows show are the same on every run.
+work="${TMPDIR:-/tmp}/fairwaydex-guide-shots"
+rm -rf "$work"
+mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
 
-# The one font the windows and the window manager's titles are drawn in, hinted alike everywhere.
-mkdir -p "$work/fontcache"
+# The one font the windows and the window manager's titles are drawn in, hinted alike everywhere:
+# DejaVu Sans (and its fixed-width face) alone, whatever family a window asks for.
+mkdir -p "$work/fontcache" "$work/fonts"
+for face in /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf \
+  /usr/share/fonts/truetype/dejavu/DejaVuSans-Oblique.ttf /usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf; do
+  ln -s "$face" "$work/fonts/"
+done
 cat > "$work/fonts.conf" <<FONTS
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "fonts.dtd">
 <fontconfig>
-  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <dir>$work/fonts</dir>
   <cachedir>$work/fontcache</cachedir>
-  <alias><family>sans-serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
-  <alias><family>serif</family><prefer><family>DejaVu Sans</family></prefer></alias>
   <alias><family>monospace</family><prefer><family>DejaVu Sans Mono</family></prefer></alias>
+  <match target="pattern"><edit name="family" mode="append_last"><string>DejaVu Sans</string></edit></match>
   <match target="font">
     <edit name="antialias" mode="assign"><bool>true</bool></edit>
     <edit name="hinting" mode="assign"><bool>true</bool></edit>
@@ -56,8 +63,9 @@ FONTS
 
 home="$work/home"
 mkdir -p "$home"
-"$make_prefix" demo "$work/fresh" >/dev/null           # no player yet: the name prompt
-"$make_prefix" demo "$work/demo" --player Wex >/dev/null
+# The demo game in the player's own prefix, without a player yet (the first start names him);
+# and a home where two launchers keep the game, for the chooser.
+"$make_prefix" demo "$home/.wine" ${guide_window:+--player Wex} >/dev/null
 "$make_prefix" launcher "$work/launchers" lutris pga-golf --courses 7 --libraries 3 --player Wex >/dev/null
 "$make_prefix" launcher "$work/launchers" bottles Golf --courses 4 --libraries 2 --player Wex >/dev/null
 
@@ -73,14 +81,14 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
   sleep 0.1
 done
 if [ -n "$GUIDE_WINDOW" ]; then
-  start "$WORK/demo"; main="$(wait_window "$MAIN")"
+  start "$HOME/.wine"; main="$(wait_window "$MAIN")"
   keys "$main" F1
   shoot "$(wait_window "Player's Guide")" "$GUIDE_WINDOW/guide-window-${QT_SCALE_FACTOR}x.png" raw
   finish; exit 0
 fi
 
 # First start: the name prompt, a name typed; then the main window it opens.
-start "$WORK/fresh"
+start "$HOME/.wine"
 prompt="$(wait_window "$PROMPT")"
 type_text "$prompt" Wex
 shoot "$prompt" first-start.png
@@ -96,7 +104,7 @@ finish
 
 # The players in game: five Tabs from the name box reach Lists Stored (Hamish, Lucinda, Wex);
 # each is chosen and put in with <<ADD (two Tabs on), then COMPARE (two Tabs from <<ADD).
-start "$WORK/demo"; main="$(wait_window "$MAIN")"
+start "$HOME/.wine"; main="$(wait_window "$MAIN")"
 keys "$main" Tab Tab Tab Tab Tab Down Up Tab Tab space
 keys "$main" shift+Tab shift+Tab Down Tab Tab space
 keys "$main" shift+Tab shift+Tab Down Tab Tab space
@@ -110,7 +118,7 @@ finish
 
 # A course with every kind of library: Old Quarry Course, found by typing its name in Installed
 # Courses; then the date changer of its dated library.
-start "$WORK/demo"; main="$(wait_window "$MAIN")"
+start "$HOME/.wine"; main="$(wait_window "$MAIN")"
 keys "$main" Tab
 type_text "$main" "Old"
 keys "$main" Return
