@@ -84,6 +84,7 @@ if [ -n "$GUIDE_WINDOW" ]; then
   start "$HOME/.wine"; main="$(wait_window "$MAIN")"
   keys "$main" F1
   shoot "$(wait_window "Player's Guide")" "$GUIDE_WINDOW/guide-window-${QT_SCALE_FACTOR}x.png" raw
+  close "Player's Guide"
   finish; exit 0
 fi
 
@@ -162,6 +163,11 @@ start() {  # start PREFIX [HOME]: the program on that prefix ("" for none to be 
 finish() {  # QUIT, and the program's end
   local main; main="$(wait_window "$MAIN")"
   keys "$main" ctrl+q
+  local deadline=$((SECONDS + 60))
+  while kill -0 "$PROGRAM_PID" 2>/dev/null; do
+    past "$deadline" && { kill "$PROGRAM_PID"; fail "the program did not end on QUIT"; }
+    sleep 0.1
+  done
   wait "$PROGRAM_PID" || fail "the program ended with status $?"
 }
 

@@ -137,7 +137,9 @@ TEST_F(Menus, EveryEntryHasAnAccessKeyOfItsOwnWithinItsMenuAndF1IsTheGuidesAlone
   // F1 opens the player's guide, and nothing else.
   for (const QAction* action : main().findChildren<QAction*>()) {
     for (const QKeySequence& key : action->shortcuts()) {
-      if (key == QKeySequence(Qt::Key_F1)) EXPECT_EQ(action->objectName(), QStringLiteral("guideAction"));
+      if (key == QKeySequence(Qt::Key_F1)) {
+        EXPECT_EQ(action->objectName(), QStringLiteral("guideAction"));
+      }
     }
   }
   EXPECT_EQ(part<QAction>(main(), "guideAction")->shortcut(), QKeySequence(Qt::Key_F1));
