@@ -120,14 +120,17 @@ struct Shown {
   }
 
   bool hasCaption(const QRegularExpression& name) const {
-    return std::any_of(captions.begin(), captions.end(), [&](const QString& caption) { return name.match(caption).hasMatch(); });
+    return std::any_of(captions.begin(), captions.end(),
+                       [&](const QString& caption) { return name.match(caption).hasMatch(); });
   }
 
   // A mark is a word of some entry ("MISSING" in "Old Mill   (--> MISSING <--)").
   bool hasMark(const QRegularExpression& mark) const {
-    QString pattern = mark.pattern();
-    const QRegularExpression word(QStringLiteral("\\b") + pattern.mid(1, pattern.size() - 2) + QStringLiteral("\\b"));
-    return std::any_of(entries.begin(), entries.end(), [&](const QString& entry) { return word.match(entry).hasMatch(); });
+    const QString pattern = mark.pattern();
+    const QRegularExpression word(QStringLiteral("\\b") + pattern.mid(1, pattern.size() - 2) +
+                                  QStringLiteral("\\b"));
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](const QString& entry) { return word.match(entry).hasMatch(); });
   }
 };
 

@@ -72,7 +72,8 @@ ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_, whoLacksWhatWindow_}) {
+                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_,
+                                       whoLacksWhatWindow_}) {
     delete window;
   }
 }
