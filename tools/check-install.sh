@@ -40,6 +40,10 @@ expected=(
 for side in 16 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${side}x${side}/apps/$id.png")
 done
+# The player's guide, as the program shows it: its page and every picture in the source.
+for file in "$here"/data/guide/index.html "$here"/data/guide/*.png; do
+  expected+=("usr/share/doc/fairwaydex/guide/$(basename "$file")")
+done
 dpkg-deb --fsys-tarfile "$package" | tar -t | grep -v '/$' | sed 's|^\./||' | sort > "$work/files"
 printf '%s\n' "${expected[@]}" | sort > "$work/expected"
 diff -u "$work/expected" "$work/files" || fail "the package holds other files than the program's"
@@ -51,6 +55,12 @@ for side in 16 24 32 48 64 128 256; do
     fail "the ${side}x${side} icon is not a $side x $side PNG"
 done
 file -b "$root/usr/share/icons/hicolor/scalable/apps/$id.svg" | grep -q '^SVG' || fail "the scalable icon is not SVG"
+
+# Every picture the guide names is there beside it, so that a web browser shows it too.
+guide="$root/usr/share/doc/fairwaydex/guide"
+for picture in $(grep -o '<img src="[^"]*"' "$guide/index.html" | sed 's/^<img src="//; s/"$//'); do
+  file -b "$guide/$picture" | grep -q '^PNG image data' || fail "the guide's picture $picture is not in the package"
+done
 
 echo "check-install: desktop-file-validate"
 entry="$root/usr/share/applications/$id.desktop"

@@ -6,6 +6,7 @@
 #   test     everything ./test does: the package and its checks, the sanitizer build, the
 #            Windows tests under Wine
 #   windows  the Windows program and its downloads (tools/windows-build.sh)
+#   guide    the player's guide's pictures (tools/guide-shots.sh)
 #   bench    the benchmarks (bench/run)
 #   fuzz     the fuzz targets (fuzz/run)
 # Usage: tools/install-deps.sh [MODE...]   (default: run)
@@ -29,11 +30,13 @@ for mode in "${@:-run}"; do
         appstream lintian libcap2-bin "${windows[@]}")
       locales=true ;;
     windows) packages+=("${windows[@]}") ;;
+    # The program on a virtual display with a window manager, driven by keys, in one font.
+    guide) packages+=(xvfb xauth dbus-daemon openbox xdotool x11-utils imagemagick fonts-dejavu-core) ;;
     # Google Benchmark, GNU time (peak memory) and Python (the report).
     bench) packages+=(libbenchmark-dev time python3) ;;
     # clang with its libFuzzer runtime.
     fuzz) packages+=(clang-14 libclang-rt-14-dev) ;;
-    *) echo "install-deps: no such kind of work: $mode (run, package, test, windows, bench, fuzz)" >&2; exit 2 ;;
+    *) echo "install-deps: no such kind of work: $mode (run, package, test, windows, guide, bench, fuzz)" >&2; exit 2 ;;
   esac
 done
 

@@ -22,6 +22,7 @@
 #include "WexPrefix.h"
 #include "WindowTestHelpers.h"
 #include "appearance/ui/AboutWindow.h"
+#include "appearance/ui/GuideWindow.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
@@ -115,7 +116,7 @@ class Menus : public ::testing::Test {
   QList<QUrl> foldersOpened;
 };
 
-TEST_F(Menus, EveryEntryHasAnAccessKeyOfItsOwnWithinItsMenuAndF1IsFree) {
+TEST_F(Menus, EveryEntryHasAnAccessKeyOfItsOwnWithinItsMenuAndF1IsTheGuidesAlone) {
   std::map<int, QString> menuKeys;
   for (QAction* menuAction : menuBar()->actions()) {
     SCOPED_TRACE(menuAction->text().toStdString());
@@ -133,12 +134,15 @@ TEST_F(Menus, EveryEntryHasAnAccessKeyOfItsOwnWithinItsMenuAndF1IsFree) {
       EXPECT_TRUE(entryKeys.emplace(key, entry->text()).second) << "shared with " << entryKeys[key].toStdString();
     }
   }
-  // F1 is left for a player's guide.
+  // F1 opens the player's guide, and nothing else.
   for (const QAction* action : main().findChildren<QAction*>()) {
     for (const QKeySequence& key : action->shortcuts()) {
-      EXPECT_NE(key, QKeySequence(Qt::Key_F1)) << action->text().toStdString();
+      if (key == QKeySequence(Qt::Key_F1)) {
+        EXPECT_EQ(action->objectName(), QStringLiteral("guideAction"));
+      }
     }
   }
+  EXPECT_EQ(part<QAction>(main(), "guideAction")->shortcut(), QKeySequence(Qt::Key_F1));
 }
 
 TEST_F(Menus, EachEntryReachedByItsKeysDoesWhatItSays) {
@@ -186,6 +190,7 @@ TEST_F(Menus, EachEntryReachedByItsKeysDoesWhatItSays) {
          LibraryCheckWindow* check = gui.windows().libraryCheckWindow();
          return check != nullptr && QTest::qWaitFor([check] { return !check->isChecking(); }, kWait) && closes(check);
        }},
+      {'H', 'P', "Player's Guide", [&] { return closes(gui.windows().guideWindow()); }},
       {'H', 'C', "Credits...", [&] { return closes(gui.windows().creditsWindow()); }},
       {'H', 'A', "About Tarvesk's Fairwaydex", [&] { return closes(gui.windows().aboutWindow()); }},
       {'H', 'Q', "About Qt", [&] { return aboutQtTitle == QStringLiteral("About Qt"); }},

@@ -86,6 +86,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
       quitAction_(named(new QAction(QStringLiteral("&Quit"), this), "quitAction")),
       whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
+      guideAction_(named(new QAction(QStringLiteral("&Player's Guide"), this), "guideAction")),
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutAction_(named(new QAction(QStringLiteral("&About Tarvesk's Fairwaydex"), this), "aboutAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
@@ -169,6 +170,8 @@ void MainWindow::buildLayout() {
   connect(libraryCheck, &QAction::triggered, this,
           [this] { Q_EMIT libraryCheckRequested(installedLibraries_->lines()); });
   QMenu* help = named(menuBar_->addMenu(QStringLiteral("&Help")), "helpMenu");
+  help->addAction(guideAction_);
+  help->addSeparator();
   help->addAction(creditsAction_);
   help->addAction(aboutAction_);
   help->addAction(aboutQtAction_);
@@ -208,6 +211,7 @@ void MainWindow::connectHandlers() {
   connect(quitAction_, &QAction::triggered, quitButton_, &QPushButton::click);  // as QUIT
   connect(whoLacksWhatAction_, &QAction::triggered, this,
           [this] { Q_EMIT whoLacksWhatRequested(playersInGame_->lines()); });
+  connect(guideAction_, &QAction::triggered, this, &MainWindow::guideRequested);
   connect(creditsAction_, &QAction::triggered, this, &MainWindow::creditsRequested);
   connect(aboutAction_, &QAction::triggered, this, &MainWindow::aboutRequested);
   connect(aboutQtAction_, &QAction::triggered, this, [this] { QMessageBox::aboutQt(this); });

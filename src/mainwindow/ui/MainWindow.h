@@ -57,6 +57,8 @@ class MainWindow : public QWidget {
   void creditsRequested();
   // Help > About Tarvesk's Fairwaydex.
   void aboutRequested();
+  // Help > Player's Guide (F1).
+  void guideRequested();
   void coloursRequested();
   // RESET: the lists emptied and the installed courses back in the first list; the window
   // is to be loaded again.
@@ -151,6 +153,7 @@ class MainWindow : public QWidget {
   QAction* choosePrefixAction_;
   QAction* quitAction_;
   QAction* whoLacksWhatAction_;
+  QAction* guideAction_;
   QAction* creditsAction_;
   QAction* aboutAction_;
   QAction* aboutQtAction_;

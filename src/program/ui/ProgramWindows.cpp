@@ -6,6 +6,7 @@
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
+#include "appearance/ui/GuideWindow.h"
 #include "appearance/ui/TextColour.h"
 #include "comparison/Comparison.h"
 #include "comparison/PlayersInGame.h"
@@ -73,7 +74,8 @@ ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_}) {
+                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_,
+                                       whoLacksWhatWindow_}) {
     delete window;
   }
 }
@@ -84,6 +86,7 @@ DateChangerDialog* ProgramWindows::dateChanger() const { return dateChanger_; }
 ColourChooser* ProgramWindows::colourChooser() const { return colourChooser_; }
 CreditsWindow* ProgramWindows::creditsWindow() const { return creditsWindow_; }
 AboutWindow* ProgramWindows::aboutWindow() const { return aboutWindow_; }
+GuideWindow* ProgramWindows::guideWindow() const { return guideWindow_; }
 LibraryCheckWindow* ProgramWindows::libraryCheckWindow() const { return libraryCheckWindow_; }
 WhoLacksWhatWindow* ProgramWindows::whoLacksWhatWindow() const { return whoLacksWhatWindow_; }
 
@@ -103,6 +106,7 @@ void ProgramWindows::connectMainWindow() {
                    [this](const std::string& library) { openLibraryPropertiesWindow(library); });
   QObject::connect(main, &MainWindow::creditsRequested, main, [this] { openCreditsWindow(); });
   QObject::connect(main, &MainWindow::aboutRequested, main, [this] { openAboutWindow(); });
+  QObject::connect(main, &MainWindow::guideRequested, main, [this] { openGuideWindow(); });
   QObject::connect(main, &MainWindow::libraryCheckRequested, main,
                    [this](const std::vector<std::string>& libraries) { openLibraryCheckWindow(libraries); });
   QObject::connect(main, &MainWindow::coloursRequested, main, [this] { openColourChooser(); });
@@ -223,6 +227,11 @@ AboutWindow* ProgramWindows::openAboutWindow() {
   return opened(window, *mainWindow_, readTextColour());
 }
 
+GuideWindow* ProgramWindows::openGuideWindow() {
+  guideWindow_ = opened(new GuideWindow(), *mainWindow_, readTextColour());
+  return guideWindow_;
+}
+
 void ProgramWindows::compare(const std::vector<std::string>& players) {
   if (const auto refusal = tooFewPlayersToCompare(players)) {
     session_.messages.show(*refusal);
@@ -261,7 +270,7 @@ void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
   for (QWidget* window :
        std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, colourChooser_, whoLacksWhatWindow_,
+                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_, whoLacksWhatWindow_,
                                        namePrompt_.get(), mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }

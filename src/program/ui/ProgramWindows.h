@@ -24,6 +24,7 @@ class DateChangerDialog;
 class ColourChooser;
 class CreditsWindow;
 class AboutWindow;
+class GuideWindow;
 class WhoLacksWhatWindow;
 class WindowPlaceMemory;
 
@@ -53,6 +54,7 @@ class ProgramWindows {
   ColourChooser* colourChooser() const;
   CreditsWindow* creditsWindow() const;
   AboutWindow* aboutWindow() const;
+  GuideWindow* guideWindow() const;
   LibraryCheckWindow* libraryCheckWindow() const;
   WhoLacksWhatWindow* whoLacksWhatWindow() const;
 
@@ -66,6 +68,7 @@ class ProgramWindows {
   ColourChooser* openColourChooser();
   CreditsWindow* openCreditsWindow(QWidget* opener = nullptr);
   AboutWindow* openAboutWindow();
+  GuideWindow* openGuideWindow();
   // Reads the players' lists first: with fewer than 2 players, or a list that cannot be read,
   // the message says why and no window opens (nullptr).
   WhoLacksWhatWindow* openWhoLacksWhatWindow(const std::vector<std::string>& players);
@@ -127,6 +130,7 @@ class ProgramWindows {
   QPointer<ColourChooser> colourChooser_;
   QPointer<CreditsWindow> creditsWindow_;
   QPointer<AboutWindow> aboutWindow_;
+  QPointer<GuideWindow> guideWindow_;
   QPointer<LibraryCheckWindow> libraryCheckWindow_;
   QPointer<WhoLacksWhatWindow> whoLacksWhatWindow_;
 };
