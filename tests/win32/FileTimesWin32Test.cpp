@@ -174,7 +174,7 @@ TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietl
     const char* name;
     fs::path path;
     DWORD error;
-  } cases[] = {{"read-only", readOnly, ERROR_ACCESS_DENIED}, {"held by another program", held, ERROR_SHARING_VIOLATION}};
+  } cases[] = {{"read-only", readOnly, ERROR_FILE_READ_ONLY}, {"held by another program", held, ERROR_SHARING_VIOLATION}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Times before = timesOf(c.path);
@@ -186,6 +186,17 @@ TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietl
   }
   CloseHandle(holder);
   SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(FileTimeSetterOnWindows, AReadOnlyLibrarySaysItIsReadOnly) {
+  const fs::path readOnly = makeFile("ReadOnly.clb");
+  ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+  const Status outcome = setFileTime(readOnly, kJune2005, kLastWrite, false);
+  SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_FALSE(outcome);
+  std::string reason = outcome.error().message;
+  for (char& c : reason) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(reason.find("read only"), std::string::npos) << outcome.error().message;
 }
 
 TEST_F(FileTimeSetterOnWindows, OnlyAVisibleFileCounts) {

@@ -95,6 +95,13 @@ FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
                                   OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     openError_ = lastError();
+    // Windows refuses a read-only file as it refuses a file the player may not write: the
+    // player is told which of the two it is.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (openError_ == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      openError_ = ERROR_FILE_READ_ONLY;
+    }
     return;
   }
   // Windows refuses to open a read-only file for writing, administrators included; Wine
@@ -106,7 +113,7 @@ FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
     return;
   }
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    openError_ = ERROR_ACCESS_DENIED;
+    openError_ = ERROR_FILE_READ_ONLY;
     CloseHandle(file);
     return;
   }
