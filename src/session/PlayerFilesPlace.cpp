@@ -90,13 +90,14 @@ PlayerFilesPlace choosePlayerFilesPlace(const fs::path& programFolder, const fs:
       leftBeside && !exists(profileFolder / kIdentityName) && bringOverPlayerFiles(programFolder, profileFolder);
 
   PlayerFilesPlace place{profileFolder, std::nullopt};
-  const std::string kept = "Your name and work files are kept in " + folderText(profileFolder) + ".";
   if (broughtOver) {
-    place.note = Note{kept + " They were copied there from " + folderText(programFolder) +
-                      ", where this program kept them before; the copies there stay as they were."};
+    place.note = Note{"Your name and work files are now kept in " + folderText(profileFolder) +
+                      " on this computer. They were copied there from " + folderText(programFolder) +
+                      ", where an earlier version kept them; the files there stay as they were."};
   } else if (!writable && !profileExisted) {
-    place.note = Note{kept + " The program's folder " + folderText(programFolder) +
-                      " cannot be written to on this computer."};
+    place.note = Note{"The program's folder " + folderText(programFolder) +
+                      " cannot be written to, so your name and work files are kept in " +
+                      folderText(profileFolder) + " on this computer."};
   }
   return place;
 }

@@ -69,7 +69,7 @@ TEST_F(PlayerFilesPlaceTest, FilesAnEarlierVersionLeftBesideTheProgramAreCopiedO
   EXPECT_EQ(test::fileContent(program / "ident.sig"), "Wex\r\n");
   EXPECT_EQ(test::fileContent(program / "work" / "config.csv"), "12\r\n");
   EXPECT_TRUE(has(place.note, "copied there from " + windowsTextOf(program) + "\\"));
-  EXPECT_TRUE(has(place.note, "kept in " + windowsTextOf(profile) + "\\."));
+  EXPECT_TRUE(has(place.note, "kept in " + windowsTextOf(profile) + "\\ on this computer"));
 
   // Told once: the next start finds the name in the profile and copies nothing over it.
   writeFile(program / "ident.sig", "Amy\r\n");
@@ -100,9 +100,9 @@ TEST_F(PlayerFilesPlaceTest, AProgramFolderThatCannotBeWrittenSendsTheFilesToThe
     const char* told;
   };
   const Case cases[] = {
-      {"portable, nothing there yet", true, false, "cannot be written to on this computer"},
+      {"portable, nothing there yet", true, false, "cannot be written to, so your name and work files are kept in"},
       {"portable, a name copied in by an administrator", true, true, "copied there from"},
-      {"installed where the player cannot write", false, false, "cannot be written to on this computer"},
+      {"installed where the player cannot write", false, false, "cannot be written to"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
