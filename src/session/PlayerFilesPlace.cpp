@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kIdentityName = "ident.sig";
 constexpr const char* kWorkFolderName = "work";
 
-bool exists(const fs::path& path) {
+bool present(const fs::path& path) {
   std::error_code error;
   return fs::exists(path, error);
 }
@@ -78,16 +78,16 @@ bool folderTakesNewFiles(const fs::path& folder) {
 }
 
 PlayerFilesPlace choosePlayerFilesPlace(const fs::path& programFolder, const fs::path& profileFolder) {
-  const bool portable = exists(programFolder / std::string(kKeepFilesHereMarker));
+  const bool portable = present(programFolder / std::string(kKeepFilesHereMarker));
   const bool writable = folderTakesNewFiles(programFolder);
   if (portable && writable) return {programFolder, std::nullopt};
 
-  const bool profileExisted = exists(profileFolder);
+  const bool profileExisted = present(profileFolder);
   std::error_code error;
   fs::create_directories(profileFolder, error);  // a failure shows when start-up makes the work folder
-  const bool leftBeside = exists(programFolder / kIdentityName) || exists(programFolder / kWorkFolderName);
+  const bool leftBeside = present(programFolder / kIdentityName) || present(programFolder / kWorkFolderName);
   const bool broughtOver =
-      leftBeside && !exists(profileFolder / kIdentityName) && bringOverPlayerFiles(programFolder, profileFolder);
+      leftBeside && !present(profileFolder / kIdentityName) && bringOverPlayerFiles(programFolder, profileFolder);
 
   PlayerFilesPlace place{profileFolder, std::nullopt};
   if (broughtOver) {

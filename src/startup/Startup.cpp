@@ -13,15 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file that stands where `folder` or a folder above it belongs, if any.
+// The file that stands where `folder` or a folder above it belongs, if any: the nearest thing
+// on the way up that exists, when it is not a folder.
 std::optional<fs::path> fileInTheWay(const fs::path& folder) {
-  fs::path partial;
-  for (const fs::path& name : folder) {
-    partial /= name;
+  for (fs::path path = folder; !path.empty(); path = path.parent_path()) {
     std::error_code ec;
-    const fs::file_status status = fs::status(partial, ec);
-    if (ec || !fs::exists(status)) return std::nullopt;
-    if (!fs::is_directory(status)) return partial;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status)) return fs::is_directory(status) ? std::nullopt : std::optional<fs::path>(path);
+    if (path == path.parent_path()) break;
   }
   return std::nullopt;
 }

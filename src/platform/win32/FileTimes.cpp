@@ -83,6 +83,12 @@ std::optional<std::string> systemErrorText(SystemErrorCode code, SystemErrorCode
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                       static_cast<DWORD>(code), 0, text, kErrorTextSize, nullptr);
   if (length == 0) {
+    // Windows' words for an error whose message some systems' tables lack (Wine's has none for
+    // a read-only file).
+    if (code == ERROR_FILE_READ_ONLY) {
+      lookupError = 0;
+      return std::string("The specified file is read only.\r\n");
+    }
     lookupError = lastError();
     return std::nullopt;
   }
