@@ -123,13 +123,18 @@ from windows_session import Screen
 Screen().window_captioned(json.load(open(sys.argv[1], encoding="utf-8"))["promptCaption"])
 WAIT
   before="\$(sha256sum "\$program_folder/fairwaydex.exe")"
-  for runner in "$artefact" "\$program_folder/Uninstall.exe"; do
-    status=0
-    timeout 120 wine "\$(winepath -w "\$runner")" /S >/dev/null 2>&1 || status=\$?
-    [ "\$status" -ne 0 ] || fail "\$(basename "\$runner") ran through while the program was running"
-  done
+  status=0
+  timeout 120 wine "\$(winepath -w "$artefact")" /S >/dev/null 2>&1 || status=\$?
+  [ "\$status" -eq 2 ] || fail "the installer ended with status \$status while the program was running, not 2"
+  # The uninstaller run in place (_?=), so that it is over when wine returns.
+  timeout 120 wine "\$(winepath -w "\$program_folder/Uninstall.exe")" /S "_?=\$(winepath -w "\$program_folder")" \
+    >/dev/null 2>&1 || true
   [ "\$(sha256sum "\$program_folder/fairwaydex.exe")" = "\$before" ] || fail "the running program's file was changed"
-  [ -f "\$program_folder/Uninstall.exe" ] || fail "the uninstaller removed itself while the program ran"
+  for installed in README.txt Uninstall.exe; do
+    [ -f "\$program_folder/\$installed" ] || fail "\$installed was removed while the program ran"
+  done
+  wine reg query 'HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\fairwaydex' >/dev/null 2>&1 ||
+    fail "the uninstaller took the program off the installed programs while it ran"
   echo "the installer and the uninstaller refused to go on while the program ran" >&2
 fi
 /usr/bin/python3 "$here/windows_session.py" "$expected" "$screenshots" "\$pid" "\${session_options[@]}" ||
