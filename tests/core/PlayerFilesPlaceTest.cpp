@@ -121,7 +121,9 @@ TEST_F(PlayerFilesPlaceTest, AProgramFolderThatCannotBeWrittenSendsTheFilesToThe
     // The note names the real folders of this computer.
     EXPECT_TRUE(has(place.note, windowsTextOf(profile) + "\\"));
     EXPECT_FALSE(has(place.note, "Program Files"));
-    if (c.earlierFiles) EXPECT_EQ(test::fileContent(profile / "ident.sig"), "Wex\r\n");
+    if (c.earlierFiles) {
+      EXPECT_EQ(test::fileContent(profile / "ident.sig"), "Wex\r\n");
+    }
 
     const PlayerFilesPlace again = choosePlayerFilesPlace(program, profile);
     EXPECT_EQ(again.folder, profile);
