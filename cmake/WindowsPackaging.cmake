@@ -7,6 +7,13 @@
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/README.txt.in ${CMAKE_BINARY_DIR}/README.txt @ONLY
   NEWLINE_STYLE WIN32)
 install(FILES ${CMAKE_BINARY_DIR}/README.txt DESTINATION .)
+# The portable program keeps the player's files beside it where it may write there: the zip
+# carries the marker that says so (the installer leaves it out: installed, they go to the
+# user's profile).
+set(FWX_PORTABLE_MARKER keep-my-files-here.txt)
+configure_file(${PROJECT_SOURCE_DIR}/data/windows/${FWX_PORTABLE_MARKER} ${CMAKE_BINARY_DIR}/${FWX_PORTABLE_MARKER}
+  COPYONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${FWX_PORTABLE_MARKER} DESTINATION .)
 
 set(CPACK_GENERATOR ZIP NSIS)
 set(CPACK_PACKAGE_NAME fairwaydex)
@@ -28,6 +35,9 @@ set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY fairwaydex)
 set(CPACK_NSIS_MUI_ICON ${FWX_WINDOWS_ICON})
 set(CPACK_NSIS_MUI_UNIICON ${FWX_WINDOWS_ICON})
 set(CPACK_FWX_PROGRAM fairwaydex.exe)
+set(CPACK_FWX_PORTABLE_MARKER ${FWX_PORTABLE_MARKER})
+set(CPACK_FWX_WELCOME_BITMAP ${FWX_INSTALLER_WELCOME_BITMAP})
+set(CPACK_FWX_HEADER_BITMAP ${FWX_INSTALLER_HEADER_BITMAP})
 string(REPLACE "," "." CPACK_FWX_FILE_VERSION "${FWX_RC_VERSION}")
 
 include(CPack)

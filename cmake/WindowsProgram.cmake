@@ -50,3 +50,22 @@ set(FWX_COPYRIGHT_YEAR ${FWX_COPYRIGHT_YEAR} CACHE INTERNAL "The year of the cop
 configure_file(${PROJECT_SOURCE_DIR}/data/windows/fairwaydex.rc.in ${CMAKE_CURRENT_BINARY_DIR}/fairwaydex.rc @ONLY)
 target_sources(fairwaydex PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/fairwaydex.rc)
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/fairwaydex.rc PROPERTIES OBJECT_DEPENDS ${FWX_WINDOWS_ICON})
+
+# The installer's pages show the program's own pictures: its icon drawn large on the welcome and
+# finish pages over the sky and grass of the windows' pictures, and small in the header of the others
+# (24-bit BMP in the sizes the installer's pages take: 164x314 and 150x57).
+set(FWX_INSTALLER_WELCOME_BITMAP ${CMAKE_CURRENT_BINARY_DIR}/installer-welcome.bmp CACHE INTERNAL
+  "The installer's welcome and finish picture")
+set(FWX_INSTALLER_HEADER_BITMAP ${CMAKE_CURRENT_BINARY_DIR}/installer-header.bmp CACHE INTERNAL
+  "The installer's header picture")
+add_custom_command(OUTPUT ${FWX_INSTALLER_WELCOME_BITMAP} ${FWX_INSTALLER_HEADER_BITMAP}
+  COMMAND ${FWX_IMAGEMAGICK} -size 164x314 gradient:#e3f1fb-#cfe8c2
+          ${FWX_ICON_THEME}/hicolor/128x128/apps/fairwaydex.png -gravity center -geometry +0-40 -composite
+          -type TrueColor BMP3:${FWX_INSTALLER_WELCOME_BITMAP}
+  COMMAND ${FWX_IMAGEMAGICK} -size 150x57 xc:white
+          ${FWX_ICON_THEME}/hicolor/48x48/apps/fairwaydex.png -gravity east -geometry +6+0 -composite
+          -type TrueColor BMP3:${FWX_INSTALLER_HEADER_BITMAP}
+  DEPENDS ${FWX_WINDOWS_ICON}
+  COMMENT "Drawing the installer's pictures"
+  VERBATIM)
+add_custom_target(fairwaydex_installer_pictures ALL DEPENDS ${FWX_INSTALLER_WELCOME_BITMAP} ${FWX_INSTALLER_HEADER_BITMAP})

@@ -2,6 +2,7 @@
 # Builds the Windows program and its two downloads in one command:
 #   <build>/fairwaydex-<version>-windows.zip        the portable program and its read-me
 #   <build>/fairwaydex-<version>-windows-setup.exe  the installer (per user, no administrator)
+#   <build>/SHA256SUMS                               the SHA-256 sums of the two
 # Qt for Windows is built once into a cache outside the checkout (tools/windows-qt.sh) and
 # reused. The icon is drawn by the Linux build's icon writer, built here too unless a Linux
 # build's tools/fwx-draw-icon is given with --host-build.
@@ -17,7 +18,7 @@ while [ $# -gt 0 ]; do
   case "$1" in
     --test) test=true ;;
     --host-build) host="$(realpath "$2")"; shift ;;
-    -*) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
+    -*) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//' >&2; exit 2 ;;
     *) build="$1" ;;
   esac
   shift
@@ -47,11 +48,15 @@ FWX_WINDOWS_QT="$qt" cmake -S "$here" --preset windows -B "$build" \
 cmake --build "$build" -j "$jobs"
 step "the zip and the installer"
 (cd "$build" && cpack -G ZIP >/dev/null && cpack -G NSIS >/dev/null)
-ls -l "$build"/fairwaydex-*-windows.zip "$build"/fairwaydex-*-windows-setup.exe "$build/src/fairwaydex.exe" >&2
+# Beside the two downloads, their SHA-256 sums: a player checks a download against its line
+# (certutil -hashfile FILE SHA256, or Get-FileHash in PowerShell; sha256sum -c elsewhere).
+(cd "$build" && sha256sum fairwaydex-*-windows.zip fairwaydex-*-windows-setup.exe >SHA256SUMS)
+ls -l "$build"/fairwaydex-*-windows.zip "$build"/fairwaydex-*-windows-setup.exe "$build/src/fairwaydex.exe" \
+  "$build/SHA256SUMS" >&2
 
 if $test; then
   step "the tests under Wine"
   (cd "$build" && ctest --output-on-failure -j "$jobs")
 fi
 step "done"
-ls "$build"/fairwaydex-*-windows.zip "$build"/fairwaydex-*-windows-setup.exe
+ls "$build"/fairwaydex-*-windows.zip "$build"/fairwaydex-*-windows-setup.exe "$build/SHA256SUMS"

@@ -73,6 +73,9 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
   const std::string workingFile = workspace.workFile("Crs.working.csv");
   problems.check(replaceTextFile(machine, workingFile, courses, Durability::WorkFile),
                  "The work file " + workingFile + " cannot be written.");
+  // Without the game's keys there are no courses to tell: an empty list sent to friends would
+  // say "I have none". The list of a run that found them stays as it was.
+  if (!found) return courses;
   // The list players exchange is the one file of the run that is kept: it goes to the disk,
   // spelled as the player's name is. Another spelling of it (bob.course.list.csv for Bob) is
   // the same file on Windows, so it goes.
@@ -102,16 +105,18 @@ std::vector<std::string> storedListEntries(const Machine& machine, const Workspa
 
 }  // namespace
 
+Note gameKeyMissingNotice(const Machine& machine) {
+  return {std::string("The game's registry key ") + kGameKey + " was not found on " + machine.description() +
+          ", so no courses or libraries are listed."};
+}
+
 Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName) {
   Inventory inventory;
   Problems problems(inventory.problems);
   bool found = false;
   inventory.libraries = inventoryLibraries(machine, workspace, problems, found);
   inventory.courses = inventoryCourses(machine, workspace, playerName, problems, found);
-  if (!found && inventory.problems.empty()) {
-    inventory.notices.push_back({std::string("The game's registry key ") + kGameKey + " was not found on " +
-                                 machine.description() + ", so no courses or libraries are listed."});
-  }
+  if (!found && inventory.problems.empty()) inventory.notices.push_back(gameKeyMissingNotice(machine));
   inventory.storedLists = storedListEntries(machine, workspace, problems, inventory.notices);
   return inventory;
 }

@@ -23,10 +23,14 @@ struct Inventory {
 };
 
 // Rebuilds the inventory from the game's registry: the library list L.List.csv, the course
-// work files, the player's own course list in the list folder, and the stored-list entries.
+// work files, the player's own course list in the list folder (only where the game's keys are
+// found), and the stored-list entries.
 // Leaves in the work folder L.List.csv, C.crs.txt (the courses export) and Crs.working.csv,
 // and nothing else of its own. Other players' lists are only read.
 Inventory runInventory(Machine& machine, const Workspace& workspace, const std::string& playerName);
+
+// The notice of a run that finds none of the game's keys on the machine.
+Note gameKeyMissingNotice(const Machine& machine);
 
 // The stored-list entries alone, read from the list folder as an inventory run reads them: for
 // lists that arrived since (an import), without rebuilding the rest.

@@ -22,6 +22,18 @@ struct Workspace {
   std::string listFolder = "C:\\Tarvesk PGA List\\";
   std::string configFile = "C:\\Program Files\\Tarvesk's Fairwaydex\\work\\config.csv";
 
+  // The same paths with the program folder (the name and the work files) elsewhere: `folder`
+  // is a Windows folder path, with or without its closing backslash.
+  static Workspace withProgramFolder(std::string folder) {
+    if (folder.empty() || folder.back() != '\\') folder += '\\';
+    Workspace workspace;
+    workspace.programFolder = folder;
+    workspace.identityFile = folder + "ident.sig";
+    workspace.workFolder = folder + "work\\";
+    workspace.configFile = workspace.workFolder + "config.csv";
+    return workspace;
+  }
+
   std::string workFile(const std::string& name) const { return workFolder + name; }
   std::string listFile(const std::string& name) const { return listFolder + name; }
   // The player's course list, the file players exchange.

@@ -1,6 +1,7 @@
 #include "startup/Startup.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/Expected.h"
 #include "platform/files/FileError.h"
@@ -12,12 +13,33 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file that stands where `folder` or a folder above it belongs, if any: the nearest thing
+// on the way up that exists, when it is not a folder.
+std::optional<fs::path> fileInTheWay(const fs::path& folder) {
+  for (fs::path path = folder; !path.empty(); path = path.parent_path()) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status)) return fs::is_directory(status) ? std::nullopt : std::optional<fs::path>(path);
+    if (path == path.parent_path()) break;
+  }
+  return std::nullopt;
+}
+
 Status ensureFolder(const Machine& machine, const std::string& windowsFolder) {
   auto path = hostPathOf(machine, windowsFolder);
   if (!path) return failure(path.error());
   std::error_code ec;
   fs::create_directories(*path, ec);
   if (ec || !fs::is_directory(*path, ec)) {
+    // The system's words for a file in the way ("File exists", "Not a directory", or Windows'
+    // "Cannot create a file when that file already exists.") do not say which file: this does.
+    if (const std::optional<fs::path> file = fileInTheWay(*path)) {
+      const bool itself = file->lexically_normal() == path->lexically_normal();
+      return failure(FailureKind::Unwritable,
+                     describeFileError("Cannot create the folder", *path,
+                                       itself ? std::string("a file of that name is in the way.")
+                                              : "the file \"" + file->string() + "\" is in the way."));
+    }
     return failure(FailureKind::Unwritable,
                    describeFileError("Cannot create the folder", *path,
                                      ec ? ec : std::make_error_code(std::errc::not_a_directory)));

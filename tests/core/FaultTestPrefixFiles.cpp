@@ -278,7 +278,8 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
   EXPECT_TRUE(inventory.problems.empty());
   ASSERT_EQ(inventory.notices.size(), 1u);
   EXPECT_TRUE(contains(inventory.notices.front().text, "was not found")) << inventory.notices.front().text;
-  EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), Lines{});
+  // Without the game's keys no own list is written: the one of the last run with them stays.
+  EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), (Lines{"Dune Links", "Pebble Cove"}));
 }
 
 // Removing a file that is not there is no failure, whatever the folder. Temporaries left in the

@@ -81,16 +81,35 @@ TEST_F(InventoryRun, ListsEveryCsvFileAndLeavesOtherPlayersListsUntouched) {
   EXPECT_EQ(fs::last_write_time(listed("amy.Course.List.csv")), amyBefore);
 }
 
-TEST_F(InventoryRun, NoGameGivesEmptyListsAnEmptyOwnListAndOneMessage) {
+TEST_F(InventoryRun, NoGameGivesEmptyListsNoOwnListAndOneMessage) {
   machine.exports.clear();
   const Inventory inventory = runInventory(machine, workspace, "Bob");
   EXPECT_TRUE(inventory.libraries.empty());
   EXPECT_TRUE(inventory.courses.empty());
-  EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "");
+  // No list to send friends that says "I have no courses".
+  EXPECT_FALSE(fs::exists(listed("Bob.Course.List.csv")));
+  EXPECT_TRUE(inventory.storedLists.empty());
   EXPECT_TRUE(inventory.problems.empty());
   ASSERT_EQ(inventory.notices.size(), 1u);
   EXPECT_NE(inventory.notices[0].text.find("PGAGOLF"), std::string::npos);
   EXPECT_EQ(countCaption(inventory.courses.size(), " Installed"), "0 Installed");
+}
+
+TEST_F(InventoryRun, WithoutTheGameAnOwnListOfEarlierStaysAsItWasAndOthersListsAreListed) {
+  ASSERT_TRUE(writeTextLines(listed("Bob.Course.List.csv"), {"Dune Links"}));
+  ASSERT_TRUE(writeTextLines(listed("amy.Course.List.csv"), {"Dune Links", "Mesa"}));
+  machine.exports.clear();
+  const Inventory inventory = runInventory(machine, workspace, "Bob");
+  EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "Dune Links\r\n");
+  ASSERT_EQ(inventory.storedLists.size(), 2u);
+  EXPECT_EQ(inventory.storedLists[0].rfind("amy  ", 0), 0u);
+}
+
+TEST_F(InventoryRun, TheGameWithItsLibrariesButNoCoursesKeyWritesAnEmptyOwnList) {
+  machine.exports.erase(kCoursesKey);
+  const Inventory inventory = runInventory(machine, workspace, "Bob");
+  EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "");
+  EXPECT_TRUE(inventory.notices.empty());
 }
 
 TEST_F(InventoryRun, AnUnwritableListFolderKeepsTheOldOwnListAndSaysSo) {

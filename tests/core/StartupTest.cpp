@@ -79,6 +79,31 @@ TEST_F(Startup, WritingANameReplacesTheIdentity) {
   EXPECT_EQ(readPlayerName(machine, workspace), "amy");
 }
 
+TEST_F(Startup, AFileWhereAFolderBelongsIsNamedAsInTheWay) {
+  struct Case {
+    const char* what;
+    std::string file;  // Windows path of the file in the way
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"the list folder", "C:\\Tarvesk PGA List", "a file of that name is in the way."},
+      {"the program folder above the work folder", "C:\\Program Files\\Tarvesk's Fairwaydex",
+       "the file \"" + host("C:\\Program Files\\Tarvesk's Fairwaydex").string() + "\" is in the way."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(drive.path());
+    fs::create_directories(host(c.file).parent_path());
+    ASSERT_TRUE(writeTextLines(host(c.file), {"not a folder"}));
+    auto decision = runStartup(machine, workspace);
+    ASSERT_FALSE(decision);
+    EXPECT_EQ(decision.error().message.substr(0, 25), "Cannot create the folder ");
+    const std::string& message = decision.error().message;
+    EXPECT_EQ(message.substr(message.size() - c.reason.size()), c.reason) << message;
+    EXPECT_EQ(fileContent(host(c.file)), "not a folder\r\n");  // the file stays as it is
+  }
+}
+
 TEST(StartupWithoutDriveC, FailsNamingThePrefix) {
   test::TempFolder empty;
   WineMachine machine{WinePrefix(empty.path())};

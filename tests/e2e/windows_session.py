@@ -7,9 +7,16 @@ A list is read as a person would copy it: its rows one by one, each made current
 arrow keys and copied with Ctrl+C, the text taken from the X clipboard, which Wine fills from
 the Windows one. Every wait is for what the program shows, with a deadline.
 
-Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID
+Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID [--first-message REGEX NAME]
+                          [--no-game | --named]
 EXPECTED.json holds the player's name and what each list must hold (see windows_program.sh).
+With --first-message, a message box must come first, before any other window: its text (copied
+with Ctrl+C, as Windows' message boxes give it) must match REGEX; a screenshot of it is saved as
+NAME.png and Enter closes it. With --no-game the game is not installed: the main window's lists
+are empty and are not read. With --named the player has a name already: the main window comes
+without a prompt and is closed at once.
 Exit status 0 when everything matched; what differed is written to stderr."""
+import argparse
 import json
 import os
 import re
@@ -267,14 +274,58 @@ def first_row_position(screen, window):
     return (min(columns) + max(columns)) // 2, top + (bottom - top) // 4
 
 
+def first_message(screen, expected, pattern, picture, failures):
+    """The message box that must come before any other window: read, checked, closed."""
+    box = screen.window_captioned(expected["messageCaption"])
+    for caption in (expected["promptCaption"], expected["mainCaption"]):
+        if screen.shown_window(caption) is not None:
+            failures.append(f"the window {caption!r} came before the message")
+    screen.focus(box)
+    text = screen.copied_text([], ["Control_L+c"])
+    print(f"the message says: {text!r}", file=sys.stderr)
+    if re.search(pattern, text, re.DOTALL) is None:
+        failures.append(f"the first message does not match {pattern!r}: {text!r}")
+        print(f"FAILED: {failures[-1]}", file=sys.stderr)
+    screen.screenshot(box, picture)
+    screen.keys("Return")
+    screen.window_closed(expected["messageCaption"])
+
+
+def wait_for_end(program_pid):
+    deadline = time.time() + DEADLINE
+    while os.path.exists(f"/proc/{program_pid}"):
+        if time.time() > deadline:
+            raise Failure("the program did not end when its main window closed")
+        time.sleep(0.1)
+
+
 def main():
-    expected = json.load(open(sys.argv[1], encoding="utf-8"))
-    screenshots = sys.argv[2]
-    program_pid = int(sys.argv[3])
+    arguments = argparse.ArgumentParser()
+    arguments.add_argument("expected")
+    arguments.add_argument("screenshots")
+    arguments.add_argument("pid", type=int)
+    arguments.add_argument("--first-message", nargs=2, metavar=("REGEX", "NAME"))
+    arguments.add_argument("--no-game", action="store_true")
+    arguments.add_argument("--named", action="store_true")
+    options = arguments.parse_args()
+    expected = json.load(open(options.expected, encoding="utf-8"))
+    screenshots = options.screenshots
+    program_pid = options.pid
     screen = Screen()
     failures = []
 
     started = time.time()
+    if options.first_message:
+        pattern, name = options.first_message
+        first_message(screen, expected, pattern, os.path.join(screenshots, name + ".png"), failures)
+    if options.named:
+        main_window = screen.window_captioned(expected["mainCaption"])
+        if screen.shown_window(expected["promptCaption"]) is not None:
+            failures.append("the name prompt showed for a player with a name")
+        screen.close(main_window)
+        wait_for_end(program_pid)
+        return 1 if failures else 0
+
     prompt = screen.window_captioned(expected["promptCaption"])
     print(f"the name prompt is on screen {time.time() - started:.1f} s after the start", file=sys.stderr)
     screen.focus(prompt)
@@ -283,6 +334,11 @@ def main():
 
     main_window = screen.window_captioned(expected["mainCaption"])
     screen.focus(main_window)
+    if options.no_game:
+        screen.screenshot(main_window, os.path.join(screenshots, "windows-main-window-no-game.png"))
+        screen.close(main_window)
+        wait_for_end(program_pid)
+        return 1 if failures else 0
     # The name box has the keyboard: the lists follow it in the window's tab order.
     check("Installed Courses", read_list(screen, ["Tab"]), expected["installedCourses"], failures)
     print(f"the main window showed its installed courses {time.time() - started:.1f} s after the start",
@@ -306,11 +362,7 @@ def main():
 
     # Closing the main window by its close control ends the program.
     screen.close(main_window)
-    deadline = time.time() + DEADLINE
-    while os.path.exists(f"/proc/{program_pid}"):
-        if time.time() > deadline:
-            raise Failure("the program did not end when its main window closed")
-        time.sleep(0.1)
+    wait_for_end(program_pid)
 
     return 1 if failures else 0
 

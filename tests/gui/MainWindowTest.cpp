@@ -391,7 +391,7 @@ TEST_F(MainWindowTest, NoGameSaysSoOnceAndListsNothing) {
   EXPECT_NE(gui.messages.shown[0].text.find("PGAGOLF"), std::string::npos);
   EXPECT_EQ(part<QListWidget>(main(), "installedCourses")->count(), 0);
   EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("0 Installed"));
-  EXPECT_EQ(fileContent(listFile("Bob")), "");
+  EXPECT_EQ(fileContent(listFile("Bob")), "<missing>");  // no own list without the game
 }
 
 TEST_F(MainWindowTest, TheCloseControlQuitsLikeQuit) {

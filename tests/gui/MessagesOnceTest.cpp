@@ -121,13 +121,18 @@ TEST_F(MessagesOnce, TheMissingGameKeyIsToldOncePerRun) {
   EXPECT_EQ(part<QLabel>(main(), "courseCount")->text(), QStringLiteral("0 Installed"));
   EXPECT_EQ(part<QListWidget>(main(), "installedLibraries")->count(), 0);
 
+  // Without the game no own list is written (it would say "no courses").
+  EXPECT_FALSE(fs::exists(gui.host("C:\\Tarvesk PGA List\\Carl.Course.List.csv")));
+
   // Another fault still gets through.
-  fs::remove(gui.host("C:\\Tarvesk PGA List\\Carl.Course.List.csv"));
-  fs::create_directory(gui.host("C:\\Tarvesk PGA List\\") / "Carl.Course.List.csv");
+  const fs::path libraryList = gui.host("C:\\Program Files\\Tarvesk's Fairwaydex\\work\\L.List.csv");
+  fs::remove(libraryList);
+  fs::create_directory(libraryList);
   click(part<QPushButton>(main(), "resetButton"));
   const std::vector<std::string> later = takeMessages();
   ASSERT_EQ(later.size(), 1u);
-  EXPECT_TRUE(later[0].starts_with(R"(Your course list C:\Tarvesk PGA List\Carl.Course.List.csv cannot be written.)"))
+  EXPECT_TRUE(later[0].starts_with(
+      R"(The library list C:\Program Files\Tarvesk's Fairwaydex\work\L.List.csv cannot be written.)"))
       << "named as the player knows it, the system's words after it: " << later[0];
   EXPECT_EQ(later[0].find("PGAGOLF"), std::string::npos) << later[0];
 }

@@ -163,8 +163,6 @@ TEST_F(FileTimeSetterOnWindows, RefusalsLeaveTheFileAsItWas) {
 }
 
 TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietly) {
-  const fs::path readOnly = makeFile("ReadOnly.clb");
-  ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
   const fs::path held = makeFile("Held.clb");
   // Another program holds the file and lets nobody else write it.
   const HANDLE holder = CreateFileW(held.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -174,7 +172,7 @@ TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietl
     const char* name;
     fs::path path;
     DWORD error;
-  } cases[] = {{"read-only", readOnly, ERROR_ACCESS_DENIED}, {"held by another program", held, ERROR_SHARING_VIOLATION}};
+  } cases[] = {{"held by another program", held, ERROR_SHARING_VIOLATION}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Times before = timesOf(c.path);
@@ -185,7 +183,19 @@ TEST_F(FileTimeSetterOnWindows, AFileThatCannotBeOpenedForWritingIsRefusedQuietl
     EXPECT_EQ(timesOf(c.path), before);
   }
   CloseHandle(holder);
+}
+
+TEST_F(FileTimeSetterOnWindows, AReadOnlyLibrarySaysItIsReadOnly) {
+  const fs::path readOnly = makeFile("ReadOnly.clb");
+  ASSERT_TRUE(SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_READONLY));
+  const Status outcome = setFileTime(readOnly, kJune2005, kLastWrite, false);
   SetFileAttributesW(readOnly.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_FALSE(outcome);
+  EXPECT_EQ(outcome.error().kind, FailureKind::SystemRefused);
+  std::string reason = outcome.error().message;
+  for (char& c : reason) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  EXPECT_NE(reason.find("read only"), std::string::npos) << outcome.error().message;
+  EXPECT_EQ(outcome.error().detail, "");  // the system's words, not a failed lookup
 }
 
 TEST_F(FileTimeSetterOnWindows, OnlyAVisibleFileCounts) {

@@ -6,7 +6,7 @@ namespace fwx {
 namespace fs = std::filesystem;
 
 std::string describeFileError(std::string_view what, const fs::path& path, const std::error_code& error) {
-  return describeFileError(what, path, error.message());
+  return describeFileError(what, path, systemReasonText(error));
 }
 
 std::string describeFileError(std::string_view what, const fs::path& path, std::string_view reason) {

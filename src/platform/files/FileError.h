@@ -12,6 +12,11 @@
 // The messages of failed file operations. Each names the file, so the user knows which one.
 namespace fwx {
 
+// The system's own words for a failed operation's reason, as the player's system says them:
+// the C library's text on POSIX, Windows' message for the Windows error (FormatMessage) on
+// Windows, where a C library code is first taken back to the Windows error it stands for.
+std::string systemReasonText(const std::error_code& error);
+
 // A readable text for a failed file operation, naming the file.
 std::string describeFileError(std::string_view what, const std::filesystem::path& path,
                               const std::error_code& error);

@@ -83,6 +83,12 @@ std::optional<std::string> systemErrorText(SystemErrorCode code, SystemErrorCode
   const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
                                       static_cast<DWORD>(code), 0, text, kErrorTextSize, nullptr);
   if (length == 0) {
+    // Windows' words for an error whose message some systems' tables lack (Wine's has none for
+    // a read-only file).
+    if (code == ERROR_FILE_READ_ONLY) {
+      lookupError = 0;
+      return std::string("The specified file is read only.\r\n");
+    }
     lookupError = lastError();
     return std::nullopt;
   }
@@ -95,6 +101,13 @@ FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
                                   OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     openError_ = lastError();
+    // Windows refuses a read-only file as it refuses a file the player may not write: the
+    // player is told which of the two it is.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (openError_ == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & FILE_ATTRIBUTE_READONLY) != 0) {
+      openError_ = ERROR_FILE_READ_ONLY;
+    }
     return;
   }
   // Windows refuses to open a read-only file for writing, administrators included; Wine
@@ -106,7 +119,7 @@ FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
     return;
   }
   if ((information.dwFileAttributes & FILE_ATTRIBUTE_READONLY) != 0) {
-    openError_ = ERROR_ACCESS_DENIED;
+    openError_ = ERROR_FILE_READ_ONLY;
     CloseHandle(file);
     return;
   }

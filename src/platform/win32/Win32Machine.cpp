@@ -223,6 +223,38 @@ fs::path runningProgramFolder() {
   }
 }
 
+std::optional<fs::path> localAppDataFolder() {
+  const wchar_t* value = _wgetenv(L"LOCALAPPDATA");
+  if (value == nullptr) return std::nullopt;
+  const fs::path folder(value);
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder;
+}
+
+std::optional<std::string> windowsSpellingOf(const fs::path& folder) {
+  // Text that converts back to the same wide path names the same folder.
+  const auto spelled = [](const std::wstring& wide) -> std::optional<std::string> {
+    std::string text;
+    for (const wchar_t c : wide) text += cp1252FromCodePoint(c == L'/' ? U'\\' : static_cast<char32_t>(c));
+    std::wstring back = widen(text);
+    std::wstring wanted = wide;
+    for (wchar_t& c : wanted) {
+      if (c == L'/') c = L'\\';
+    }
+    if (back != wanted) return std::nullopt;
+    return text;
+  };
+  if (auto text = spelled(folder.wstring())) return text;
+  std::vector<wchar_t> shortName(MAX_PATH);
+  for (;;) {
+    const DWORD length =
+        GetShortPathNameW(folder.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
+    if (length == 0) return std::nullopt;
+    if (length < shortName.size()) return spelled(std::wstring(shortName.data(), length));
+    shortName.resize(length + 1);
+  }
+}
+
 Expected<std::optional<std::string>> Win32Machine::registryKeyExport(std::string_view key) {
   const auto tree = readMachineRegistryKey(key);
   if (!tree) return failure(tree.error());

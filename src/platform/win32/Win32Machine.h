@@ -46,6 +46,15 @@ class Win32Machine : public Machine {
 // The folder of the running program's .exe.
 std::filesystem::path runningProgramFolder();
 
+// %LOCALAPPDATA%, where Windows programs keep a user's files on this computer; nothing when it
+// is not set to a full path.
+std::optional<std::filesystem::path> localAppDataFolder();
+
+// An existing folder's path as Windows text (Windows-1252) that names that very folder: its
+// own spelling where the code page holds every character of it, else its short (8.3) name
+// where that one does; nothing when neither does.
+std::optional<std::string> windowsSpellingOf(const std::filesystem::path& folder);
+
 // The key's sub-keys and values as the 32-bit view of the registry holds them; nothing when
 // the key does not exist, an error when it cannot be read. `key` is as typed:
 // "HKEY_LOCAL_MACHINE\SOFTWARE\..." (Windows-1252, case-insensitive root).

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "inventory/GameKeyAtStart.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
 #include "platform/ui/MessageBoxes.h"
@@ -17,6 +18,7 @@
 #include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
 #include "program/ui/RunningCopy.h"
+#include "session/PlayerFilesPlace.h"
 #include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
 #include "text/Cp1252.h"
@@ -82,14 +84,30 @@ std::optional<PrefixChoice> ProgramRun::openPrefix() const {
 void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
   receivedLists_ = request.receivedLists;
 #ifdef _WIN32
-  // On Windows the machine is the computer itself: no prefix to choose. The program keeps its
-  // own files in the folder it was installed or unpacked into, which the player can write to.
+  // On Windows the machine is the computer itself: no prefix to choose. The player's files live
+  // beside a portable program that may write its folder, else in the user's profile.
   opened_ = std::make_unique<Opened>();
   auto machine = std::make_unique<Win32Machine>();
   Win32Machine& computer = *machine;
   opened_->machine = std::move(machine);
   opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
-  computer.placeFolder(opened_->session->workspace.programFolder, runningProgramFolder());
+  const std::filesystem::path programFolder = runningProgramFolder();
+  const std::optional<std::filesystem::path> profile = localAppDataFolder();
+  const PlayerFilesPlace place =
+      profile ? choosePlayerFilesPlace(programFolder, *profile / std::string(kProfileFolderName))
+              : PlayerFilesPlace{programFolder, std::nullopt};
+  // Messages name the folder as this computer does; only a folder the code page cannot spell
+  // keeps the stand-in path, placed there.
+  if (const std::optional<std::string> spelled = windowsSpellingOf(place.folder)) {
+    opened_->session->workspace = Workspace::withProgramFolder(*spelled);
+  } else {
+    computer.placeFolder(opened_->session->workspace.programFolder, place.folder);
+  }
+  if (place.note) messages_.show(place.note->text);
+  // A computer without the game is told first, before the name is asked for.
+  if (const auto missing = gameMissingAtStart(*opened_->machine, opened_->session->notesShownThisRun)) {
+    messages_.show(missing->text);
+  }
   opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
   opened_->windows->setPlaceMemory(placeMemory_.get());
   opened_->windows->setCopyNumber(copy_->number());
