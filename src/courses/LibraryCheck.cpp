@@ -90,13 +90,13 @@ std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse
   for (auto& [name, count] : needed) ranked.push_back({name, count, alike.alikeTo(name)});
   std::sort(ranked.begin(), ranked.end(), [](const MissingLibrary& a, const MissingLibrary& b) {
     if (a.courses != b.courses) return a.courses > b.courses;
-    const std::string lowerA = lowerCaseName(a.name);
-    const std::string lowerB = lowerCaseName(b.name);
-    if (lowerA != lowerB) return lowerA < lowerB;
-    return a.name < b.name;
+    return namesInOrder(a.name, b.name);
   });
+  for (std::size_t place = 0; place < ranked.size(); ++place) ranked[place].rank = place + 1;
   return ranked;
 }
+
+std::string libraryNameAsShown(const std::string& name) { return name.empty() ? "(empty name)" : name; }
 
 std::string libraryCheckSummary(std::size_t needing, std::size_t checked, std::size_t missingLibraries) {
   return std::to_string(needing) + " of " + std::to_string(checked) + (checked == 1 ? " course " : " courses ") +
