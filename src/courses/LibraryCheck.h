@@ -15,7 +15,7 @@
 #include "text/Lines.h"
 
 // The library check: every installed course at once, by the course window's own rules, and
-// which missing libraries the most courses need. Names are 8-bit (Windows-1252) text.
+// which missing library is needed by the most courses. Names are 8-bit (Windows-1252) text.
 namespace fwx {
 
 // A course the check lists: one that lacks a library, or whose file could not be read whole.
