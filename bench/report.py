@@ -34,8 +34,8 @@ ROWS = [
     ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
     ("BM_LibraryCheck_Warm", "Library check, 5,000 courses, files cached", 1000),
     ("BM_LibraryCheck_Cold", "Library check, 5,000 courses, cache dropped", 3000),
-    ("BM_FetchPlan", "Fetch plan, 5,000 courses lacking up to 20 of 2,000 libraries", 50),
-    ("BM_FetchPlan_Recount", "Fetch plan by recounting every gain before each step", None),
+    ("BM_FetchPlan", "Fetch plan, 5,000 courses, 2,000 libraries", 50),
+    ("BM_FetchPlan_Recount", "Fetch plan by recounting every gain each step", None),
     # The check above, opened from the menu on its thread, both tables filled and painted.
     ("BM_LibraryCheck_Window", "Library check window from the menu, offscreen", None),
 ]
