@@ -34,6 +34,8 @@ ROWS = [
     ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
     ("BM_LibraryCheck_Warm", "Library check, 5,000 courses, files cached", 1000),
     ("BM_LibraryCheck_Cold", "Library check, 5,000 courses, cache dropped", 3000),
+    ("BM_FetchPlan", "Fetch plan, 5,000 courses, 2,000 libraries", 50),
+    ("BM_FetchPlan_Recount", "Fetch plan by recounting every gain each step", None),
     # The check above, opened from the menu on its thread, both tables filled and painted.
     ("BM_LibraryCheck_Window", "Library check window from the menu, offscreen", None),
 ]
@@ -97,6 +99,11 @@ def main():
         print(f"{'COMPARE speed-up over the direct search':<50} {wall_ratio:>8.0f} x {cpu_ratio:>8.0f} x"
               f"   >= {SPEED_UP_TARGET} x  {verdict(wall_ratio, SPEED_UP_TARGET, below=False)}"
               f"  (identical results: {int(matching) if matching else '?'} courses)")
+
+    plan, recount = medians.get("BM_FetchPlan"), medians.get("BM_FetchPlan_Recount")
+    if plan and recount:
+        print(f"{'Fetch plan speed-up over the recount':<50} {recount[0] / plan[0]:>8.0f} x "
+              f"{recount[1] / plan[1]:>8.0f} x   (the same plan: {int(plan[2].get('steps', 0))} steps)")
 
     try:
         with open(peak_file, encoding="utf-8") as file:

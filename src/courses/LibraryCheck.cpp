@@ -90,13 +90,13 @@ std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse
   for (auto& [name, count] : needed) ranked.push_back({{name}, count, alike.alikeTo(name)});
   std::sort(ranked.begin(), ranked.end(), [](const MissingLibrary& a, const MissingLibrary& b) {
     if (a.courses != b.courses) return a.courses > b.courses;
-    const std::string lowerA = lowerCaseName(a.name.bytes);
-    const std::string lowerB = lowerCaseName(b.name.bytes);
-    if (lowerA != lowerB) return lowerA < lowerB;
-    return a.name < b.name;
+    return namesInOrder(a.name.bytes, b.name.bytes);
   });
+  for (std::size_t place = 0; place < ranked.size(); ++place) ranked[place].rank = place + 1;
   return ranked;
 }
+
+GameText libraryNameAsShown(const GameText& name) { return name.empty() ? GameText{"(empty name)"} : name; }
 
 std::string libraryCheckSummary(std::size_t needing, std::size_t checked, std::size_t missingLibraries) {
   return std::to_string(needing) + " of " + std::to_string(checked) + (checked == 1 ? " course " : " courses ") +

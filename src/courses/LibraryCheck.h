@@ -16,7 +16,7 @@
 #include "text/Lines.h"
 
 // The library check: every installed course at once, by the course window's own rules, and
-// which missing libraries the most courses need.
+// which missing library is needed by the most courses.
 namespace fwx {
 
 // A course the check lists: one that lacks a library, or whose file could not be read whole.
@@ -30,11 +30,13 @@ struct CheckedCourse {
   bool operator==(const CheckedCourse&) const = default;
 };
 
-// A library that some course needs and this machine lacks.
+// A library that some course needs and this machine lacks. The count is of courses that need
+// it, not of courses it makes playable: a course that lacks two libraries needs both.
 struct MissingLibrary {
   GameText name;
   std::size_t courses = 0;  // how many courses need it
   GameTexts installedAs;    // installed libraries of the same name but for case, blanks, punctuation
+  std::size_t rank = 0;     // its place in the ranking: 1 for the library needed by the most courses
   bool operator==(const MissingLibrary&) const = default;
 };
 
@@ -79,10 +81,14 @@ bool isListed(const CourseRequirements& requirements);
 CheckedCourse checkedCourse(const CourseRequirements& requirements);
 
 // Each missing name with the number of courses that need it (a course counts once), most
-// needed first, equal counts by name (letter case aside, then exactly). Each gets the
-// installed libraries (and the game's stock names) it is alike to.
+// needed first, equal counts by name (letter case aside, then exactly), and its place in that
+// order. Each gets the installed libraries (and the game's stock names) it is alike to.
 std::vector<MissingLibrary> rankMissingLibraries(const std::vector<CheckedCourse>& courses,
                                                  const Lines& installedLibraries);
+
+// How a library name reads in the check's lists: a name of no characters (two separators in a
+// row in a course file) would otherwise be an invisible entry.
+GameText libraryNameAsShown(const GameText& name);
 
 // "12 of 340 courses need libraries you don't have; 7 different libraries are missing", with
 // the singular where a count is 1 ("1 of 1 course needs ...; 1 different library is missing").

@@ -43,6 +43,13 @@ std::string lowerCaseName(std::string_view name) {
   return lower;
 }
 
+bool namesInOrder(std::string_view a, std::string_view b) {
+  const std::string lowerA = lowerCaseName(a);
+  const std::string lowerB = lowerCaseName(b);
+  if (lowerA != lowerB) return lowerA < lowerB;
+  return a < b;
+}
+
 AlikeLibraries::AlikeLibraries(const Lines& installedLibraries) {
   for (const auto& installed : installedLibraries) {
     std::string loose = looseLibraryName(installed);

@@ -22,6 +22,10 @@ std::string looseLibraryName(std::string_view name);
 // The same letters in lower case, nothing left out: the order of names for people.
 std::string lowerCaseName(std::string_view name);
 
+// Whether `a` comes before `b` in the order of names for people: letter case aside, then
+// exactly, so that no two different names are equal in it.
+bool namesInOrder(std::string_view a, std::string_view b);
+
 // The installed libraries, found by their loosened names.
 class AlikeLibraries {
  public:

@@ -169,7 +169,7 @@ TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
 
   // Cacti: Dune Links, Rock n Roll (once, though twice in its file), Stubby, Gap.
   ASSERT_GE(report.missingLibraries.size(), 2u);
-  EXPECT_EQ(report.missingLibraries[0], (MissingLibrary{{"Cacti"}, 4, {}}));
+  EXPECT_EQ(report.missingLibraries[0], (MissingLibrary{{"Cacti"}, 4, {}, 1}));
   const auto buildings = std::find_if(report.missingLibraries.begin(), report.missingLibraries.end(),
                                       [](const auto& missing) { return missing.name.bytes == "Buildings"; });
   ASSERT_NE(buildings, report.missingLibraries.end());
@@ -252,6 +252,8 @@ TEST(MissingLibraryRanking, MostNeededFirstThenByNameLetterCaseAside) {
                            {"zebra", 1}}));
   EXPECT_EQ(ranked[2].installedAs, gameTexts({"Ze bra"}));
   EXPECT_EQ(ranked[5].installedAs, gameTexts({"MANGO"}));
+  // Each record knows its place, so a view can sort by the count and still keep this order.
+  for (std::size_t place = 0; place < ranked.size(); ++place) EXPECT_EQ(ranked[place].rank, place + 1);
 }
 
 TEST(MissingLibraryRanking, NothingMissingRanksNothing) {

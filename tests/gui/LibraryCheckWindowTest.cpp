@@ -155,6 +155,10 @@ TEST_F(LibraryCheckWindowTest, FromTheGameMenuToTheCourseWindowOfACourseThatLack
       {"Seabird Flocks", "1", ""},
   };
   EXPECT_EQ(cells(part<QTableView>(window, "librariesTable")), expectedLibraries);
+  // Each lacks one library of its own: each library makes one course playable, by name.
+  EXPECT_EQ(part<ListBox>(window, "planSteps")->lines(),
+            (std::vector<std::string>{"1. lighthouse props: 1 course playable", "2. Quarry Machinery: +1, 2 in all",
+                                      "3. Seabird Flocks: +1, 3 in all"}));
 
   // The course opens as from Installed Courses, over the check, which waits behind it.
   doubleClickRow(courses, QStringLiteral("Old Quarry Course"));
@@ -267,6 +271,9 @@ TEST_F(LibraryCheckWindowTest, ShowsProgressAndCancelWhileTheCheckTakesLongerTha
   EXPECT_FALSE(part<QWidget>(window, "progressPanel")->isVisible());
   EXPECT_EQ(part<QTableView>(window, "coursesTable")->model()->rowCount(), 0);
   EXPECT_FALSE(part<QPushButton>(window, "saveCoursesButton")->isEnabled());
+  // No plan from a part of the courses.
+  EXPECT_EQ(part<ListBox>(window, "planSteps")->count(), 0);
+  EXPECT_FALSE(part<QPushButton>(window, "savePlanButton")->isEnabled());
 }
 
 TEST_F(LibraryCheckWindowTest, ClosesMidCheckWithoutWaitingForTheRest) {
@@ -305,7 +312,7 @@ TEST_F(LibraryCheckWindowTest, TheCheckingThreadTouchesNoMachineAndFindsTheSame)
 TEST_F(LibraryCheckWindowTest, FollowsTheProgramsTextColour) {
   ASSERT_TRUE(writeTextLines(gui.host(R"(C:\Program Files\Tarvesk's Fairwaydex\work\config.csv)"), {"12"}));
   LibraryCheckWindow& window = openFromMenu();
-  for (const char* name : {"summary", "coursesFrame", "librariesFrame"}) {
+  for (const char* name : {"summary", "coursesFrame", "librariesFrame", "planFrame"}) {
     EXPECT_EQ(part<QWidget>(window, name)->palette().color(QPalette::WindowText), test::paletteQColor(12)) << name;
   }
 }

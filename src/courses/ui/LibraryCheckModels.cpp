@@ -18,7 +18,7 @@ QString joinedNames(const GameTexts& names) {
 }  // namespace
 
 QString shownLibraryName(const GameText& name) {
-  return name.empty() ? QStringLiteral("(empty name)") : toQt(name);
+  return toQt(libraryNameAsShown(name));
 }
 
 void CheckedCoursesModel::setCourses(std::vector<CheckedCourse> courses) {
@@ -84,12 +84,9 @@ QVariant MissingLibrariesModel::data(const QModelIndex& index, int role) const {
   if (index.column() == LibraryColumn) {
     if (const QVariant highlight = lackingHighlight(role); highlight.isValid()) return highlight;
   }
-  if (role != Qt::DisplayRole && role != kSortRole) return {};
+  if (role != Qt::DisplayRole && role != kSortRole && role != kRankRole) return {};
   const MissingLibrary& library = libraries_.at(static_cast<std::size_t>(index.row()));
-  // The libraries stand in their ranking: the higher the place, the greater the count sorts.
-  if (role == kSortRole && index.column() == CoursesColumn) {
-    return static_cast<qulonglong>(libraries_.size() - static_cast<std::size_t>(index.row()));
-  }
+  if (role == kRankRole) return static_cast<qulonglong>(library.rank);
   switch (index.column()) {
     case LibraryColumn: return shownLibraryName(library.name);
     case CoursesColumn: return static_cast<qulonglong>(library.courses);
@@ -108,6 +105,23 @@ QVariant MissingLibrariesModel::headerData(int section, Qt::Orientation orientat
     case HintColumn: return QStringLiteral("Hint");
     default: return {};
   }
+}
+
+MissingLibrariesSort::MissingLibrariesSort(MissingLibrariesModel* libraries, QObject* parent)
+    : QSortFilterProxyModel(parent) {
+  setSourceModel(libraries);
+  setSortCaseSensitivity(Qt::CaseInsensitive);
+  setSortRole(kSortRole);
+}
+
+bool MissingLibrariesSort::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  if (left.column() != MissingLibrariesModel::CoursesColumn) return QSortFilterProxyModel::lessThan(left, right);
+  const qulonglong leftCount = left.data(kSortRole).toULongLong();
+  const qulonglong rightCount = right.data(kSortRole).toULongLong();
+  if (leftCount != rightCount) return leftCount < rightCount;
+  // Of equal counts the one ranked higher (a smaller place) is the greater.
+  return left.data(MissingLibrariesModel::kRankRole).toULongLong() >
+         right.data(MissingLibrariesModel::kRankRole).toULongLong();
 }
 
 std::vector<CsvRecord> shownRecords(const QAbstractItemModel& model) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractTableModel>
+#include <QSortFilterProxyModel>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -37,13 +38,14 @@ class CheckedCoursesModel : public QAbstractTableModel {
 };
 
 // The missing libraries, most needed first, with the hint where one is installed under
-// another spelling. Sorted by its count, most first, the table is in its ranking again:
-// equal counts by name.
+// another spelling. The count column sorts by the number it shows.
 class MissingLibrariesModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
   enum Column { LibraryColumn, CoursesColumn, HintColumn, ColumnCount };
+  // A library's place in the check's ranking (1 for the most needed), on every cell of its row.
+  static constexpr int kRankRole = kSortRole + 1;
 
   using QAbstractTableModel::QAbstractTableModel;
 
@@ -58,8 +60,20 @@ class MissingLibrariesModel : public QAbstractTableModel {
   std::vector<MissingLibrary> libraries_;
 };
 
-// How a library name reads in the check's tables: a name of no characters (two separators in a
-// row in a course file) would otherwise be an invisible entry.
+// The missing libraries as the window sorts them: the count column by its numbers, equal
+// counts in the check's ranking (by name), so that most first is the ranking again and fewest
+// first its exact reverse; the other columns by their text, letter case aside.
+class MissingLibrariesSort : public QSortFilterProxyModel {
+  Q_OBJECT
+
+ public:
+  MissingLibrariesSort(MissingLibrariesModel* libraries, QObject* parent);
+
+ protected:
+  bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+};
+
+// How a library name reads in the check's tables (see libraryNameAsShown).
 QString shownLibraryName(const GameText& name);
 
 // A table as shown, rows in their shown order, headings first: the records of its CSV file

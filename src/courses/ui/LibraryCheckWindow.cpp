@@ -9,6 +9,7 @@
 #include "courses/LibraryCheck.h"
 #include "platform/files/TextFile.h"
 #include "platform/ui/DialogKeys.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -23,6 +24,7 @@ namespace fwx {
 struct LibraryCheckWindow::Run {
   LibraryCheckProgress progress;
   LibraryCheckReport report;
+  FetchPlan plan;
 };
 
 namespace {
@@ -64,9 +66,12 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
       librariesFrame_(
           named(new QGroupBox(QStringLiteral("Missing Libraries, Most Needed First"), this), "librariesFrame")),
       libraries_(new MissingLibrariesModel(this)),
-      sortedLibraries_(sorted(libraries_, this)),
+      sortedLibraries_(new MissingLibrariesSort(libraries_, this)),
       librariesTable_(named(sortableTable(sortedLibraries_, librariesFrame_), "librariesTable")),
       saveLibrariesButton_(named(new QPushButton(kSaveCommand, librariesFrame_), "saveLibrariesButton")),
+      planFrame_(named(new QGroupBox(QStringLiteral("Fetch plan"), this), "planFrame")),
+      planSteps_(named(new ListBox(ListBox::Order::AsAdded, planFrame_), "planSteps")),
+      savePlanButton_(named(new QPushButton(kSaveCommand, planFrame_), "savePlanButton")),
       savedNote_(named(new QLabel(this), "savedNote")),
       closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
   setObjectName(QStringLiteral("libraryCheckWindow"));
@@ -78,6 +83,9 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
   summary_->setWordWrap(true);
   saveCoursesButton_->setToolTip(QStringLiteral("Saves the courses that lack libraries as a CSV file"));
   saveLibrariesButton_->setToolTip(QStringLiteral("Saves the missing libraries as a CSV file"));
+  planFrame_->setToolTip(QStringLiteral("The libraries to fetch, in this order, to make the most courses playable"));
+  planSteps_->setToolTip(QStringLiteral("Double click on a step to see the courses it makes playable."));
+  savePlanButton_->setToolTip(QStringLiteral("Saves the fetch plan as a CSV file"));
   savedNote_->setWordWrap(true);
   savedNote_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   buildLayout();
@@ -92,6 +100,17 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
     const QModelIndex current = coursesTable_->currentIndex();
     onCourseDoubleClicked(current);
     return current.isValid();
+  });
+  connect(planSteps_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { showStepCourses(planSteps_->row(item)); });
+  openOnEnter(*planSteps_, [this] { return showStepCourses(planSteps_->selectedRow()); });
+  connect(savePlanButton_, &QPushButton::clicked, this, [this] {
+    std::vector<CsvRecord> records = fetchPlanRecords(plan_);
+    // Saved as the window shows the text, like the tables.
+    for (auto& record : records) {
+      for (auto& field : record) field = toQt(GameText{field}).toStdString();
+    }
+    saveRecords(records, QStringLiteral("the fetch plan"), QStringLiteral("Fetch plan.csv"));
   });
   connect(saveCoursesButton_, &QPushButton::clicked, this,
           [this] { saveTable(*sortedCourses_, QStringLiteral("the courses that lack libraries"),
@@ -115,25 +134,31 @@ void LibraryCheckWindow::buildLayout() {
   progress->addWidget(progressBar_, 1);
   progress->addWidget(cancelButton_);
 
-  for (auto [frame, table, save] : {std::tuple{coursesFrame_, coursesTable_, saveCoursesButton_},
-                                    {librariesFrame_, librariesTable_, saveLibrariesButton_}}) {
+  for (auto [frame, list, save] : {std::tuple<QGroupBox*, QWidget*, QPushButton*>{coursesFrame_, coursesTable_,
+                                                                                 saveCoursesButton_},
+                                   {librariesFrame_, librariesTable_, saveLibrariesButton_},
+                                   {planFrame_, planSteps_, savePlanButton_}}) {
     auto* inside = new QVBoxLayout(frame);
-    inside->addWidget(table, 1);
+    inside->addWidget(list, 1);
     inside->addWidget(save, 0, Qt::AlignRight);
   }
+  // The plan beside the missing libraries it orders.
+  auto* libraries = new QHBoxLayout;
+  libraries->addWidget(librariesFrame_, 3);
+  libraries->addWidget(planFrame_, 2);
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(summary_);
   layout->addWidget(progressPanel_);
   layout->addWidget(coursesFrame_, 3);
-  layout->addWidget(librariesFrame_, 2);
+  layout->addLayout(libraries, 2);
   layout->addWidget(savedNote_);
   layout->addWidget(closeButton_, 0, Qt::AlignHCenter);
-  resize(760, 620);
+  resize(880, 620);
 }
 
 void LibraryCheckWindow::load(int textColour) {
-  applyTextColour({summary_, coursesFrame_, librariesFrame_, savedNote_}, textColour);
+  applyTextColour({summary_, coursesFrame_, librariesFrame_, planFrame_, savedNote_}, textColour);
   startCheck();
 }
 
@@ -141,6 +166,7 @@ void LibraryCheckWindow::startCheck() {
   if (checkThread_ != nullptr) return;
   courses_->setCourses({});
   libraries_->setLibraries({});
+  showPlan({});
   saveCoursesButton_->setEnabled(false);
   saveLibrariesButton_->setEnabled(false);
   savedNote_->clear();
@@ -157,6 +183,7 @@ void LibraryCheckWindow::startCheck() {
   checkThread_ = QThread::create(
       [run = run_, input = readLibraryCheckInput(session_.machine, session_.workspace, installedLibraries_)] {
         run->report = runLibraryCheck(input, run->progress);
+        if (!run->report.cancelled) run->plan = planFetches(run->report.listedCourses);
       });
   connect(checkThread_, &QThread::finished, this, &LibraryCheckWindow::onCheckFinished);
   sinceStart_.start();
@@ -190,6 +217,7 @@ void LibraryCheckWindow::onCheckFinished() {
   progressPanel_->hide();
 
   LibraryCheckReport report = std::move(run_->report);
+  FetchPlan plan = std::move(run_->plan);
   const std::size_t total = run_->progress.coursesTotal;
   run_.reset();
   if (report.cancelled) {
@@ -203,6 +231,7 @@ void LibraryCheckWindow::onCheckFinished() {
   libraries_->setLibraries(std::move(report.missingLibraries));
   saveCoursesButton_->setEnabled(courses_->rowCount() > 0);
   saveLibrariesButton_->setEnabled(libraries_->rowCount() > 0);
+  showPlan(std::move(plan));
   fitReportColumns(coursesTable_);
   fitReportColumns(librariesTable_);
   session_.messages.showAll(report.notes);
@@ -215,12 +244,35 @@ void LibraryCheckWindow::onCourseDoubleClicked(const QModelIndex& index) {
   Q_EMIT courseChosen(courses_->course(source.row()).name.bytes, installedLibraries_);
 }
 
+void LibraryCheckWindow::showPlan(FetchPlan plan) {
+  plan_ = std::move(plan);
+  Lines steps;
+  steps.reserve(plan_.steps.size());
+  for (std::size_t step = 0; step < plan_.steps.size(); ++step) {
+    steps.push_back(fetchStepText(step + 1, plan_.steps[step]));
+  }
+  planSteps_->setLines(steps);
+  savePlanButton_->setEnabled(!plan_.steps.empty());
+}
+
+bool LibraryCheckWindow::showStepCourses(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= plan_.steps.size()) return false;
+  const auto step = static_cast<std::size_t>(row);
+  session_.messages.show(fetchStepCoursesText(step + 1, plan_.steps[step]));
+  return true;
+}
+
 void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& what,
                                    const QString& suggestedName) {
+  saveRecords(shownRecords(shown), what, suggestedName);
+}
+
+void LibraryCheckWindow::saveRecords(const std::vector<CsvRecord>& records, const QString& what,
+                                     const QString& suggestedName) {
   const QString chosen =
       chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), QDir(firstSaveFolder()).filePath(suggestedName));
   if (chosen.isEmpty()) return;
-  if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(shownRecords(shown))); !saved) {
+  if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(records)); !saved) {
     savedNote_->clear();
     session_.messages.show("The table cannot be saved as " + fromQt(chosen).bytes + ".", saved.error().message);
     return;

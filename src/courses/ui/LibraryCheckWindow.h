@@ -16,16 +16,20 @@
 #include <string>
 #include <vector>
 
+#include "courses/FetchPlan.h"
 #include "courses/ui/LibraryCheckModels.h"
 #include "platform/ui/SaveFileDialog.h"
 
 namespace fwx {
 
+class ListBox;
 struct Session;
 
 // The library check: every installed course checked by the course window's rules on a thread
-// of its own, then the courses that lack libraries and the missing libraries, most needed first.
-// A double-click on a course asks for its course window; either table can be saved as CSV.
+// of its own, then the courses that lack libraries, the missing libraries, most needed first,
+// and beside them the fetch plan: which libraries to fetch, in which order, to make the most
+// courses playable. A double-click on a course asks for its course window, one on a step of the
+// plan tells the courses it makes playable; either table and the plan can be saved as CSV.
 class LibraryCheckWindow : public QWidget {
   Q_OBJECT
 
@@ -63,8 +67,13 @@ class LibraryCheckWindow : public QWidget {
   void showProgress();
   void onCheckFinished();
   void onCourseDoubleClicked(const QModelIndex& index);
+  // Tells the courses the step in `row` of the plan makes playable; false for no step.
+  bool showStepCourses(int row);
+  void showPlan(FetchPlan plan);
   // Saves a table as CSV; `what` names its rows in the title and the note ("the missing libraries").
   void saveTable(const QAbstractItemModel& shown, const QString& what, const QString& suggestedName);
+  // Saves records (UTF-8) as CSV, as saveTable does.
+  void saveRecords(const std::vector<CsvRecord>& records, const QString& what, const QString& suggestedName);
 
   Session& session_;
   const std::vector<std::string> installedLibraries_;
@@ -86,9 +95,13 @@ class LibraryCheckWindow : public QWidget {
   QPushButton* saveCoursesButton_;
   QGroupBox* librariesFrame_;
   MissingLibrariesModel* libraries_;
-  QSortFilterProxyModel* sortedLibraries_;
+  MissingLibrariesSort* sortedLibraries_;
   QTableView* librariesTable_;
   QPushButton* saveLibrariesButton_;
+  QGroupBox* planFrame_;
+  ListBox* planSteps_;
+  QPushButton* savePlanButton_;
+  FetchPlan plan_;
   QLabel* savedNote_;
   QPushButton* closeButton_;
 };
