@@ -86,32 +86,27 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
 #ifdef _WIN32
   // On Windows the machine is the computer itself: no prefix to choose. The player's files live
   // beside a portable program that may write its folder, else in the user's profile.
-  opened_ = std::make_unique<Opened>();
   auto machine = std::make_unique<Win32Machine>();
   Win32Machine& computer = *machine;
-  opened_->machine = std::move(machine);
-  opened_->session = std::make_unique<Session>(Session{*opened_->machine, messages_});
-  const std::filesystem::path programFolder = runningProgramFolder();
-  const std::optional<std::filesystem::path> profile = localAppDataFolder();
-  const PlayerFilesPlace place =
-      profile ? choosePlayerFilesPlace(programFolder, *profile / std::string(kProfileFolderName))
-              : PlayerFilesPlace{programFolder, std::nullopt};
-  // Messages name the folder as this computer does; only a folder the code page cannot spell
-  // keeps the stand-in path, placed there.
-  if (const std::optional<std::string> spelled = windowsSpellingOf(place.folder)) {
-    opened_->session->workspace = Workspace::withProgramFolder(*spelled);
-  } else {
-    computer.placeFolder(opened_->session->workspace.programFolder, place.folder);
-  }
-  if (place.note) messages_.show(place.note->text);
-  // A computer without the game is told first, before the name is asked for.
-  if (const auto missing = gameMissingAtStart(*opened_->machine, opened_->session->notesShownThisRun)) {
-    messages_.show(missing->text);
-  }
-  opened_->windows = std::make_unique<ProgramWindows>(*opened_->session);
-  opened_->windows->setPlaceMemory(placeMemory_.get());
-  opened_->windows->setCopyNumber(copy_->number());
-  opened_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
+  opened_ = openMachine(std::move(machine), PrefixChoice{}, [this, &computer](Session& session) {
+    const std::filesystem::path programFolder = runningProgramFolder();
+    const std::optional<std::filesystem::path> profile = localAppDataFolder();
+    const PlayerFilesPlace place =
+        profile ? choosePlayerFilesPlace(programFolder, *profile / std::string(kProfileFolderName))
+                : PlayerFilesPlace{programFolder, std::nullopt};
+    // Messages name the folder as this computer does; only a folder the code page cannot spell
+    // keeps the stand-in path, placed there.
+    if (const std::optional<std::string> spelled = windowsSpellingOf(place.folder)) {
+      session.workspace = Workspace::withProgramFolder(*spelled);
+    } else {
+      computer.placeFolder(session.workspace.programFolder, place.folder);
+    }
+    if (place.note) messages_.show(place.note->text);
+    // A computer without the game is told first, before the name is asked for.
+    if (const auto missing = gameMissingAtStart(session.machine, session.notesShownThisRun)) {
+      messages_.show(missing->text);
+    }
+  });
   opened_->windows->mainWindow().offerPrefixChoice(false);
   if (!opened_->windows->start()) {
     finish(EXIT_FAILURE);
@@ -169,16 +164,7 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
   }
   qCInfo(prefixLog).noquote() << "opening" << prefixStatusText(prefix);
   const bool switching = opened_ != nullptr;
-  opening_ = std::make_unique<Opened>();
-  opening_->prefix = prefix;
-  opening_->machine = std::make_unique<WineMachine>(WinePrefix(prefix.root));
-  opening_->session = std::make_unique<Session>(Session{*opening_->machine, messages_});
-  opening_->windows = std::make_unique<ProgramWindows>(*opening_->session);
-  // Its name prompt closed before the prefix is open: at start-up the end of the program, when
-  // switching the end of the switch.
-  opening_->windows->setPlaceMemory(placeMemory_.get());
-  opening_->windows->setCopyNumber(copy_->number());
-  opening_->windows->setQuitHandler([this, switching] { switching ? abandonSwitch() : finish(EXIT_SUCCESS); });
+  opening_ = openMachine(std::make_unique<WineMachine>(WinePrefix(prefix.root)), prefix, {});
   MainWindow& mainWindow = opening_->windows->mainWindow();
   mainWindow.showPrefixStatus(prefixStatusText(prefix));
   connect(&mainWindow, &MainWindow::prefixChoiceRequested, this, &ProgramRun::chooseAnotherPrefix);
@@ -205,8 +191,30 @@ void ProgramRun::switchTo(const PrefixChoice& prefix) {
 #endif
 }
 
+std::unique_ptr<ProgramRun::Opened> ProgramRun::openMachine(std::unique_ptr<Machine> machine, PrefixChoice prefix,
+                                                            const std::function<void(Session&)>& prepare) {
+  auto opened = std::make_unique<Opened>();
+  opened->prefix = std::move(prefix);
+  opened->machine = std::move(machine);
+  opened->session = std::make_unique<Session>(Session{*opened->machine, messages_});
+  if (prepare) prepare(*opened->session);
+  opened->windows = std::make_unique<ProgramWindows>(*opened->session);
+  opened->windows->setPlaceMemory(placeMemory_.get());
+  opened->windows->setCopyNumber(copy_->number());
+  opened->windows->setQuitHandler([this, shown = opened.get()] { windowsQuit(*shown); });
+  return opened;
+}
+
+void ProgramRun::windowsQuit(const Opened& opened) {
+  // The name prompt of a prefix opened over another was closed: the other stays open.
+  if (opening_.get() == &opened && opened_) {
+    abandonSwitch();
+    return;
+  }
+  finish(EXIT_SUCCESS);
+}
+
 void ProgramRun::completeOpening() {
-  opening_->windows->setQuitHandler([this] { finish(EXIT_SUCCESS); });
   opened_ = std::move(opening_);  // the windows of the prefix open before close now
   rememberedBeforeSwitch_.reset();
   named_.reset();

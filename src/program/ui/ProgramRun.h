@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,11 +13,13 @@
 
 namespace fwx {
 
+class Machine;
 class Messages;
 class ProgramWindows;
 class RememberedPrefix;
 class RememberedPlaces;
 class RunningCopy;
+struct Session;
 
 // Where the program finds the user's things: the home folder (where Wine's launchers keep
 // their prefixes) and the settings file.
@@ -75,6 +78,14 @@ class ProgramRun : public QObject {
 
  private:
   struct Opened;
+  // A machine opened the same way on both systems: the session over it (which `prepare` may
+  // set up before any window reads it), then its windows, which keep their places and end
+  // through windowsQuit().
+  std::unique_ptr<Opened> openMachine(std::unique_ptr<Machine> machine, PrefixChoice prefix,
+                                      const std::function<void(Session&)>& prepare);
+  // QUIT or a closed name prompt in the windows of `opened`: while that prefix is being opened
+  // over another, the switch is given up; otherwise the program ends.
+  void windowsQuit(const Opened& opened);
   template <class Begin>
   void select(Begin begin, bool overMainWindow);
   void cannotOpen(const PrefixChoice& prefix, const std::string& reason, bool toldAlready);
