@@ -12,8 +12,8 @@ shown="${1:-src}"  # how the files are named in what it prints
 
 # From the bottom up: a folder may include its own files and those of the folders before it.
 # The window kit and every ui/ folder are windows: only windows and main.cpp include them.
-layers=(text platform widgets session usersettings appearance startup inventory comparison courses
-        filetime exchange lacks prefixes mainwindow program)
+layers=(text platform widgets session usersettings appearance startup inventory comparison filetime
+        courses exchange lacks prefixes mainwindow program)
 window_folders='^(widgets/|[^/]+/ui/)'
 
 cd "$src"

@@ -35,17 +35,4 @@ Expected<Lines> readPlayerCourseList(const Machine& machine, const Workspace& wo
   return splitLines(*text);
 }
 
-Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName) {
-  for (const std::string& windowsPath : {workspace.playerCourseList(playerName), workspace.identityFile}) {
-    auto path = hostPathOf(machine, windowsPath);
-    if (!path) return failure(path.error());
-    if (auto removed = removeFileIfPresent(*path); !removed) {
-      return failure(removed.error().kind, "The file " + windowsPath +
-                                               " cannot be deleted, so the name stays as it is.\r\n" +
-                                               removed.error().message);
-    }
-  }
-  return {};
-}
-
 }  // namespace fwx

@@ -24,9 +24,4 @@ Expected<std::string> readPlayerCourseListText(const Machine& machine, const Wor
 Expected<std::vector<std::string>> readPlayerCourseListTexts(const Machine& machine, const Workspace& workspace,
                                                              const std::vector<std::string>& players);
 
-// Removes the player's own course list and then the identity, so that the name prompt asks for
-// a new name. A file that exists and cannot be deleted stops the change with a message naming
-// it; the identity goes last, so a stopped change leaves the player as he was.
-Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName);
-
 }  // namespace fwx

@@ -6,6 +6,7 @@
 #include "platform/Expected.h"
 #include "platform/files/FileError.h"
 #include "platform/files/FileSpellings.h"
+#include "platform/files/TextFile.h"
 #include "session/Settings.h"
 
 namespace fwx {
@@ -69,6 +70,19 @@ Expected<StartupDecision> runStartup(const Machine& machine, const Workspace& wo
     }
   }
   return StartupDecision{readPlayerName(machine, workspace)};
+}
+
+Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName) {
+  for (const std::string& windowsPath : {workspace.playerCourseList(playerName), workspace.identityFile}) {
+    auto path = hostPathOf(machine, windowsPath);
+    if (!path) return failure(path.error());
+    if (auto removed = removeFileIfPresent(*path); !removed) {
+      return failure(removed.error().kind, "The file " + windowsPath +
+                                               " cannot be deleted, so the name stays as it is.\r\n" +
+                                               removed.error().message);
+    }
+  }
+  return {};
 }
 
 }  // namespace fwx

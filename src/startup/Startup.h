@@ -20,4 +20,9 @@ struct StartupDecision {
 // Fails with a message naming the machine when drive C is missing or a folder cannot be made.
 Expected<StartupDecision> runStartup(const Machine& machine, const Workspace& workspace);
 
+// Removes the player's own course list and then the identity, so that the name prompt asks for
+// a new name. A file that exists and cannot be deleted stops the change with a message naming
+// it; the identity goes last, so a stopped change leaves the player as he was.
+Status forgetPlayer(const Machine& machine, const Workspace& workspace, const std::string& playerName);
+
 }  // namespace fwx

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "courses/DateChangeRequest.h"
+#include "courses/LibraryDateChange.h"
 #include "session/ShownNotes.h"
 
 namespace fwx {

@@ -7,7 +7,7 @@
 #include <QWidget>
 #include <array>
 
-#include "courses/DateChangeRequest.h"
+#include "filetime/DateChangeRequest.h"
 #include "filetime/DateEntryCheck.h"
 
 namespace fwx {

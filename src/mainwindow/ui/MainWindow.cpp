@@ -27,6 +27,7 @@
 #include "platform/ui/QtText.h"
 #include "session/Session.h"
 #include "session/Settings.h"
+#include "startup/Startup.h"
 
 namespace fwx {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "courses/DateChangeRequest.h"
+#include "filetime/DateChangeRequest.h"
 #include "platform/Expected.h"
 #include "exchange/ui/ListExchange.h"
 

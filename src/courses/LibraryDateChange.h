@@ -2,20 +2,15 @@
 
 #include <string>
 
+#include "filetime/DateChangeRequest.h"
 #include "text/Lines.h"
 
-// What a double-click on a course-window entry hands to the date changer, or why it refuses.
+// What a double-click on a course-window entry hands to the date changer (the current date is
+// the entry's text after its first " - "), or why it refuses.
 namespace fwx {
 
 inline constexpr const char* kMissingLibraryMessage = "YOU DONT HAVE THE LIBRARY, CLUELESS !!";
 inline constexpr const char* kStockLibraryMessage = "SORRY YOU CANT ALTER DATES ON A STOCK LIBRARY";
-
-struct DateChangeRequest {
-  std::string libraryFileName;  // the library name followed by ".clb"
-  std::string currentDateText;  // the entry's text after its first " - " (UTF-8, a date text)
-  std::string path;             // the library's file, from the library table ("" when not found)
-  bool operator==(const DateChangeRequest&) const = default;
-};
 
 struct DateChangeDecision {
   std::string refusal;  // the message to show instead; empty when the date changer opens

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "courses/DateChangeRequest.h"
+#include "courses/LibraryDateChange.h"
 #include "courses/LibraryClassifier.h"
 
 namespace fwx {

@@ -1,4 +1,4 @@
-#include "courses/DateChangeRequest.h"
+#include "courses/LibraryDateChange.h"
 
 #include "courses/LibraryClassifier.h"
 #include "text/Cp1252.h"
