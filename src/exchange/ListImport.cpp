@@ -1,5 +1,7 @@
 #include "exchange/ListImport.h"
 
+#include <chrono>
+#include <optional>
 #include <system_error>
 
 #include "exchange/ReceivedList.h"
@@ -35,8 +37,19 @@ std::string coursesText(const std::optional<std::size_t>& courses) {
 std::string storedRemarks(const FileImport& file) {
   std::string remarks;
   if (file.convertedFromUtf8) remarks += ", converted from UTF-8";
-  if (!file.dateKept) remarks += ", with today's date: its own could not be kept";
+  if (!file.dateKept) {
+    remarks += ", with today's date: " + (file.dateNotKept.empty() ? "its own could not be kept" : file.dateNotKept);
+  }
   return remarks + ".";
+}
+
+// A name as one line of the summary: a line break or another control character in a file's
+// name (the system allows any but "/") shows as "?", as a terminal's file listing shows it.
+std::string onOneLine(std::string name) {
+  for (char& c : name) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == '\x7F') c = '?';
+  }
+  return name;
 }
 
 std::optional<std::size_t> courseCount(const std::optional<std::string>& bytes) {
@@ -71,7 +84,7 @@ class OneImport {
             const ImportQuestions& questions, Messages& messages)
       : machine_(machine), workspace_(workspace), ownPlayer_(ownPlayer), questions_(questions), messages_(messages) {}
 
-  FileImport run(const fs::path& received) {
+  FileImport run(const fs::path& received, bool existedAtStart) {
     const std::string fileName = utf8FileName(received);
     FileImport result;
     result.fileName = utf8ToCp1252(fileName);
@@ -85,7 +98,9 @@ class OneImport {
     auto bytes = readRegularFile(received, kReceivedListLimit, BeyondLimit::Fail);
     if (!bytes) {
       std::error_code gone;
-      if (!fs::exists(received, gone)) return refused(result, "it is no longer there");
+      if (!fs::exists(received, gone)) {
+        return refused(result, existedAtStart ? "it is no longer there" : "it does not exist");
+      }
       result.detail = bytes.error().message;
       return refused(result, "it cannot be read");
     }
@@ -152,13 +167,38 @@ class OneImport {
  private:
   // The stored list bears the date the sender's file has, so that Lists Stored and the next
   // Replace or Skip question show when the list was made, not when it arrived. The list is
-  // stored either way; a date that could not be kept is said.
+  // stored either way; a date that cannot be carried over gives way to today's, and the
+  // summary says why.
   static void keepReceivedDate(const fs::path& received, const fs::path& stored, FileImport& result) {
-    auto modified = lastModified(received);
-    Status dated = modified ? setLastModified(stored, *modified) : Status(failure(modified.error()));
+    auto modified = lastModifiedSeconds(received);
+    if (!modified) return dateNotKept(stored, result, "its own could not be read", modified.error());
+    // A date out of any list's range (the Windows zero file time, 1601-01-01, is "no date") is
+    // not taken as another date.
+    const std::optional<TimePoint> sent = asTimePoint(*modified);
+    if (!sent) {
+      return dateNotKept(stored, result,
+                         "its own, " + calendarDateText(*modified) + ", lies beyond the dates a list can bear", {});
+    }
+    const Status dated = setLastModified(stored, *sent);
     if (dated) return;
+    // A disk that cannot hold the date (ext4 before 1901, FAT before 1980) keeps another one
+    // without an error; read back, it says so.
+    if (dated.error().kind == FailureKind::NotKept) {
+      return dateNotKept(stored, result, "the list folder's disk cannot keep its own, " + dateTimeText(*sent), {});
+    }
+    dateNotKept(stored, result, {}, dated.error());
+  }
+
+  // The stored list gets today's date: a disk that clamped the sender's date keeps the clamped
+  // one until it is written again.
+  static void dateNotKept(const fs::path& stored, FileImport& result, std::string why,
+                          const std::optional<Failure>& failed) {
     result.dateKept = false;
-    result.detail = dated.error().message;
+    result.dateNotKept = std::move(why);
+    if (failed) result.detail = failed->message;
+    if (const Status today = setLastModified(stored, std::chrono::system_clock::now()); !today) {
+      result.detail += (result.detail.empty() ? "" : "\r\n") + today.error().message;
+    }
   }
 
   static FileImport refused(FileImport& result, std::string reason) {
@@ -192,23 +232,44 @@ std::string replaceQuestionText(const ReplaceQuestion& question) {
          question.receivedFile + ")\n\n" + "Replace the stored list with the received one, or skip the received one?";
 }
 
+ReceivedListsImport::ReceivedListsImport(const Machine& machine, const Workspace& workspace, std::string ownPlayer,
+                                         std::vector<fs::path> files, ImportQuestions questions, Messages& messages)
+    : machine_(machine),
+      workspace_(workspace),
+      ownPlayer_(std::move(ownPlayer)),
+      files_(std::move(files)),
+      questions_(std::move(questions)),
+      messages_(messages) {
+  existedAtStart_.reserve(files_.size());
+  for (const auto& file : files_) {
+    std::error_code ec;
+    existedAtStart_.push_back(fs::exists(file, ec));
+  }
+  results_.reserve(files_.size());
+}
+
+void ReceivedListsImport::importNext() {
+  if (finished()) return;
+  const std::size_t next = results_.size();
+  OneImport one(machine_, workspace_, ownPlayer_, questions_, messages_);
+  results_.push_back(one.run(files_[next], existedAtStart_[next]));
+}
+
 std::vector<FileImport> importReceivedLists(const Machine& machine, const Workspace& workspace,
                                             const std::string& ownPlayer, const std::vector<fs::path>& files,
                                             const ImportQuestions& questions, Messages& messages) {
-  OneImport one(machine, workspace, ownPlayer, questions, messages);
-  std::vector<FileImport> imports;
-  imports.reserve(files.size());
-  for (const auto& file : files) imports.push_back(one.run(file));
-  return imports;
+  ReceivedListsImport import(machine, workspace, ownPlayer, files, questions, messages);
+  while (!import.finished()) import.importNext();
+  return import.results();
 }
 
-Note importSummary(const std::vector<FileImport>& imports) {
+Note importSummary(const std::vector<FileImport>& imports, std::size_t notImported) {
   std::size_t counts[5] = {};
   std::string lines;
   std::string detail;
   for (const auto& file : imports) {
     ++counts[static_cast<int>(file.outcome)];
-    lines += "\r\n" + file.fileName + ": ";
+    lines += "\r\n" + onOneLine(file.fileName) + ": ";
     switch (file.outcome) {
       case ImportOutcome::Imported:
         lines += "imported as the course list of " + file.player + storedRemarks(file);
@@ -235,6 +296,12 @@ Note importSummary(const std::vector<FileImport>& imports) {
   std::string text = "Received course lists: " + count(ImportOutcome::Imported) + " imported, " +
                      count(ImportOutcome::Replaced) + " replaced, " + upToDate + count(ImportOutcome::Skipped) +
                      " skipped, " + count(ImportOutcome::Refused) + " refused.";
+  if (notImported > 0) {
+    const std::size_t total = imports.size() + notImported;
+    text += " Cancelled after " + groupedNumber(imports.size()) + " of " + groupedNumber(total) +
+            " files: the other " + groupedNumber(notImported) + (notImported == 1 ? " was" : " were") +
+            " not imported.";
+  }
   return {text + lines, detail};
 }
 

@@ -61,18 +61,49 @@ struct FileImport {
   std::string reason;    // why it was skipped or refused
   std::string detail;    // the system's words, for a file that could not be read or written
   bool convertedFromUtf8 = false;  // stored in Windows-1252, received in UTF-8
-  bool dateKept = true;            // the stored list bears the received file's date
+  bool dateKept = true;            // the stored list bears the received file's date, else today's
+  std::string dateNotKept{};       // why not, when known ("its own, 1601-01-01, lies beyond ...")
 };
 
-// Imports each file in order into the list folder (a later file of the same player finds the
-// earlier one stored). `ownPlayer` is the player running the utility.
+// An import of received files, one file at a time, so that a window can show its progress,
+// answer between files and stop when the user cancels. Each file is imported in order into
+// the list folder (a later file of the same player finds the earlier one stored).
+// `ownPlayer` is the player running the utility.
+class ReceivedListsImport {
+ public:
+  ReceivedListsImport(const Machine& machine, const Workspace& workspace, std::string ownPlayer,
+                      std::vector<std::filesystem::path> files, ImportQuestions questions, Messages& messages);
+
+  bool finished() const { return results_.size() == files_.size(); }
+  std::size_t total() const { return files_.size(); }
+  std::size_t done() const { return results_.size(); }
+  // Imports the next file; nothing once finished.
+  void importNext();
+  // What became of the files imported so far, in order.
+  const std::vector<FileImport>& results() const { return results_; }
+
+ private:
+  const Machine& machine_;
+  const Workspace& workspace_;
+  std::string ownPlayer_;
+  std::vector<std::filesystem::path> files_;
+  // Whether each file was there when the import began: a file that never was "does not
+  // exist", one gone while the import ran (asking about another) "is no longer there".
+  std::vector<bool> existedAtStart_;
+  ImportQuestions questions_;
+  Messages& messages_;
+  std::vector<FileImport> results_;
+};
+
+// Imports every file at once (ReceivedListsImport to the end).
 std::vector<FileImport> importReceivedLists(const Machine& machine, const Workspace& workspace,
                                             const std::string& ownPlayer,
                                             const std::vector<std::filesystem::path>& files,
                                             const ImportQuestions& questions, Messages& messages);
 
-// The one message after an import: the counts, then a line for each file.
-Note importSummary(const std::vector<FileImport>& imports);
+// The one message after an import: the counts, then a line for each file. `notImported`: the
+// files an import cancelled by the user left alone, said on the first line.
+Note importSummary(const std::vector<FileImport>& imports, std::size_t notImported = 0);
 
 // Whether an import stored anything, so the stored lists are to be read again.
 bool storedAny(const std::vector<FileImport>& imports);
