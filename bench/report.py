@@ -32,6 +32,9 @@ ROWS = [
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
     ("BM_Import_8x32767", "Import of 8 received lists x 32,767 courses", 200),
     ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
+    # Through the main window: its progress, the stored lists read again; the window's longest
+    # wait for an event-loop turn is the counter longest_stall_ms (held to 100 ms).
+    ("BM_Import_5000SmallLists", "Import of 5,000 small lists from the main window", 5000),
     ("BM_LibraryCheck_Warm", "Library check, 5,000 courses, files cached", 1000),
     ("BM_LibraryCheck_Cold", "Library check, 5,000 courses, cache dropped", 3000),
     # The check above, opened from the menu on its thread, both tables filled and painted.
