@@ -143,7 +143,7 @@ TEST_F(NamesInWindowsTest, SaveDialogsOfferFileNamesWithoutCharactersAFileNameCa
   ASSERT_NE(window, nullptr);
   QStringList suggested;
   window->askWhereToSaveWith([&](QWidget*, const QString&, const QString& suggestion) {
-    suggested << fs::path(suggestion.toStdString()).filename().string().c_str();
+    suggested << QString::fromStdString(fs::path(suggestion.toStdString()).filename().string());
     return QString();  // cancelled
   });
   auto* choice = part<QComboBox>(*window, "playerChoice");
