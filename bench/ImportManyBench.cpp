@@ -14,6 +14,7 @@
 #include <system_error>
 
 #include "BenchPrefix.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "program/ui/ProgramWindows.h"
 #include "session/Session.h"
 
@@ -75,9 +76,12 @@ void BM_Import_5000SmallLists(benchmark::State& state) {
   for (auto _ : state) {
     stall = std::max(stall, longestStall([&] { windows.importReceivedLists(files); }));
     state.PauseTiming();
+    // Every list stored: a figure for an import that stored nothing would measure nothing.
     for (int n = 0; n < kLists; ++n) {
       std::error_code ec;
-      fs::remove(listFolder / ("Friend" + std::to_string(n) + ".Course.List.csv"), ec);
+      if (!fs::remove(listFolder / ("Friend" + std::to_string(n) + ".Course.List.csv"), ec)) {
+        fail("list " + std::to_string(n) + " was not stored");
+      }
     }
     windows.mainWindow().refreshStoredLists();
     QCoreApplication::processEvents();

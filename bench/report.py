@@ -41,6 +41,8 @@ ROWS = [
     ("BM_LibraryCheck_Window", "Library check window from the menu, offscreen", None),
 ]
 SPEED_UP_TARGET = 100
+# The longest wait between two turns of the event loop while many lists are imported.
+STALL_TARGET_MS = 100
 PEAK_MEMORY_TARGET_MB = 80
 CHECK_PEAK_MEMORY_TARGET_MB = 120
 
@@ -92,6 +94,12 @@ def main():
         goal = f"< {target} ms  {verdict(wall, target)}" if target else ""
         how = medians[name][2].get("label", "")
         print(f"{label:<50} {wall:>7.1f} ms {cpu:>7.1f} ms   {goal}" + (f"  ({how})" if how else ""))
+
+    many = medians.get("BM_Import_5000SmallLists")
+    if many and "longest_stall_ms" in many[2]:
+        stall = many[2]["longest_stall_ms"]
+        print(f"{'Longest wait for the window while importing 5,000':<50} {stall:>7.1f} ms {'':>10}   "
+              f"< {STALL_TARGET_MS} ms  {verdict(stall, STALL_TARGET_MS)}")
 
     fast, direct = medians.get("BM_Compare_CommonCourses"), medians.get("BM_Compare_DirectSearch")
     if fast and direct:

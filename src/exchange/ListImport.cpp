@@ -1,14 +1,17 @@
 #include "exchange/ListImport.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "exchange/ReceivedList.h"
 #include "exchange/ReceivedListText.h"
 #include "platform/files/FileContent.h"
 #include "platform/files/FileDates.h"
 #include "platform/files/FileSpellings.h"
+#include "platform/files/TextFile.h"
 #include "session/Settings.h"
 #include "text/Cp1252.h"
 #include "text/Lines.h"
@@ -66,8 +69,9 @@ std::optional<std::string> storedBytes(const fs::path& stored) {
 // Asks until the answer is a valid name or the user declines, as the name prompt does: an
 // empty answer is asked again, a refused one gets the prompt's message and an empty box.
 std::optional<std::string> askPlayerName(const ImportQuestions& questions, const std::string& fileName,
-                                         Messages& messages) {
+                                         Messages& messages, const std::function<void()>& beforeAsking) {
   if (!questions.playerName) return std::nullopt;
+  beforeAsking();
   NameQuestion question{fileName, suggestedPlayerName(utf8ToCp1252(fileName))};
   for (;;) {
     auto answer = questions.playerName(question);
@@ -78,11 +82,36 @@ std::optional<std::string> askPlayerName(const ImportQuestions& questions, const
   }
 }
 
+// The list folder as an import sees it: its names, read once, and the lists not yet brought to
+// the disk.
+struct ListFolderOfImport {
+  std::optional<FolderNames>& names;
+  // Runs before the user is asked anything: the lists stored so far go to the disk.
+  std::function<void()> beforeAsking;
+  // A new list written without waiting for the disk (its host file, its Windows path).
+  std::optional<std::pair<fs::path, std::string>> notYetOnDisk{};
+
+  // The names of `folder`, read again when the folder is found elsewhere (a drive changed).
+  FolderNames& namesOf(const fs::path& folder) {
+    if (!names || names->folder() != folder) names.emplace(folder);
+    return *names;
+  }
+  // The user may have changed the folder while he was asked: its names are read again.
+  void asked() {
+    if (names) names->reread();
+  }
+};
+
 class OneImport {
  public:
   OneImport(const Machine& machine, const Workspace& workspace, const std::string& ownPlayer,
-            const ImportQuestions& questions, Messages& messages)
-      : machine_(machine), workspace_(workspace), ownPlayer_(ownPlayer), questions_(questions), messages_(messages) {}
+            const ImportQuestions& questions, Messages& messages, ListFolderOfImport& listFolder)
+      : machine_(machine),
+        workspace_(workspace),
+        ownPlayer_(ownPlayer),
+        questions_(questions),
+        messages_(messages),
+        listFolder_(listFolder) {}
 
   FileImport run(const fs::path& received, bool existedAtStart) {
     const std::string fileName = utf8FileName(received);
@@ -112,7 +141,10 @@ class OneImport {
 
     // Whose list it is: the file's name says, or the user does.
     auto player = playerOfListFileName(result.fileName);
-    if (!player) player = askPlayerName(questions_, fileName, messages_);
+    if (!player) {
+      player = askPlayerName(questions_, fileName, messages_, listFolder_.beforeAsking);
+      listFolder_.asked();
+    }
     if (!player) return skipped(result, "no player name was given");
     result.player = *player;
     if (isDeviceName(*player)) {
@@ -125,40 +157,47 @@ class OneImport {
 
     // A list of the same player in any letter case is the one stored: Windows names ignore case.
     const std::string storedListPath = workspace_.playerCourseList(*player);
-    auto stored = hostPathOf(machine_, storedListPath);
-    if (!stored) {
-      result.detail = stored.error().message;
+    auto folder = hostPathOf(machine_, workspace_.listFolder);
+    if (!folder) {
+      result.detail = folder.error().message;
       return refused(result, "the list folder " + workspace_.listFolder + " cannot be found");
     }
-    const bool existing = fs::is_regular_file(*stored, ec);
+    FolderNames& names = listFolder_.namesOf(*folder);
+    const std::string storedName = cp1252ToUtf8(courseListFileName(*player));
+    const fs::path stored = names.spelledAsFound(storedName);
+    const bool existing = fs::is_regular_file(stored, ec);
     if (existing) {
       std::error_code same;
-      if (fs::equivalent(received, *stored, same)) return skipped(result, "it is the stored list itself");
+      if (fs::equivalent(received, stored, same)) return skipped(result, "it is the stored list itself");
       // The same list sent again: nothing to ask, nothing to write, the stored date stays.
-      const std::optional<std::string> storedCopy = storedBytes(*stored);
+      const std::optional<std::string> storedCopy = storedBytes(stored);
       if (storedCopy == listBytes) {
         result.outcome = ImportOutcome::UpToDate;
         return result;
       }
       const ReplaceQuestion question{*player,
                                      fileName,
-                                     cp1252ToUtf8(workspace_.listFolder) + utf8FileName(*stored),
+                                     cp1252ToUtf8(workspace_.listFolder) + utf8FileName(stored),
                                      dateOf(received),
-                                     dateOf(*stored),
+                                     dateOf(stored),
                                      splitLineViews(listBytes).size(),
                                      courseCount(storedCopy)};
-      if (!questions_.replace || !questions_.replace(question)) {
-        return skipped(result, "the stored course list of " + *player + " is kept");
-      }
+      if (questions_.replace) listFolder_.beforeAsking();
+      const bool replace = questions_.replace && questions_.replace(question);
+      if (questions_.replace) listFolder_.asked();
+      if (!replace) return skipped(result, "the stored course list of " + *player + " is kept");
     }
 
     // Whole or not at all, under the name every list has; another spelling of the same name
-    // goes.
-    auto written = replaceFile(machine_, storedListPath, listBytes);
+    // goes. A list that replaces another is on the disk before the other's name is given up; a
+    // new one goes to the disk with the other new ones.
+    const Durability durability = existing ? Durability::Synced : Durability::WorkFile;
+    auto written = replaceFileIn(names, storedName, listBytes, durability);
     if (!written) {
       result.detail = written.error().message;
       return refused(result, "it cannot be written to " + storedListPath);
     }
+    if (durability == Durability::WorkFile) listFolder_.notYetOnDisk.emplace(*written, storedListPath);
     result.outcome = existing ? ImportOutcome::Replaced : ImportOutcome::Imported;
     keepReceivedDate(received, *written, result);
     return result;
@@ -221,6 +260,7 @@ class OneImport {
   const std::string& ownPlayer_;
   const ImportQuestions& questions_;
   Messages& messages_;
+  ListFolderOfImport& listFolder_;
 };
 
 }  // namespace
@@ -251,8 +291,37 @@ ReceivedListsImport::ReceivedListsImport(const Machine& machine, const Workspace
 void ReceivedListsImport::importNext() {
   if (finished()) return;
   const std::size_t next = results_.size();
-  OneImport one(machine_, workspace_, ownPlayer_, questions_, messages_);
+  ListFolderOfImport listFolder{listFolderNames_, [this] { bringToDisk(); }};
+  OneImport one(machine_, workspace_, ownPlayer_, questions_, messages_, listFolder);
   results_.push_back(one.run(files_[next], existedAtStart_[next]));
+  if (listFolder.notYetOnDisk) {
+    notYetOnDisk_.push_back({next, std::move(listFolder.notYetOnDisk->first), std::move(listFolder.notYetOnDisk->second)});
+  }
+}
+
+void ReceivedListsImport::bringToDisk() {
+  const auto [folder, files] = listsNotYetOnDisk();
+  broughtToDisk(fwx::bringToDisk(folder, files));
+}
+
+std::pair<fs::path, std::vector<fs::path>> ReceivedListsImport::listsNotYetOnDisk() const {
+  std::vector<fs::path> files;
+  files.reserve(notYetOnDisk_.size());
+  for (const auto& list : notYetOnDisk_) files.push_back(list.stored);
+  return {files.empty() ? fs::path() : files.front().parent_path(), std::move(files)};
+}
+
+void ReceivedListsImport::broughtToDisk(const Status& synced) {
+  if (!synced) {
+    // Not on the disk as far as the system knows: not told as stored.
+    for (const auto& list : notYetOnDisk_) {
+      FileImport& result = results_[list.result];
+      result.outcome = ImportOutcome::Refused;
+      result.reason = "it cannot be written to " + list.windowsPath;
+      result.detail += (result.detail.empty() ? "" : "\r\n") + synced.error().message;
+    }
+  }
+  notYetOnDisk_.clear();
 }
 
 std::vector<FileImport> importReceivedLists(const Machine& machine, const Workspace& workspace,
@@ -260,6 +329,7 @@ std::vector<FileImport> importReceivedLists(const Machine& machine, const Worksp
                                             const ImportQuestions& questions, Messages& messages) {
   ReceivedListsImport import(machine, workspace, ownPlayer, files, questions, messages);
   while (!import.finished()) import.importNext();
+  import.bringToDisk();
   return import.results();
 }
 

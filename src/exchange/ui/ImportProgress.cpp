@@ -7,10 +7,12 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <climits>
+#include <future>
 
 #include "exchange/ReceivedList.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/PlainText.h"
+#include "platform/files/TextFile.h"
 
 namespace fwx {
 
@@ -75,6 +77,16 @@ ImportRunResult runImportWithProgress(ReceivedListsImport& import, QWidget* pare
                                                          : QEventLoop::ExcludeUserInputEvents);
     lastTurn = Clock::now();
   }
+  // What was stored goes to the disk before the summary tells it; the wait (the disk may be
+  // busy with other work) is on another thread, the window turning meanwhile.
+  auto [folder, files] = import.listsNotYetOnDisk();
+  std::future<Status> synced = std::async(std::launch::async, [&folder, &files] { return bringToDisk(folder, files); });
+  while (synced.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
+    QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  }
+  import.broughtToDisk(synced.get());
+  // A turn before the caller reads the stored lists again and sums up.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   delete closeRefused.data();
   return {import.results(), import.total() - import.done()};
 }

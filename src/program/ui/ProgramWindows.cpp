@@ -229,7 +229,9 @@ void ProgramWindows::importReceivedLists(const QStringList& files) {
   importing_ = true;
   const ImportRunResult run = listExchange_.importFiles(mainWindow_.get(), files);
   importing_ = false;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (storedAny(run.imports)) mainWindow_->refreshStoredLists();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   const Note summary = importSummary(run.imports, run.notImported);
   session_.messages.show(summary.text, summary.detail);
   importReceivedLists(std::exchange(filesToImportNext_, {}));
