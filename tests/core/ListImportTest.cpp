@@ -12,6 +12,7 @@
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/ReceivedList.h"
@@ -19,6 +20,7 @@
 #include "platform/WineMachine.h"
 #include "platform/files/FileDates.h"
 #include "platform/files/FileTimes.h"
+#include "platform/files/TextFile.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/RecordingMessages.h"
@@ -485,6 +487,45 @@ TEST_F(ListImportTest, AnImportStoppedPartWayStoresAPrefixOfTheFiles) {
   running.importNext();
   EXPECT_TRUE(running.finished());
   EXPECT_EQ(running.results().size(), 4u);
+}
+
+// New lists go to the disk together at the end: a disk that does not take them then is told
+// as a refusal of each, never as "imported".
+TEST_F(ListImportTest, NewListsTheDiskDoesNotTakeAreRefusedWithTheReason) {
+  setWriteFaultForTesting(WriteStep::Sync, std::make_error_code(std::errc::io_error));
+  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
+                               receive("Ben.Course.List.csv", "Pebble Cove\r\n")});
+  setWriteFaultForTesting(std::nullopt);
+  ASSERT_EQ(imports.size(), 2u);
+  for (const auto& [file, player] : {std::pair{0, "Amy"}, std::pair{1, "Ben"}}) {
+    EXPECT_EQ(imports[file].outcome, ImportOutcome::Refused) << player;
+    EXPECT_EQ(imports[file].reason, std::string("it cannot be written to C:\\Tarvesk PGA List\\") + player +
+                                        ".Course.List.csv");
+    EXPECT_NE(imports[file].detail.find("Cannot write"), std::string::npos) << imports[file].detail;
+  }
+  EXPECT_FALSE(storedAny(imports));
+}
+
+// The list folder is read once per import, and again after a question: a spelling made while
+// the user was asked goes as every other spelling does, and a later list finds the earlier.
+TEST_F(ListImportTest, TheListFolderChangedWhileTheUserIsAskedIsReadAgain) {
+  // Only while the first question is open; the folder is not changed later.
+  bool changed = false;
+  questions.replace = [&](const ReplaceQuestion&) {
+    if (!std::exchange(changed, true)) {
+      std::ofstream(listFolder() / "AMY.COURSE.LIST.CSV", std::ios::binary) << "Made meanwhile\r\n";
+    }
+    return true;
+  };
+  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
+                               receive("Carl.Course.List.csv", "New Carl Course\r\n"),
+                               receive("Amy.course.list.csv", "Pebble Cove\r\nRed Rock\r\n")});
+  ASSERT_EQ(imports.size(), 3u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(imports[2].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Amy.Course.List.csv", "Bob.Course.List.csv", "Carl.Course.List.csv"}));
+  EXPECT_EQ(test::fileContent(listFolder() / "Amy.Course.List.csv"), "Pebble Cove\r\nRed Rock\r\n");
 }
 
 TEST(ImportSummary, CountsThenALinePerFile) {
