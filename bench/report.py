@@ -32,6 +32,9 @@ ROWS = [
     ("BM_MainWindow_Start", "Program start to painted main window, offscreen", 300),
     ("BM_Import_8x32767", "Import of 8 received lists x 32,767 courses", 200),
     ("BM_Import_8x32767_Replacing", "Import of the same 8 lists again, each replacing", 200),
+    # Through the main window: its progress, the stored lists read again; the window's longest
+    # wait for an event-loop turn is the counter longest_stall_ms (held to 100 ms).
+    ("BM_Import_5000SmallLists", "Import of 5,000 small lists from the main window", 5000),
     ("BM_LibraryCheck_Warm", "Library check, 5,000 courses, files cached", 1000),
     ("BM_LibraryCheck_Cold", "Library check, 5,000 courses, cache dropped", 3000),
     ("BM_FetchPlan", "Fetch plan, 5,000 courses, 2,000 libraries", 50),
@@ -40,6 +43,8 @@ ROWS = [
     ("BM_LibraryCheck_Window", "Library check window from the menu, offscreen", None),
 ]
 SPEED_UP_TARGET = 100
+# The longest wait between two turns of the event loop while many lists are imported.
+STALL_TARGET_MS = 100
 PEAK_MEMORY_TARGET_MB = 80
 CHECK_PEAK_MEMORY_TARGET_MB = 120
 
@@ -91,6 +96,12 @@ def main():
         goal = f"< {target} ms  {verdict(wall, target)}" if target else ""
         how = medians[name][2].get("label", "")
         print(f"{label:<50} {wall:>7.1f} ms {cpu:>7.1f} ms   {goal}" + (f"  ({how})" if how else ""))
+
+    many = medians.get("BM_Import_5000SmallLists")
+    if many and "longest_stall_ms" in many[2]:
+        stall = many[2]["longest_stall_ms"]
+        print(f"{'Longest wait for the window while importing 5,000':<50} {stall:>7.1f} ms {'':>10}   "
+              f"< {STALL_TARGET_MS} ms  {verdict(stall, STALL_TARGET_MS)}")
 
     fast, direct = medians.get("BM_Compare_CommonCourses"), medians.get("BM_Compare_DirectSearch")
     if fast and direct:

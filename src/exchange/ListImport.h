@@ -5,10 +5,12 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
+#include "platform/files/FolderNames.h"
 #include "session/Workspace.h"
 
 // Storing the course lists other players sent into the list folder, where the stored lists,
@@ -61,18 +63,72 @@ struct FileImport {
   std::string reason;    // why it was skipped or refused
   std::string detail;    // the system's words, for a file that could not be read or written
   bool convertedFromUtf8 = false;  // stored in Windows-1252, received in UTF-8
-  bool dateKept = true;            // the stored list bears the received file's date
+  bool dateKept = true;            // the stored list bears the received file's date, else today's
+  std::string dateNotKept{};       // why not, when known ("its own, 1601-01-01, lies beyond ...")
 };
 
-// Imports each file in order into the list folder (a later file of the same player finds the
-// earlier one stored). `ownPlayer` is the player running the utility.
+// An import of received files, one file at a time, so that a window can show its progress,
+// answer between files and stop when the user cancels. Each file is imported in order into
+// the list folder (a later file of the same player finds the earlier one stored).
+// `ownPlayer` is the player running the utility.
+class ReceivedListsImport {
+ public:
+  ReceivedListsImport(const Machine& machine, const Workspace& workspace, std::string ownPlayer,
+                      std::vector<std::filesystem::path> files, ImportQuestions questions, Messages& messages);
+
+  ReceivedListsImport(const ReceivedListsImport&) = delete;
+  ReceivedListsImport& operator=(const ReceivedListsImport&) = delete;
+
+  bool finished() const { return results_.size() == files_.size(); }
+  std::size_t total() const { return files_.size(); }
+  std::size_t done() const { return results_.size(); }
+  // Imports the next file; nothing once finished.
+  void importNext();
+  // Brings the lists stored so far to the disk: an import, finished or stopped part way, calls
+  // it before its results are told (a question to the user does it itself). A list the disk
+  // did not take is refused after all, with the reason.
+  void bringToDisk();
+  // The same in two steps, for a window that waits for the disk on another thread: the lists
+  // to bring there (their folder, their files; no files: none), then what the disk said.
+  std::pair<std::filesystem::path, std::vector<std::filesystem::path>> listsNotYetOnDisk() const;
+  void broughtToDisk(const Status& synced);
+  // What became of the files imported so far, in order.
+  const std::vector<FileImport>& results() const { return results_; }
+
+ private:
+  // A new list is written without waiting for the disk, and brought to it with the others:
+  // before a question (the user may take his time), at the end, or when stopped.
+  struct NotYetOnDisk {
+    std::size_t result;           // its place in results_
+    std::filesystem::path stored;  // the host file
+    std::string windowsPath;       // as a refusal names it
+  };
+
+  const Machine& machine_;
+  const Workspace& workspace_;
+  std::string ownPlayer_;
+  std::vector<std::filesystem::path> files_;
+  // Whether each file was there when the import began: a file that never was "does not
+  // exist", one gone while the import ran (asking about another) "is no longer there".
+  std::vector<bool> existedAtStart_;
+  ImportQuestions questions_;
+  Messages& messages_;
+  std::vector<FileImport> results_;
+  // The list folder's names, read at the first list stored and kept up to date: a folder of
+  // thousands of lists is not read again for every file.
+  std::optional<FolderNames> listFolderNames_;
+  std::vector<NotYetOnDisk> notYetOnDisk_;
+};
+
+// Imports every file at once (ReceivedListsImport to the end).
 std::vector<FileImport> importReceivedLists(const Machine& machine, const Workspace& workspace,
                                             const std::string& ownPlayer,
                                             const std::vector<std::filesystem::path>& files,
                                             const ImportQuestions& questions, Messages& messages);
 
-// The one message after an import: the counts, then a line for each file.
-Note importSummary(const std::vector<FileImport>& imports);
+// The one message after an import: the counts, then a line for each file. `notImported`: the
+// files an import cancelled by the user left alone, said on the first line.
+Note importSummary(const std::vector<FileImport>& imports, std::size_t notImported = 0);
 
 // Whether an import stored anything, so the stored lists are to be read again.
 bool storedAny(const std::vector<FileImport>& imports);

@@ -23,7 +23,9 @@ struct ReceivedListText {
 // - Anything else (plain ASCII, or bytes that are not UTF-8) is Windows-1252 already and is
 //   kept byte for byte.
 // Fails (NotUnderstood) on UTF-8 text with a character Windows-1252 has no byte for: the
-// message (8-bit) names the character's code point and its line.
+// message (8-bit) names the character's code point and its line. Fails as well on malformed
+// UTF-8, naming the line: text after UTF-8's byte order mark that is not UTF-8, and UTF-8 with
+// characters written as surrogate pairs (CESU-8), whose bytes no Windows-1252 list holds either.
 Expected<ReceivedListText> receivedListText(std::string_view bytes);
 
 }  // namespace fwx

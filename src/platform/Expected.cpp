@@ -13,6 +13,7 @@ const char* failureKindName(FailureKind kind) {
     case FailureKind::Unreadable: return "Unreadable";
     case FailureKind::Unwritable: return "Unwritable";
     case FailureKind::SystemRefused: return "SystemRefused";
+    case FailureKind::NotKept: return "NotKept";
     case FailureKind::NoPlace: return "NoPlace";
     case FailureKind::NotUnderstood: return "NotUnderstood";
     case FailureKind::NotAPrefix: return "NotAPrefix";

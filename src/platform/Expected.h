@@ -21,6 +21,7 @@ enum class FailureKind {
   Unreadable,     // there, but the system refuses to let it be read or looked at
   Unwritable,     // the system refuses to create, write, replace or delete it
   SystemRefused,  // the system refused a conversion or a change (a file's times)
+  NotKept,        // the system took a change but keeps another value (a date its disk cannot hold)
   NoPlace,        // a Windows path that has no place on this machine
   NotUnderstood,  // its content is not of the form it must have (not a Wine registry)
   NotAPrefix,     // the folder is not a Wine prefix the utility can open

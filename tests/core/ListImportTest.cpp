@@ -4,20 +4,27 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <chrono>
 #include <fstream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "exchange/ReceivedList.h"
 #include "fixture/PrefixBuilder.h"
 #include "platform/WineMachine.h"
 #include "platform/files/FileDates.h"
+#include "platform/files/FileTimes.h"
+#include "platform/files/TextFile.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/RecordingMessages.h"
+#include "support/SmallDisk.h"
 #include "support/TempFolder.h"
 
 // Received course lists stored into the list folder: byte for byte, under the list name, never
@@ -380,6 +387,147 @@ TEST_F(ListImportTest, AListInUtf8IsStoredInWindows1252OrRefusedWhenACharacterHa
   EXPECT_EQ(asked, 0);
 }
 
+// A received file's date, to the second, whatever its year: set through the system, as the
+// file a sender's machine (or a Windows zero file time) leaves.
+void setDate(const fs::path& file, std::chrono::sys_seconds date) {
+  const timespec times[2] = {{0, UTIME_OMIT}, {static_cast<std::time_t>(date.time_since_epoch().count()), 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0) << file;
+}
+
+std::chrono::sys_seconds utcSeconds(int year, unsigned month, unsigned day, int hour = 0) {
+  using namespace std::chrono;
+  return sys_days{std::chrono::year{year} / month / day} + hours{hour};
+}
+
+// Dates the lists cannot bear, and a disk that cannot keep one: the stored list bears today's
+// date and the summary says why; a date that can be kept is kept. The received files lie on a
+// disk of their own (tmpfs keeps any date); the list folder's disk keeps what ext4 keeps.
+TEST_F(ListImportTest, AReceivedDateThatCannotBeCarriedGivesWayToTodaysAndIsSaid) {
+  test::SmallDisk disk(received(), 1 << 20);
+  if (!disk.mounted()) GTEST_SKIP() << "a disk of its own needs the right to mount";
+  setKeptTimeRangeForTesting(KeptTimeRange{utcSeconds(1901, 12, 13, 21), utcSeconds(2446, 5, 10)});
+  struct DateCase {
+    const char* player;
+    std::chrono::sys_seconds sent;
+    bool kept;
+    std::string why;  // the summary's words after "with today's date: "
+  };
+  const TimePoint clamped = *asTimePoint(utcSeconds(1890, 6, 1, 12));
+  const DateCase cases[] = {
+      {"Zero", utcSeconds(1601, 1, 1), false, "its own, 1601-01-01, lies beyond the dates a list can bear"},
+      {"Old", utcSeconds(1650, 6, 15, 8), false, "its own, 1650-06-15, lies beyond the dates a list can bear"},
+      {"Clamped", utcSeconds(1890, 6, 1, 12), false,
+       "the list folder's disk cannot keep its own, " + dateTimeText(clamped)},
+      {"Kept", utcSeconds(1995, 3, 4, 10), true, ""},
+      {"Late", utcSeconds(2037, 12, 31, 23), true, ""},
+  };
+  std::vector<fs::path> files;
+  for (const auto& c : cases) {
+    files.push_back(receive(std::string(c.player) + ".Course.List.csv", "Pebble Cove\r\n"));
+    setDate(files.back(), c.sent);
+  }
+  const auto before = std::chrono::system_clock::now();
+  const auto imports = import(files);
+  setKeptTimeRangeForTesting(std::nullopt);
+  ASSERT_EQ(imports.size(), std::size(cases));
+  for (std::size_t at = 0; at < imports.size(); ++at) {
+    const auto& c = cases[at];
+    SCOPED_TRACE(c.player);
+    EXPECT_EQ(imports[at].outcome, ImportOutcome::Imported);
+    EXPECT_EQ(imports[at].dateKept, c.kept);
+    const auto stored = lastModifiedSeconds(listFolder() / (std::string(c.player) + ".Course.List.csv"));
+    ASSERT_TRUE(stored.has_value());
+    if (c.kept) {
+      EXPECT_EQ(*stored, c.sent);
+      EXPECT_EQ(importSummary({imports[at]}).text.find("today"), std::string::npos);
+      continue;
+    }
+    // Today's date, as the summary says: not 1901, not a date read past its range.
+    EXPECT_GE(*stored, std::chrono::floor<std::chrono::seconds>(before) - std::chrono::seconds(2));
+    EXPECT_LE(*stored, std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+    EXPECT_EQ(importSummary({imports[at]}).text,
+              "Received course lists: 1 imported, 0 replaced, 0 skipped, 0 refused.\r\n" + std::string(c.player) +
+                  ".Course.List.csv: imported as the course list of " + c.player + ", with today's date: " + c.why +
+                  ".");
+  }
+}
+
+// A file that never was there does not exist; one that went while the import ran is no longer
+// there (AFileThatVanishesBeforeItIsReadIsRefusedAndTheOthersGoOn).
+TEST_F(ListImportTest, AFileThatWasNeverThereDoesNotExist) {
+  const auto imports = import({received() / "Nobody.Course.List.csv", receive("Finn.Course.List.csv", "Here\r\n")});
+  ASSERT_EQ(imports.size(), 2u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
+  EXPECT_EQ(imports[0].reason, "it does not exist");
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Imported);
+}
+
+// An import the user stops part way: the files imported so far, as an import of only those
+// would leave them, and the summary says how many were left.
+TEST_F(ListImportTest, AnImportStoppedPartWayStoresAPrefixOfTheFiles) {
+  std::vector<fs::path> files;
+  for (const char* player : {"Amy", "Ben", "Cy", "Di"}) {
+    files.push_back(receive(std::string(player) + ".Course.List.csv", "Pebble Cove\r\n"));
+  }
+  ReceivedListsImport running(machine, workspace, "Bob", files, questions, messages);
+  EXPECT_EQ(running.total(), 4u);
+  running.importNext();
+  running.importNext();
+  EXPECT_EQ(running.done(), 2u);
+  EXPECT_FALSE(running.finished());
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Amy.Course.List.csv", "Ben.Course.List.csv", "Bob.Course.List.csv",
+                                                "carl.course.list.csv"}));
+  EXPECT_EQ(importSummary(running.results(), running.total() - running.done()).text,
+            "Received course lists: 2 imported, 0 replaced, 0 skipped, 0 refused. Cancelled after 2 of 4 files: the "
+            "other 2 were not imported.\r\n"
+            "Amy.Course.List.csv: imported as the course list of Amy.\r\n"
+            "Ben.Course.List.csv: imported as the course list of Ben.");
+  running.importNext();
+  running.importNext();
+  running.importNext();
+  EXPECT_TRUE(running.finished());
+  EXPECT_EQ(running.results().size(), 4u);
+}
+
+// New lists go to the disk together at the end: a disk that does not take them then is told
+// as a refusal of each, never as "imported".
+TEST_F(ListImportTest, NewListsTheDiskDoesNotTakeAreRefusedWithTheReason) {
+  setWriteFaultForTesting(WriteStep::Sync, std::make_error_code(std::errc::io_error));
+  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
+                               receive("Ben.Course.List.csv", "Pebble Cove\r\n")});
+  setWriteFaultForTesting(std::nullopt);
+  ASSERT_EQ(imports.size(), 2u);
+  for (const auto& [file, player] : {std::pair{0, "Amy"}, std::pair{1, "Ben"}}) {
+    EXPECT_EQ(imports[file].outcome, ImportOutcome::Refused) << player;
+    EXPECT_EQ(imports[file].reason, std::string("it cannot be written to C:\\Tarvesk PGA List\\") + player +
+                                        ".Course.List.csv");
+    EXPECT_NE(imports[file].detail.find("Cannot write"), std::string::npos) << imports[file].detail;
+  }
+  EXPECT_FALSE(storedAny(imports));
+}
+
+// The list folder is read once per import, and again after a question: a spelling made while
+// the user was asked goes as every other spelling does, and a later list finds the earlier.
+TEST_F(ListImportTest, TheListFolderChangedWhileTheUserIsAskedIsReadAgain) {
+  // Only while the first question is open; the folder is not changed later.
+  bool changed = false;
+  questions.replace = [&](const ReplaceQuestion&) {
+    if (!std::exchange(changed, true)) {
+      std::ofstream(listFolder() / "AMY.COURSE.LIST.CSV", std::ios::binary) << "Made meanwhile\r\n";
+    }
+    return true;
+  };
+  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
+                               receive("Carl.Course.List.csv", "New Carl Course\r\n"),
+                               receive("Amy.course.list.csv", "Pebble Cove\r\nRed Rock\r\n")});
+  ASSERT_EQ(imports.size(), 3u);
+  EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
+  EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(imports[2].outcome, ImportOutcome::Replaced);
+  EXPECT_EQ(listNames(), (std::set<std::string>{"Amy.Course.List.csv", "Bob.Course.List.csv", "Carl.Course.List.csv"}));
+  EXPECT_EQ(test::fileContent(listFolder() / "Amy.Course.List.csv"), "Pebble Cove\r\nRed Rock\r\n");
+}
+
 TEST(ImportSummary, CountsThenALinePerFile) {
   const std::vector<FileImport> imports = {
       {"Alice.Course.List.csv", ImportOutcome::Imported, "Alice", "", ""},
@@ -417,6 +565,18 @@ TEST(ImportSummary, SaysWhatBecameOfAStoredListBeyondItsOutcome) {
             "Dora.Course.List.csv: already up to date: the stored course list of Dora is the same.\r\n"
             "Eve.Course.List.csv: already up to date: the stored course list of Eve is the same.");
   EXPECT_EQ(summary.detail, "Cannot set the date of \"/x/Carl\": denied");
+}
+
+// A file's name may hold any byte but "/": a line break in it stays on the file's own line.
+TEST(ImportSummary, AFileNameWithALineBreakStaysOnOneLine) {
+  const std::vector<FileImport> imports = {
+      {"two\nlines.csv", ImportOutcome::Skipped, "", "no player name was given", ""},
+      {"cr\rtab\t.csv", ImportOutcome::Refused, "", "it is not a text file (binary data at byte 1)", ""},
+  };
+  EXPECT_EQ(importSummary(imports).text,
+            "Received course lists: 0 imported, 0 replaced, 1 skipped, 1 refused.\r\n"
+            "two?lines.csv: skipped: no player name was given.\r\n"
+            "cr?tab?.csv: refused: it is not a text file (binary data at byte 1).");
 }
 
 }  // namespace

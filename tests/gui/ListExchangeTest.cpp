@@ -7,6 +7,9 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QTimer>
 #include <QMimeData>
@@ -370,6 +373,92 @@ TEST(ExchangeDialogs, ThePlayerNameQuestionOffersTheSuggestionAndCancelGivesNoth
   EXPECT_EQ(dialogs.askPlayerName(nullptr, {"dave_courses.txt", "dave"}), QStringLiteral("Dave"));
   answerWhenShown<QInputDialog>([](QInputDialog& dialog) { dialog.reject(); });
   EXPECT_EQ(dialogs.askPlayerName(nullptr, {"dave_courses.txt", "dave"}), std::nullopt);
+}
+
+// A label as the player reads it: its text as typed, line breaks included, whatever it holds
+// (a label in Qt's automatic format turns text that looks like markup into rich text).
+bool showsPlainText(const QLabel& label) {
+  return label.textFormat() == Qt::PlainText ||
+         (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+TEST(ExchangeDialogs, NamesInTheQuestionsShowAsTheyAreSpelled) {
+  const ExchangeDialogs dialogs = standardExchangeDialogs();
+  const ReplaceQuestion question{"Eve", "<i>Eve.Course.List.csv", "C:\\Tarvesk PGA List\\Eve.Course.List.csv",
+                                 "01/12/2026 09:00:00", "03/02/2011 10:30:00", 2, 1};
+  answerWhenShown<QMessageBox>([](QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(showsPlainText(*label));
+    EXPECT_TRUE(label->text().contains(QStringLiteral("(<i>Eve.Course.List.csv)")));
+    buttonNamed(box, QStringLiteral("&Skip"))->click();
+  });
+  EXPECT_FALSE(dialogs.askReplace(nullptr, question));
+
+  answerWhenShown<QInputDialog>([](QInputDialog& dialog) {
+    const auto labels = dialog.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    for (const QLabel* label : labels) EXPECT_TRUE(showsPlainText(*label)) << label->text().toStdString();
+    EXPECT_TRUE(dialog.labelText().startsWith(QStringLiteral("The file <b>bold</b> list.csv is not named")));
+    dialog.reject();
+  });
+  EXPECT_EQ(dialogs.askPlayerName(nullptr, {"<b>bold</b> list.csv", ""}), std::nullopt);
+}
+
+// Many files at once: after a moment a progress dialog shows how far the import is, the window
+// answers all along, and Cancel stops it after the file in hand: the files before are imported,
+// the others left alone, and the summary says so.
+TEST_F(ListExchangeTest, ACancelledImportStoresTheFilesBeforeItAndSaysSo) {
+  for (int n = 0; n < 40; ++n) chosen << receive("P" + std::to_string(n) + ".Course.List.csv", "Amber Ridge\r\n");
+  int turns = 0;
+  QTimer ticking;
+  QObject::connect(&ticking, &QTimer::timeout, [&] { ++turns; });
+  ticking.start(0);
+  int turnsBeforeCancel = -1;
+  // The dialog shows at the first turn, the window turns after every file.
+  gui.windows().setImportTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
+                                [&](std::size_t done) {
+                                  if (done != 12) return;
+                                  auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+                                  ASSERT_NE(progress, nullptr) << "the progress shows";
+                                  EXPECT_TRUE(progress->isVisible());
+                                  EXPECT_EQ(progress->maximum(), 40);
+                                  turnsBeforeCancel = turns;
+                                  auto* cancel = progress->findChild<QPushButton*>();
+                                  ASSERT_NE(cancel, nullptr);
+                                  EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+                                  cancel->click();
+                                });
+  part<QAction>(main(), "importListsAction")->trigger();
+  ticking.stop();
+  EXPECT_GE(turnsBeforeCancel, 5) << "the window answered while the files were imported";
+  ASSERT_EQ(gui.messages.shown.size(), 1u);
+  const std::string summary = gui.messages.texts().front();
+  EXPECT_EQ(summary.substr(0, summary.find('\r')),
+            "Received course lists: 12 imported, 0 replaced, 0 skipped, 0 refused. Cancelled after 12 of 40 files: the "
+            "other 28 were not imported.");
+  const QStringList players = storedPlayers(storedLists());
+  for (int n = 0; n < 40; ++n) {
+    const QString player = QStringLiteral("P%1").arg(n);
+    EXPECT_EQ(players.contains(player), n < 12) << player.toStdString();
+    EXPECT_EQ(fs::exists(listFolder() / (player.toStdString() + ".Course.List.csv")), n < 12);
+  }
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the progress is gone";
+}
+
+// A few files: no progress dialog, the summary as ever.
+TEST_F(ListExchangeTest, AFewFilesShowNoProgress) {
+  chosen << receive("Amy.Course.List.csv", "Amber Ridge\r\n");
+  bool progressShown = false;
+  gui.windows().setImportTiming({}, [&](std::size_t) {
+    const auto* progress = main().findChild<QProgressDialog*>();
+    progressShown = progressShown || (progress != nullptr && progress->isVisible());
+  });
+  part<QAction>(main(), "importListsAction")->trigger();
+  EXPECT_FALSE(progressShown);
+  EXPECT_EQ(gui.messages.texts(),
+            std::vector<std::string>{"Received course lists: 1 imported, 0 replaced, 0 skipped, 0 refused.\r\n"
+                                     "Amy.Course.List.csv: imported as the course list of Amy."});
 }
 
 }  // namespace

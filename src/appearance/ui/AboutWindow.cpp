@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
@@ -24,7 +25,7 @@ QLabel* text(const char* name, const QString& shown, QWidget* parent) {
 
 // A folder as the player can copy it into a file manager, or why it has no place here.
 QLabel* folder(const char* name, QWidget* parent) {
-  auto* label = text(name, {}, parent);
+  auto* label = plainText(text(name, {}, parent));
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }

@@ -7,6 +7,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/CourseRequirements.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Named.h"
@@ -23,11 +24,11 @@ CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std
       course_(std::move(course)),
       installedLibraries_(std::move(installedLibraries)),
       courseNameFrame_(named(new QGroupBox(QStringLiteral("Course Name"), this), "courseNameFrame")),
-      courseName_(named(new QLabel(courseNameFrame_), "courseName")),
+      courseName_(plainText(named(new QLabel(courseNameFrame_), "courseName"))),
       courseFilePathFrame_(named(new QGroupBox(QStringLiteral("File Path and Name"), this), "courseFilePathFrame")),
-      courseFilePath_(named(new QLabel(courseFilePathFrame_), "courseFilePath")),
+      courseFilePath_(plainText(named(new QLabel(courseFilePathFrame_), "courseFilePath"))),
       courseFileDateFrame_(named(new QGroupBox(QStringLiteral("Date / Time"), this), "courseFileDateFrame")),
-      courseFileDate_(named(new QLabel(courseFileDateFrame_), "courseFileDate")),
+      courseFileDate_(plainText(named(new QLabel(courseFileDateFrame_), "courseFileDate"))),
       requiredLibrariesFrame_(
           named(new QGroupBox(QStringLiteral("Required Library Files"), this), "requiredLibrariesFrame")),
       requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, ListBox::Text::Utf8, requiredLibrariesFrame_), "requiredLibraries")),

@@ -1,6 +1,5 @@
 #include "courses/ui/LibraryCheckWindow.h"
 
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
@@ -54,7 +54,7 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
       session_(session),
       installedLibraries_(std::move(installedLibraries)),
       chooseSaveFile_(saveFileDialog(QStringLiteral("CSV files (*.csv)"))),
-      summary_(named(new QLabel(this), "summary")),
+      summary_(plainText(named(new QLabel(this), "summary"))),
       progressPanel_(named(new QWidget(this), "progressPanel")),
       progressBar_(named(new QProgressBar(progressPanel_), "progressBar")),
       cancelButton_(named(new QPushButton(QStringLiteral("Cancel"), progressPanel_), "cancelButton")),
@@ -72,7 +72,7 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
       planFrame_(named(new QGroupBox(QStringLiteral("Fetch plan"), this), "planFrame")),
       planSteps_(named(new ListBox(ListBox::Order::AsAdded, planFrame_), "planSteps")),
       savePlanButton_(named(new QPushButton(kSaveCommand, planFrame_), "savePlanButton")),
-      savedNote_(named(new QLabel(this), "savedNote")),
+      savedNote_(plainText(named(new QLabel(this), "savedNote"))),
       closeButton_(named(new QPushButton(QStringLiteral("Close"), this), "closeButton")) {
   setObjectName(QStringLiteral("libraryCheckWindow"));
   setWindowTitle(QStringLiteral("Library Check"));
@@ -270,7 +270,7 @@ void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QStrin
 void LibraryCheckWindow::saveRecords(const std::vector<CsvRecord>& records, const QString& what,
                                      const QString& suggestedName) {
   const QString chosen =
-      chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), QDir(firstSaveFolder()).filePath(suggestedName));
+      chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), suggestedSavePath(suggestedName));
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(records)); !saved) {
     savedNote_->clear();

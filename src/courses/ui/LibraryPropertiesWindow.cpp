@@ -7,6 +7,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryProperties.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -20,11 +21,11 @@ LibraryPropertiesWindow::LibraryPropertiesWindow(Session& session, std::string l
       session_(session),
       library_(std::move(library)),
       libraryNameFrame_(named(new QGroupBox(QStringLiteral("Library Name"), this), "libraryNameFrame")),
-      libraryName_(named(new QLabel(libraryNameFrame_), "libraryName")),
+      libraryName_(plainText(named(new QLabel(libraryNameFrame_), "libraryName"))),
       fileDateFrame_(named(new QGroupBox(QStringLiteral("Date and Time Stamp"), this), "fileDateFrame")),
-      fileDate_(named(new QLabel(fileDateFrame_), "fileDate")),
+      fileDate_(plainText(named(new QLabel(fileDateFrame_), "fileDate"))),
       filePathFrame_(named(new QGroupBox(QStringLiteral("File Path and Name"), this), "filePathFrame")),
-      filePath_(named(new QLabel(filePathFrame_), "filePath")),
+      filePath_(plainText(named(new QLabel(filePathFrame_), "filePath"))),
       okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")) {
   setObjectName(QStringLiteral("libraryPropertiesWindow"));
   setWindowTitle(QStringLiteral("File Properties"));

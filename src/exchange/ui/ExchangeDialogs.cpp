@@ -2,11 +2,13 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
 
 #include "platform/ui/MessageBoxes.h"
+#include "platform/ui/PlainText.h"
 
 namespace fwx {
 
@@ -22,15 +24,17 @@ QStringList chooseReceivedLists(QWidget* parent) {
 }
 
 std::optional<QString> askPlayerName(QWidget* parent, const NameQuestion& question) {
-  bool ok = false;
-  const QString name = QInputDialog::getText(
-      parent, kApplicationTitle,
-      QStringLiteral("The file %1 is not named <player>.Course.List.csv.\nWhose course list is it? "
-                     "Type the player's name:")
-          .arg(QString::fromStdString(question.fileName)),
-      QLineEdit::Normal, QString::fromStdString(question.suggestion), &ok);
-  if (!ok) return std::nullopt;
-  return name;
+  QInputDialog dialog(parent);
+  dialog.setWindowTitle(kApplicationTitle);
+  dialog.setInputMode(QInputDialog::TextInput);
+  dialog.setLabelText(QStringLiteral("The file %1 is not named <player>.Course.List.csv.\nWhose course list is it? "
+                                     "Type the player's name:")
+                          .arg(QString::fromStdString(question.fileName)));
+  dialog.setTextValue(QString::fromStdString(question.suggestion));
+  // The question shows the file's name as it is spelled (and "<player>" as typed here).
+  for (QLabel* label : dialog.findChildren<QLabel*>()) plainText(label);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue();
 }
 
 bool askReplace(QWidget* parent, const ReplaceQuestion& question) {
@@ -40,6 +44,7 @@ bool askReplace(QWidget* parent, const ReplaceQuestion& question) {
   QPushButton* skip = box.addButton(QStringLiteral("&Skip"), QMessageBox::RejectRole);
   box.setDefaultButton(skip);
   box.setEscapeButton(skip);
+  showPlainText(box);
   box.exec();
   return box.clickedButton() == replace;
 }

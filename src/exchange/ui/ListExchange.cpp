@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "exchange/OwnListCopy.h"
+#include "platform/files/SuggestedFileName.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/QtText.h"
 #include "session/Session.h"
@@ -19,7 +20,7 @@ QStringList ListExchange::chooseReceivedLists(QWidget* parent) const {
   return dialogs_.chooseReceivedLists ? dialogs_.chooseReceivedLists(parent) : QStringList();
 }
 
-std::vector<FileImport> ListExchange::importFiles(QWidget* parent, const QStringList& files) const {
+ImportRunResult ListExchange::importFiles(QWidget* parent, const QStringList& files) const {
   std::vector<fs::path> paths;
   paths.reserve(static_cast<std::size_t>(files.size()));
   for (const QString& file : files) paths.push_back(localFilePath(file));
@@ -34,8 +35,9 @@ std::vector<FileImport> ListExchange::importFiles(QWidget* parent, const QString
   if (dialogs_.askReplace) {
     questions.replace = [this, parent](const ReplaceQuestion& question) { return dialogs_.askReplace(parent, question); };
   }
-  return importReceivedLists(session_.machine, session_.workspace, session_.playerName, paths, questions,
-                             session_.messages);
+  ReceivedListsImport import(session_.machine, session_.workspace, session_.playerName, std::move(paths),
+                             std::move(questions), session_.messages);
+  return runImportWithProgress(import, parent, importTiming_, afterEachFile_);
 }
 
 void ListExchange::saveOwnListAs(QWidget* parent) const {
@@ -47,7 +49,7 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   }
   if (!dialogs_.chooseSaveFile) return;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString suggested = QDir(documents).filePath(toQt(GameText{courseListFileName(session_.playerName)}));
+  const QString suggested = QDir(documents).filePath(toQt(GameText{suggestedFileName(courseListFileName(session_.playerName))}));
   const QString target = dialogs_.chooseSaveFile(parent, QStringLiteral("Save My Course List As"), suggested);
   if (target.isEmpty()) return;
   if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) {

@@ -14,6 +14,7 @@
 
 #include "appearance/ui/TextColour.h"
 #include "filetime/FileTimeSetter.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -45,11 +46,11 @@ DateChangerDialog::DateChangerDialog(Session& session, DateChangeRequest request
       session_(session),
       request_(std::move(request)),
       libraryNameFrame_(named(new QGroupBox(QStringLiteral("Library Name."), this), "libraryNameFrame")),
-      libraryName_(named(new QLabel(libraryNameFrame_), "libraryName")),
+      libraryName_(plainText(named(new QLabel(libraryNameFrame_), "libraryName"))),
       filePathFrame_(named(new QGroupBox(QStringLiteral("File Path"), this), "filePathFrame")),
-      filePath_(named(new QLabel(filePathFrame_), "filePath")),
+      filePath_(plainText(named(new QLabel(filePathFrame_), "filePath"))),
       currentDateFrame_(named(new QGroupBox(QStringLiteral("Current File Date."), this), "currentDateFrame")),
-      currentDate_(named(new QLabel(currentDateFrame_), "currentDate")),
+      currentDate_(plainText(named(new QLabel(currentDateFrame_), "currentDate"))),
       newDateFrame_(named(new QGroupBox(QStringLiteral("ENTER THE NEW DATE AND TIME HERE"), this), "newDateFrame")),
       dateHelp_(caption("dateHelp", QStringLiteral("Enter the new Date in the windows below here in the format shown"),
                         newDateFrame_)),

@@ -2,13 +2,13 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
 #include "platform/Messages.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 #include "platform/ui/QtText.h"
@@ -38,7 +38,7 @@ WhoCanGivePanel::WhoCanGivePanel(Messages& messages, const WhoLacksWhat& lacks, 
       friendChoice_(named(new QComboBox(this), "friendChoice")),
       copyButton_(named(new QPushButton(this), "copyMessageButton")),
       saveButton_(named(new QPushButton(kSaveCommand, this), "saveMessageButton")),
-      note_(named(new QLabel(this), "askNote")) {
+      note_(plainText(named(new QLabel(this), "askNote"))) {
   setObjectName(QStringLiteral("whoCanGiveFrame"));
   giversView_->setReadOnly(true);
   giversView_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -125,7 +125,7 @@ void WhoCanGivePanel::onCopyClicked() {
 void WhoCanGivePanel::onSaveClicked() {
   if (friendChoice_->currentIndex() < 0) return;
   const QString giver = chosenFriendName();
-  const QString suggested = QDir(firstSaveFolder()).filePath(QStringLiteral("Message for %1.txt").arg(giver));
+  const QString suggested = suggestedSavePath(QStringLiteral("Message for %1.txt").arg(giver));
   const QString picked = askWhereToSave_(this, QStringLiteral("Save the message for %1").arg(giver), suggested);
   if (picked.isEmpty()) return;
   // Written whole or not at all, as the program's other text files.

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelection>
@@ -14,6 +13,7 @@
 #include "lacks/ui/LacksTableModel.h"
 #include "lacks/ui/WhoCanGivePanel.h"
 #include "platform/files/TextFile.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/DialogKeys.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
@@ -28,7 +28,8 @@ namespace fwx {
 namespace {
 
 QLabel* label(const char* name, const QString& text, QWidget* parent) {
-  auto* made = named(new QLabel(text, parent), name);
+  // Its texts hold players' names and paths.
+  auto* made = plainText(named(new QLabel(text, parent), name));
   made->setWordWrap(true);
   return made;
 }
@@ -262,7 +263,7 @@ void WhoLacksWhatWindow::onCopyClicked() {
 
 void WhoLacksWhatWindow::onSaveClicked() {
   const std::string& player = lacks_.players[chosenPlayer()];
-  const QString suggested = QDir(firstSaveFolder()).filePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(GameText{player})));
+  const QString suggested = suggestedSavePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(GameText{player})));
   const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(GameText{player})), suggested);
   if (picked.isEmpty()) return;
 

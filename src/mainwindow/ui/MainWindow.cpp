@@ -20,6 +20,7 @@
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/ui/StoredListsMenu.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       creditsAction_(named(new QAction(QStringLiteral("&Credits..."), this), "creditsAction")),
       aboutAction_(named(new QAction(QStringLiteral("&About Tarvesk's Fairwaydex"), this), "aboutAction")),
       aboutQtAction_(named(new QAction(QStringLiteral("About &Qt"), this), "aboutQtAction")),
-      prefixStatus_(named(new QLabel(this), "prefixStatus")) {
+      prefixStatus_(plainText(named(new QLabel(this), "prefixStatus"))) {
   setObjectName(QStringLiteral("mainWindow"));
   setWindowTitle(QStringLiteral("Tarvesk's Fairwaydex V4.0"));
   playerName_->setAlignment(Qt::AlignCenter);

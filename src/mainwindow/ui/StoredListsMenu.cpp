@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <filesystem>
+#include <system_error>
 
 #include "inventory/StoredListRemoval.h"
 #include "inventory/StoredLists.h"
@@ -12,6 +14,7 @@
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/MessageBoxes.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/PlainText.h"
 #include "platform/ui/QtText.h"
 #include "session/Session.h"
 
@@ -26,6 +29,7 @@ bool askDeleteWithMessageBox(QWidget* parent, const QString& question) {
   // A deletion is never the answer a stray Enter gives.
   box.setDefaultButton(keep);
   box.setEscapeButton(keep);
+  showPlainText(box);
   box.exec();
   return box.clickedButton() == remove;
 }
@@ -108,6 +112,14 @@ void StoredListsMenu::showListFolder() {
   auto folder = hostPathOf(session_.machine, session_.workspace.listFolder);
   if (!folder) {
     session_.messages.show(folder.error().message);
+    return;
+  }
+  // A file manager asked for a folder that is gone opens nothing, or an error of its own.
+  std::error_code ec;
+  if (!std::filesystem::is_directory(*folder, ec)) {
+    session_.messages.show("The list folder " + session_.workspace.listFolder +
+                               " no longer exists, so it cannot be shown.",
+                           fromQt(displayPath(*folder)).bytes);
     return;
   }
   if (!openFolder_(folderUrl(*folder))) {

@@ -1,5 +1,6 @@
 #include "platform/files/FileDates.h"
 
+#include <cstdio>
 #include <cwchar>
 #include <ctime>
 #include <iterator>
@@ -18,11 +19,38 @@
 namespace fwx {
 namespace fs = std::filesystem;
 
+Expected<std::chrono::sys_seconds> lastModifiedSeconds(const fs::path& path) {
+  SystemErrorCode error = 0;
+  const auto written = lastWriteTime(path, error);
+  if (!written) return readFailure("Cannot read the date of", path, std::error_code(error, std::system_category()));
+  return *written;
+}
+
+std::optional<TimePoint> asTimePoint(std::chrono::sys_seconds moment) {
+  // The whole seconds inside the clock's range (a cast truncates toward zero on both sides).
+  using std::chrono::seconds;
+  const seconds earliest = std::chrono::duration_cast<seconds>(TimePoint::min().time_since_epoch());
+  const seconds latest = std::chrono::duration_cast<seconds>(TimePoint::max().time_since_epoch());
+  const seconds since = moment.time_since_epoch();
+  if (since < earliest || since > latest) return std::nullopt;
+  return TimePoint{std::chrono::duration_cast<TimePoint::duration>(since)};
+}
+
 Expected<TimePoint> lastModified(const fs::path& path) {
-  std::error_code ec;
-  const auto written = fs::last_write_time(path, ec);
-  if (ec) return readFailure("Cannot read the date of", path, ec);
-  return std::chrono::time_point_cast<TimePoint::duration>(std::chrono::file_clock::to_sys(written));
+  auto seconds = lastModifiedSeconds(path);
+  if (!seconds) return failure(seconds.error());
+  if (auto moment = asTimePoint(*seconds)) return *moment;
+  return failure(FailureKind::NotUnderstood, describeFileError("Cannot read the date of", path,
+                                                                "its date, " + calendarDateText(*seconds) +
+                                                                    ", lies beyond the dates this utility can show"));
+}
+
+std::string calendarDateText(std::chrono::sys_seconds moment) {
+  const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(moment)};
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
 }
 
 Status setLastModified(const fs::path& path, TimePoint moment) {
@@ -30,6 +58,11 @@ Status setLastModified(const fs::path& path, TimePoint moment) {
   SystemErrorCode error = writer.openError();
   if (error == 0) error = writer.setTime(FileTimeKind::LastWrite, std::chrono::floor<std::chrono::seconds>(moment));
   if (error == 0) return {};
+  if (error == timeNotKeptError()) {
+    return failure(FailureKind::NotKept,
+                   describeFileError("Cannot set the date of", path, "its disk cannot keep the date " +
+                                                                         calendarDateText(std::chrono::floor<std::chrono::seconds>(moment))));
+  }
   SystemErrorCode lookupError = 0;
   const std::string reason = systemErrorText(error, lookupError).value_or("error " + std::to_string(error));
   return failure(FailureKind::SystemRefused, describeFileError("Cannot set the date of", path, reason));

@@ -63,6 +63,28 @@ Expected<fs::path> replaceFile(const Machine& machine, std::string_view windowsP
   return target;
 }
 
+Expected<fs::path> replaceFileIn(FolderNames& names, std::string_view name, std::string_view bytes,
+                                 Durability durability) {
+  const fs::path target = names.folder() / fs::path(std::u8string(name.begin(), name.end()));
+  if (auto written = writeFileAtomically(target, bytes, durability); !written) return failure(written.error());
+  names.added(name);
+  for (const std::string& other : names.otherSpellings(name)) {
+#ifndef _WIN32
+    // As removeOtherSpellings: only files and links go, never the file just written under
+    // another name of a file system that ignores case.
+    const fs::path path = names.folder() / fs::path(std::u8string(other.begin(), other.end()));
+    std::error_code ec;
+    const bool fileOrLink = fs::is_regular_file(path, ec) || fs::is_symlink(fs::symlink_status(path, ec));
+    std::error_code same;
+    if (!fileOrLink || fs::equivalent(path, target, same)) continue;
+    if (auto removed = removeFileIfPresent(path); !removed) return failure(removed.error());
+#endif
+    // On Windows the folder holds one spelling of a name: the one just written.
+    names.removed(other);
+  }
+  return target;
+}
+
 Expected<fs::path> replaceTextFile(const Machine& machine, std::string_view windowsPath, const Lines& lines,
                                    Durability durability) {
   return replaceFile(machine, windowsPath, joinLines(lines), durability);

@@ -5,6 +5,7 @@
 
 #include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/files/FolderNames.h"
 #include "platform/files/TextFile.h"
 
 // The utility's own files under one spelling. Windows names ignore letter case, so a prefix
@@ -27,6 +28,11 @@ Expected<std::filesystem::path> replaceFile(const Machine& machine, std::string_
                                             std::string_view bytes, Durability durability = Durability::Synced);
 Expected<std::filesystem::path> replaceTextFile(const Machine& machine, std::string_view windowsPath,
                                                 const Lines& lines, Durability durability = Durability::Synced);
+
+// replaceFile for a batch of files in one folder: the file `name` (a host name, UTF-8) of the
+// folder `names` indexes, its other spellings found and removed through the index.
+Expected<std::filesystem::path> replaceFileIn(FolderNames& names, std::string_view name, std::string_view bytes,
+                                              Durability durability = Durability::Synced);
 
 // Deletes the file in every spelling of its name; fails only when one exists and stays.
 Status removeFileInAnySpelling(const Machine& machine, std::string_view windowsPath);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 // A new file written from start to end and brought to the disk before it is closed: the
 // ground under writeFileAtomically. Every step reports the system's reason when it fails.
@@ -29,5 +30,9 @@ class OutputFile {
  private:
   std::intptr_t handle_ = -1;
 };
+
+// Brings files already written and closed, and `folder`'s entries (their names, their dates), to
+// the disk: one wait for a batch of files instead of one for each.
+std::error_code syncToDisk(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files);
 
 }  // namespace fwx

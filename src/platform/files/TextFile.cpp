@@ -101,6 +101,14 @@ Status writeTextLines(const fs::path& path, const Lines& lines, Durability durab
   return writeFileAtomically(path, joinLines(lines), durability);
 }
 
+Status bringToDisk(const fs::path& folder, const std::vector<fs::path>& files) {
+  if (files.empty()) return {};
+  std::error_code error = injectedFaultAt(WriteStep::Sync);
+  if (!error) error = syncToDisk(folder, files);
+  if (!error) return {};
+  return failure(FailureKind::Unwritable, describeFileError("Cannot write", folder, error));
+}
+
 Status removeFileIfPresent(const fs::path& path) {
   std::error_code ec;
   fs::remove(path, ec);

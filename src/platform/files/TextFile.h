@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "platform/Expected.h"
 #include "platform/files/FileContent.h"
@@ -37,6 +38,11 @@ enum class Durability { Synced, WorkFile };
 // again; nothing else in the folder is touched.
 Status writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                            Durability durability = Durability::Synced);
+
+// Brings files written as Durability::WorkFile to the disk after all, with the names and dates
+// their folder holds: a batch of files the user keeps waits for the disk once, not once per
+// file. The failure names the folder. An injected fault at WriteStep::Sync stands for it too.
+Status bringToDisk(const std::filesystem::path& folder, const std::vector<std::filesystem::path>& files);
 
 // The steps of writeFileAtomically, in order.
 enum class WriteStep { Create, Write, Sync, Close, Replace };

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -22,6 +23,24 @@ int descriptorOf(std::intptr_t handle) { return static_cast<int>(handle); }
 }  // namespace
 
 SystemErrorCode invalidValueError() { return EINVAL; }
+
+namespace {
+std::optional<KeptTimeRange> keptTimeRange;
+}  // namespace
+
+void setKeptTimeRangeForTesting(std::optional<KeptTimeRange> range) { keptTimeRange = range; }
+
+SystemErrorCode timeNotKeptError() { return EOVERFLOW; }
+
+std::optional<chr::sys_seconds> lastWriteTime(const std::filesystem::path& path, SystemErrorCode& error) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  error = 0;
+  return chr::sys_seconds{chr::seconds{static_cast<std::int64_t>(status.st_mtim.tv_sec)}};
+}
 
 bool isVisibleFile(const std::filesystem::path& path) {
   std::error_code ec;
@@ -100,7 +119,9 @@ SystemErrorCode FileTimeWriter::setTime(FileTimeKind which, chr::sys_seconds utc
   // The creation (birth) time of a file cannot be set through POSIX.
   if (which == FileTimeKind::Creation) return ENOTSUP;
 
-  const timespec stamp{static_cast<std::time_t>(utc.time_since_epoch().count()), 0};
+  const chr::sys_seconds written =
+      keptTimeRange ? std::clamp(utc, keptTimeRange->earliest, keptTimeRange->latest) : utc;
+  const timespec stamp{static_cast<std::time_t>(written.time_since_epoch().count()), 0};
   const timespec leave{0, UTIME_OMIT};
   const timespec times[2] = {which == FileTimeKind::LastAccess ? stamp : leave,
                              which == FileTimeKind::LastWrite ? stamp : leave};
@@ -111,8 +132,8 @@ SystemErrorCode FileTimeWriter::setTime(FileTimeKind which, chr::sys_seconds utc
   struct stat status {};
   if (::fstat(descriptorOf(handle_), &status) != 0) return errno;
   const std::time_t stored = which == FileTimeKind::LastWrite ? status.st_mtim.tv_sec : status.st_atim.tv_sec;
-  const chr::seconds difference{stored - stamp.tv_sec};
-  if (difference > kStorageSlack || difference < -kStorageSlack) return EOVERFLOW;
+  const chr::seconds difference{stored - static_cast<std::time_t>(utc.time_since_epoch().count())};
+  if (difference > kStorageSlack || difference < -kStorageSlack) return timeNotKeptError();
   return 0;
 }
 

@@ -44,4 +44,15 @@ std::error_code OutputFile::close() {
   return ::close(fd) == 0 ? std::error_code() : lastError();
 }
 
+std::error_code syncToDisk(const std::filesystem::path& folder, const std::vector<std::filesystem::path>&) {
+  // One flush of the folder's whole file system takes every file of the batch with it, where a
+  // flush of each file would wait for the disk once per file.
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return lastError();
+  std::error_code error;
+  if (syncfs(fd) != 0) error = lastError();
+  if (::close(fd) != 0 && !error) error = lastError();
+  return error;
+}
+
 }  // namespace fwx

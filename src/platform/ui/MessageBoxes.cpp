@@ -4,11 +4,13 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QTextEdit>
 #include <algorithm>
 #include <climits>
 
+#include "platform/ui/PlainText.h"
 #include "platform/ui/QtText.h"
 
 namespace fwx {
@@ -47,11 +49,19 @@ void openDetails(QMessageBox& box, int room) {
 
 }  // namespace
 
+void showPlainText(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"))) {
+    informative->setTextFormat(Qt::PlainText);
+  }
+}
+
 std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
   const QString shown = withLineFeeds(text);
   const QString informative = toQt(GameText{detail});
   auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
   if (!informative.isEmpty()) box->setInformativeText(informative);
+  showPlainText(*box);
 
   const QRect available = availableArea(parent);
   const int room = available.height() / 2;
@@ -69,6 +79,7 @@ std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::stri
   box->setInformativeText(QString());
   box->setDetailedText(details);
   openDetails(*box, room);
+  showPlainText(*box);
   return box;
 }
 

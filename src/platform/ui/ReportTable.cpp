@@ -10,6 +10,8 @@
 #include <QStyledItemDelegate>
 #include <QToolTip>
 
+#include "platform/files/SuggestedFileName.h"
+
 namespace fwx {
 
 namespace {
@@ -86,6 +88,11 @@ QVariant lackingHighlight(int role) {
 QString firstSaveFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+QString suggestedSavePath(const QString& fileName) {
+  // UTF-8 both ways: the helper changes only ASCII characters, so every other one stays.
+  return QDir(firstSaveFolder()).filePath(QString::fromStdString(suggestedFileName(fileName.toStdString())));
 }
 
 QString savedConfirmation(const QString& what, const QString& path) {

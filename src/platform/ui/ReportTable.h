@@ -37,6 +37,10 @@ QVariant lackingHighlight(int role);
 // The folder a report's Save dialog opens in first: Documents, or the home folder without one.
 QString firstSaveFolder();
 
+// The path a Save dialog offers first: `fileName` in firstSaveFolder(), with the characters a
+// file name cannot hold (a friend named Zo"e) replaced (platform/files/SuggestedFileName.h).
+QString suggestedSavePath(const QString& fileName);
+
 // The note after a Save: "Saved 4 courses to /home/amy/Documents/list.csv".
 QString savedConfirmation(const QString& what, const QString& path);
 

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 namespace fwx {
 namespace chr = std::chrono;
 
@@ -10,6 +12,9 @@ namespace {
 // FILETIME counts 100-nanosecond ticks from 1 January 1601; the system clock, seconds from 1970.
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
 constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
+
+// Coarser than any file system stores a time (FAT keeps only the day of the last access).
+constexpr chr::seconds kStorageSlack = chr::hours{48};
 
 // The system's message lookup is given a buffer of this many characters.
 constexpr DWORD kErrorTextSize = 160;
@@ -50,6 +55,24 @@ HANDLE handleOf(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle);
 }  // namespace
 
 SystemErrorCode invalidValueError() { return ERROR_INVALID_PARAMETER; }
+
+namespace {
+std::optional<KeptTimeRange> keptTimeRange;
+}  // namespace
+
+void setKeptTimeRangeForTesting(std::optional<KeptTimeRange> range) { keptTimeRange = range; }
+
+SystemErrorCode timeNotKeptError() { return ERROR_INVALID_TIME; }
+
+std::optional<chr::sys_seconds> lastWriteTime(const std::filesystem::path& path, SystemErrorCode& error) {
+  WIN32_FILE_ATTRIBUTE_DATA attributes{};
+  if (!GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &attributes)) {
+    error = lastError();
+    return std::nullopt;
+  }
+  error = 0;
+  return momentOf(attributes.ftLastWriteTime);
+}
 
 // Paths reach the system as wide text: the file keeps the name it was given, whatever the
 // machine's ANSI code page.
@@ -97,8 +120,9 @@ std::optional<std::string> systemErrorText(SystemErrorCode code, SystemErrorCode
 }
 
 FileTimeWriter::FileTimeWriter(const std::filesystem::path& path) {
-  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                  OPEN_EXISTING, 0, nullptr);
+  // Reading the attributes too: the times are read back once written.
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     openError_ = lastError();
     // Windows refuses a read-only file as it refuses a file the player may not write: the
@@ -132,13 +156,23 @@ FileTimeWriter::~FileTimeWriter() {
 
 SystemErrorCode FileTimeWriter::setTime(FileTimeKind which, chr::sys_seconds utc) {
   if (!isOpen()) return openError_;
-  const std::optional<FILETIME> stamp = fileTimeOf(utc);
+  const chr::sys_seconds written =
+      keptTimeRange ? std::clamp(utc, keptTimeRange->earliest, keptTimeRange->latest) : utc;
+  const std::optional<FILETIME> stamp = fileTimeOf(written);
   if (!stamp) return invalidValueError();
   // The two null positions leave those times as they are.
   const FILETIME* creation = which == FileTimeKind::Creation ? &*stamp : nullptr;
   const FILETIME* lastAccess = which == FileTimeKind::LastAccess ? &*stamp : nullptr;
   const FILETIME* lastWrite = which == FileTimeKind::LastWrite ? &*stamp : nullptr;
   if (!SetFileTime(handleOf(handle_), creation, lastAccess, lastWrite)) return lastError();
+
+  // A file system that cannot hold the date (FAT keeps none before 1980) stores another one
+  // without an error; the file would then carry another date than the one reported as set.
+  FILETIME stored[3] = {};
+  if (!GetFileTime(handleOf(handle_), &stored[0], &stored[1], &stored[2])) return lastError();
+  const FILETIME& kept = stored[static_cast<int>(which)];  // in the order of FileTimeKind
+  const chr::seconds difference = momentOf(kept) - utc;
+  if (difference > kStorageSlack || difference < -kStorageSlack) return timeNotKeptError();
   return 0;
 }
 

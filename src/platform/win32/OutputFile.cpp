@@ -47,4 +47,19 @@ std::error_code OutputFile::close() {
   return CloseHandle(file) ? std::error_code() : lastError();
 }
 
+std::error_code syncToDisk(const std::filesystem::path&, const std::vector<std::filesystem::path>& files) {
+  // Windows flushes a file, not a disk; the folder's entries are in the file system's own
+  // journal.
+  for (const auto& path : files) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return lastError();
+    const bool flushed = FlushFileBuffers(file);
+    const std::error_code error = flushed ? std::error_code() : lastError();
+    CloseHandle(file);
+    if (error) return error;
+  }
+  return {};
+}
+
 }  // namespace fwx

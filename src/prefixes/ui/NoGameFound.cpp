@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/PlainText.h"
 #include "platform/ui/Named.h"
 #include "prefixes/ui/PrefixChooser.h"
 
@@ -24,7 +25,7 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QSt
       "system.reg and drive_c)."));
   text->setWordWrap(true);
 
-  auto* notRead = named(new QLabel(passedOverText(passedOver), this), "NotRead");
+  auto* notRead = plainText(named(new QLabel(passedOverText(passedOver), this), "NotRead"));
   notRead->setWordWrap(true);
   notRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
   notRead->setVisible(!passedOver.empty());

@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "platform/ui/PlainText.h"
 #include "platform/ui/LocalFile.h"
 #include "platform/ui/Named.h"
 
@@ -62,7 +63,7 @@ PrefixChooser::PrefixChooser(ChooserContent content, Messages& messages, FolderQ
   setObjectName(QStringLiteral("PrefixChooser"));
   setWindowTitle(kTitle);
 
-  auto* text = named(new QLabel(explanation(content_), this), "Explanation");
+  auto* text = plainText(named(new QLabel(explanation(content_), this), "Explanation"));
   text->setWordWrap(true);
 
   prefixes_->setHeaderLabels(
@@ -87,7 +88,7 @@ PrefixChooser::PrefixChooser(ChooserContent content, Messages& messages, FolderQ
   }
   prefixes_->setVisible(!content_.entries.empty());
 
-  auto* notRead = named(new QLabel(passedOverText(content_.passedOver), this), "NotRead");
+  auto* notRead = plainText(named(new QLabel(passedOverText(content_.passedOver), this), "NotRead"));
   notRead->setWordWrap(true);
   notRead->setTextInteractionFlags(Qt::TextSelectableByMouse);
   notRead->setVisible(!content_.passedOver.empty());

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QScreen>
+#include <utility>
 
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
@@ -249,10 +250,19 @@ void ProgramWindows::compare(const std::vector<std::string>& players) {
 
 void ProgramWindows::importReceivedLists(const QStringList& files) {
   if (files.isEmpty()) return;
-  const std::vector<FileImport> imports = listExchange_.importFiles(mainWindow_.get(), files);
-  if (storedAny(imports)) mainWindow_->refreshStoredLists();
-  const Note summary = importSummary(imports);
+  if (importing_) {
+    filesToImportNext_ += files;
+    return;
+  }
+  importing_ = true;
+  const ImportRunResult run = listExchange_.importFiles(mainWindow_.get(), files);
+  importing_ = false;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (storedAny(run.imports)) mainWindow_->refreshStoredLists();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  const Note summary = importSummary(run.imports, run.notImported);
   session_.messages.show(summary.text, summary.detail);
+  importReceivedLists(std::exchange(filesToImportNext_, {}));
 }
 
 WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std::string>& players) {

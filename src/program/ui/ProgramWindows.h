@@ -86,8 +86,13 @@ class ProgramWindows {
 
   // The dialogs of exchanging course lists (tests answer them directly).
   void setExchangeDialogs(ExchangeDialogs dialogs) { listExchange_.setDialogs(std::move(dialogs)); }
+  // For tests: the import's progress timing and a call after each file (ImportProgress.h).
+  void setImportTiming(ImportProgressTiming timing, std::function<void(std::size_t done)> afterEachFile = {}) {
+    listExchange_.setImportTiming(timing, std::move(afterEachFile));
+  }
   // Imports received lists (local paths) over the main window; the stored lists are read again
-  // when any was stored, then one message sums up what became of each file.
+  // when any was stored, then one message sums up what became of each file. Files that come
+  // while an import runs (dropped on the window as it repaints) are imported after it.
   void importReceivedLists(const QStringList& files);
 
   // QUIT: hides every window and ends the program: through the handler set here (the program's
@@ -124,6 +129,8 @@ class ProgramWindows {
   std::unique_ptr<NamePrompt> namePrompt_;
   std::unique_ptr<MainWindow> mainWindow_;
   ListExchange listExchange_;
+  bool importing_ = false;
+  QStringList filesToImportNext_;
   QPointer<CourseWindow> courseWindow_;
   QPointer<LibraryPropertiesWindow> libraryPropertiesWindow_;
   QPointer<DateChangerDialog> dateChanger_;
