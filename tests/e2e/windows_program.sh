@@ -27,7 +27,8 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 case "$mode" in zip | installer | zip-readonly | nogame) ;; *) echo "usage: $0 zip|installer|zip-readonly|nogame ARTEFACT ..." >&2; exit 2 ;; esac
 mkdir -p "$screenshots"
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The read-only mode leaves folders the player may not write into: made writable again to go.
+trap 'chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 
 # The demo prefix's game: its files are copied onto the Wine prefix's drives, its registry keys
 # imported the way the game's installer records them.

@@ -1,3 +1,4 @@
+// POSIX only (the demo prefix, whose drive D a Wine prefix's link gives).
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -160,12 +160,13 @@ TEST_F(WindowPlacementTest, AWindowOpensAtItsSizeOfLastTimeOverItsOpenerOnlyWher
   RememberedPlaces memory(file);
   start(&memory);
 
-  const QRect moved(40, 30, 500, 400);
+  // Wider than the window needs at least on either system (its fetch plan beside its tables).
+  const QRect moved(40, 30, 720, 440);
   windows().openLibraryCheckWindow(libraries())->setGeometry(moved);
   windows().libraryCheckWindow()->close();
   settle();
   // Kept in the settings file beside the prefix, which stays as it was.
-  EXPECT_EQ(windowPlacesIn(test::fileContent(file)).at("LibraryCheckWindow"), (ScreenRect{40, 30, 500, 400}));
+  EXPECT_EQ(windowPlacesIn(test::fileContent(file)).at("LibraryCheckWindow"), (ScreenRect{40, 30, 720, 440}));
   EXPECT_EQ(readSettingsFile(file).value()->root, fs::path("/home/x/golf"));
 
   // Opened from the main window, it keeps the size it was given and stays with its opener.
