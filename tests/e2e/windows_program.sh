@@ -8,13 +8,17 @@
 # SCREENSHOT-FOLDER), the program ended. The own course list must be written byte for byte
 # as expected. The installed program is then uninstalled silently: what was installed goes,
 # the player's files stay.
-# Usage: windows_program.sh zip|installer ARTEFACT FWX-MAKE-PREFIX EXPECTED.json SCREENSHOT-FOLDER
+# With WINDOW-PROBE (fwx-window-probe.exe of the same build), the course window is also checked
+# as Windows has it: owned by the main window (no taskbar button of its own), in the foreground
+# after a click on the held main window, and the main window in the foreground once it closes.
+# Usage: windows_program.sh zip|installer ARTEFACT FWX-MAKE-PREFIX EXPECTED.json SCREENSHOT-FOLDER [WINDOW-PROBE]
 set -euo pipefail
 mode="$1"
 artefact="$(realpath "$2")"
 make_prefix="$(realpath "$3")"
 expected="$(realpath "$4")"
 screenshots="$(realpath -m "$5")"
+probe="${6:+$(realpath "$6")}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 case "$mode" in zip | installer) ;; *) echo "usage: $0 zip|installer ARTEFACT ..." >&2; exit 2 ;; esac
 mkdir -p "$screenshots"
@@ -72,7 +76,7 @@ fi
 cd "\$program_folder"
 wine fairwaydex.exe 2>"$work/program.log" &
 pid=\$!
-/usr/bin/python3 "$here/windows_session.py" "$expected" "$screenshots" "\$pid" || { kill "\$pid" 2>/dev/null; fail "the session"; }
+/usr/bin/python3 "$here/windows_session.py" "$expected" "$screenshots" "\$pid" $probe || { kill "\$pid" 2>/dev/null; fail "the session"; }
 wait "\$pid" || fail "the program ended with status \$?"
 wine_done
 

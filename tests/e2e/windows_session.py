@@ -7,7 +7,11 @@ A list is read as a person would copy it: its rows one by one, each made current
 arrow keys and copied with Ctrl+C, the text taken from the X clipboard, which Wine fills from
 the Windows one. Every wait is for what the program shows, with a deadline.
 
-Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID
+With WINDOW-PROBE (fwx-window-probe.exe), the course window is checked as Windows has it: its
+owner window is the main window (it has no taskbar button of its own), a click on the held main
+window hands the foreground to it, and once it closes the main window is in the foreground.
+
+Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID [WINDOW-PROBE]
 EXPECTED.json holds the player's name and what each list must hold (see windows_program.sh).
 Exit status 0 when everything matched; what differed is written to stderr."""
 import json
@@ -179,6 +183,13 @@ class Screen:
                 raise Failure("the window kept repainting")
             previous = current
 
+    def click(self, window, x, y):
+        origin = window.translate_coords(self.root, 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
     def double_click(self, window, x, y):
         origin = window.translate_coords(self.root, 0, 0)
         xtest.fake_input(self.display, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
@@ -208,6 +219,49 @@ class Screen:
 
 class Failure(Exception):
     pass
+
+
+class WindowProbe:
+    """Asks Windows (the Wine prefix's) about the program's windows, from another program."""
+
+    def __init__(self, exe):
+        self.exe = exe
+
+    def ask(self, argument):
+        done = subprocess.run(["wine", self.exe, argument], capture_output=True, text=True, timeout=DEADLINE)
+        answers = {}
+        for line in done.stdout.splitlines():
+            key, _, value = line.rstrip("\r").partition(": ")
+            answers[key] = value
+        return answers
+
+    def expect(self, caption, owner):
+        answers = self.ask(caption)
+        if answers.get("owner") != owner or answers.get("taskbar button") != "no":
+            raise Failure(f"Windows has the window {caption!r} owned by {answers.get('owner')!r} "
+                          f"(taskbar button: {answers.get('taskbar button')}), not by {owner!r} without one")
+        print(f"Windows has the window {caption!r} owned by {owner!r}, without a taskbar button", file=sys.stderr)
+
+    def wait_foreground(self, caption):
+        deadline = time.time() + DEADLINE
+        while (foreground := self.ask("--foreground").get("foreground")) != caption:
+            if time.time() > deadline:
+                raise Failure(f"the foreground window is {foreground!r}, not {caption!r}")
+            time.sleep(0.2)  # polled until the deadline
+        print(f"the foreground window is {caption!r}", file=sys.stderr)
+
+
+def free_spot(window, over):
+    """A point of `window` (in its own coordinates) near a corner that `over` does not cover."""
+    geometry = window.get_geometry()
+    origin = window.translate_coords(window.query_tree().root, 0, 0)
+    over_geometry = over.get_geometry()
+    over_origin = over.translate_coords(over.query_tree().root, 0, 0)
+    left, top = -over_origin.x + origin.x, -over_origin.y + origin.y  # `over` in `window`'s coordinates
+    for x, y in ((6, geometry.height - 6), (geometry.width - 6, geometry.height - 6), (6, 6)):
+        if not (left <= x < left + over_geometry.width and top <= y < top + over_geometry.height):
+            return x, y
+    raise Failure("the window is covered at every corner")
 
 
 def read_list(screen, first_keys):
@@ -271,6 +325,7 @@ def main():
     expected = json.load(open(sys.argv[1], encoding="utf-8"))
     screenshots = sys.argv[2]
     program_pid = int(sys.argv[3])
+    probe = WindowProbe(sys.argv[4]) if len(sys.argv) > 4 else None
     screen = Screen()
     failures = []
 
@@ -300,9 +355,18 @@ def main():
     check(f"Course Libraries of {expected['courseWindow']['course']}", read_list(screen, []),
           expected["courseWindow"]["entries"], failures)
     screen.screenshot(course_window, os.path.join(screenshots, "windows-course-window.png"))
+    if probe is not None:
+        probe.expect("Course Libraries", expected["mainCaption"])
+        # A click on the held main window: the course window, which holds it, takes the foreground.
+        x, y = free_spot(main_window, course_window)
+        screen.click(main_window, x, y)
+        probe.wait_foreground("Course Libraries")
+        screen.focus(course_window)
     # OK closes it (the list has the keyboard; Tab reaches OK).
     screen.keys("Tab", "space")
     screen.window_closed("Course Libraries")
+    if probe is not None:
+        probe.wait_foreground(expected["mainCaption"])
 
     # Closing the main window by its close control ends the program.
     screen.close(main_window)

@@ -9,11 +9,38 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/ScreenFit.h"
 #include "platform/ui/QtText.h"
 
 namespace fwx {
 
 namespace {
+
+std::optional<QRect> centredOverPlace;
+
+// A message box that opens centred over the place given, once it knows its own size (a box
+// works its size out as it is shown), inside the room of the screen the place is on.
+class BoxCentredOver : public QMessageBox {
+ public:
+  BoxCentredOver(const QString& text, QWidget* parent, QRect place)
+      : QMessageBox(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent), place_(place) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    const QScreen* screen = QGuiApplication::screenAt(place_.center());
+    if (screen == nullptr) screen = this->screen();
+    QRect centred(QPoint(), size());
+    centred.moveCenter(place_.center());
+    const QRect room = screen->availableGeometry();
+    const ScreenRect fitted = fittedInto({centred.x(), centred.y(), centred.width(), centred.height()}, {},
+                                         {room.x(), room.y(), room.width(), room.height()});
+    move(fitted.x, fitted.y);
+  }
+
+ private:
+  QRect place_;
+};
 
 // A message may break its line with a lone carriage return; a box breaks lines at line feeds.
 QString withLineFeeds(const std::string& text) {
@@ -47,10 +74,19 @@ void openDetails(QMessageBox& box, int room) {
 
 }  // namespace
 
+MessagesCentredOver::MessagesCentredOver(QRect place) : before_(centredOverPlace) { centredOverPlace = place; }
+
+MessagesCentredOver::~MessagesCentredOver() { centredOverPlace = before_; }
+
+std::optional<QRect> MessagesCentredOver::current() { return centredOverPlace; }
+
 std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
   const QString shown = withLineFeeds(text);
   const QString informative = toQt(detail);
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
+  const std::optional<QRect> over = MessagesCentredOver::current();
+  std::unique_ptr<QMessageBox> box =
+      over ? std::make_unique<BoxCentredOver>(shown, parent, *over)
+           : std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
   if (!informative.isEmpty()) box->setInformativeText(informative);
 
   const QRect available = availableArea(parent);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "platform/Messages.h"
 
@@ -14,6 +16,24 @@ inline const QString kApplicationTitle = QStringLiteral("Tarvesk's Fairwaydex");
 class MessageBoxes : public Messages {
  public:
   void show(const std::string& text, const std::string& detail = {}) override;
+};
+
+// While one lives, the message boxes shown open centred over `place` (a window's own area, in
+// screen coordinates) instead of over the active window: a window's load raises its notes
+// before the window is on the screen, and they belong over the place it is about to take.
+// The latest one made counts; the one before counts again once it is gone.
+class MessagesCentredOver {
+ public:
+  explicit MessagesCentredOver(QRect place);
+  ~MessagesCentredOver();
+  MessagesCentredOver(const MessagesCentredOver&) = delete;
+  MessagesCentredOver& operator=(const MessagesCentredOver&) = delete;
+
+  // The place message boxes open over now, if any.
+  static std::optional<QRect> current();
+
+ private:
+  std::optional<QRect> before_;
 };
 
 // The box a message is shown in, not yet shown. Its text takes at most half the height of the
