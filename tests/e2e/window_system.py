@@ -37,6 +37,9 @@ class Desk:
         self.root = self.display.screen().root
         self.atom = self.display.intern_atom
         self.captions = [self.atom("_NET_WM_NAME"), self.atom("WM_NAME")]
+        # The window manager's changes of the active window are reported to us.
+        self.root.change_attributes(event_mask=X.PropertyChangeMask)
+        self.display.sync()
 
     def wait(self, what, test):
         deadline = time.time() + DEADLINE
@@ -118,6 +121,23 @@ class Desk:
         origin = frame.translate_coords(self.root, 0, 0)
         return frame, (-origin.x, -origin.y, geometry.width, geometry.height)
 
+    def forget_events(self):
+        while self.display.pending_events():
+            self.display.next_event()
+
+    def wait_activation_change(self, what):
+        """Until the window manager changes the active window (or says again which it is)."""
+        atom = self.atom("_NET_ACTIVE_WINDOW")
+        deadline = time.time() + DEADLINE
+        while True:
+            while self.display.pending_events():
+                event = self.display.next_event()
+                if event.type == X.PropertyNotify and event.atom == atom:
+                    return
+            if time.time() > deadline:
+                raise Failure(f"{what}: the window manager activated no window within {DEADLINE} s")
+            time.sleep(0.05)  # polled until the deadline
+
     def click(self, x, y):
         xtest.fake_input(self.display, X.MotionNotify, x=x, y=y)
         self.display.sync()
@@ -168,11 +188,12 @@ def check_opened_from(desk, caption, window, opener_caption, opener):
     print(f"  {caption!r} is transient for {opener_caption!r}", file=sys.stderr)
     desk.wait_active(caption, window)
     x, y = desk.title_bar_spot(opener, window)
+    desk.forget_events()
     desk.click(x, y)
     print(f"  clicked {opener_caption!r}'s title bar at {x},{y}", file=sys.stderr)
-    # The window manager has had the click once the opener has been raised and focused; what
-    # counts is where things stand once the program has answered.
-    time.sleep(0.5)
+    # The window manager has had the click once it has focused the opener; what counts is where
+    # things stand once the program has answered that.
+    desk.wait_activation_change(f"the click on {opener_caption!r}'s title bar")
     desk.wait(f"{caption!r} above {opener_caption!r} after the click", lambda: desk.stacked_above(window, opener))
     print(f"  {caption!r} stays above {opener_caption!r}", file=sys.stderr)
     desk.wait_active(caption, window)

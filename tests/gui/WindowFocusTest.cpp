@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QWindow>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -55,6 +57,22 @@ std::string nameOf(const QWidget* widget) {
                                          << nameOf(focus);
   }
   return ::testing::AssertionSuccess();
+}
+
+// Activates `held` as the window system does when its title bar is clicked, and waits until that
+// activation has arrived (what the program makes of it comes after).
+void activateAsTheWindowSystemDoes(QWidget& held) {
+  QSignalSpy activated(qApp, &QGuiApplication::focusWindowChanged);
+  held.activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (const QList<QVariant>& change : activated) {
+          if (change.at(0).value<QWindow*>() == held.windowHandle()) return true;
+        }
+        return false;
+      },
+      kWait))
+      << nameOf(&held) << " was never activated";
 }
 
 // Player Wex with a course that needs a dated library, and Amy's list (test::writeWexWithPineValley).
@@ -196,7 +214,7 @@ TEST_F(WindowFocus, AHeldOpenerHandsActivationToTheWindowHoldingIt) {
   ASSERT_NE(course, nullptr);
   QWidget* courseFocus = part<QListWidget>(*course, "requiredLibraries");
   ASSERT_TRUE(activeWithFocusOn(*course, courseFocus));
-  main().activateWindow();
+  activateAsTheWindowSystemDoes(main());
   EXPECT_TRUE(activeWithFocusOn(*course, courseFocus));
   course->close();
   settle();
@@ -209,7 +227,7 @@ TEST_F(WindowFocus, AHeldOpenerHandsActivationToTheWindowHoldingIt) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(fromCheck, kWait));
   for (QWidget* held : {static_cast<QWidget*>(&main()), static_cast<QWidget*>(check)}) {
     SCOPED_TRACE(nameOf(held));
-    held->activateWindow();
+    activateAsTheWindowSystemDoes(*held);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == fromCheck; }, kWait))
         << "the active window is " << nameOf(QApplication::activeWindow());
   }
