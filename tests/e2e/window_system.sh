@@ -29,7 +29,14 @@ pid=\$!
 status=0
 /usr/bin/python3 window_system.py \$pid || status=\$?
 if [ \$status -ne 0 ]; then
-  kill \$pid 2>/dev/null
+  if kill -0 \$pid 2>/dev/null; then
+    echo "the program still ran; the windows on the screen:" >&2
+    xwininfo -root -tree | grep -F '"' >&2
+    kill \$pid
+  else
+    wait \$pid
+    echo "the program had ended with status \$?" >&2
+  fi
 else
   for _ in \$(seq 1 300); do kill -0 \$pid 2>/dev/null || break; sleep 0.1; done
   if kill -0 \$pid 2>/dev/null; then echo "the program did not end at File > Quit" >&2; kill \$pid; status=94; fi
