@@ -6,9 +6,11 @@ person works, asserting what the window system was told and does, not what Qt be
 - a click on the held opener's title bar leaves the window above it (_NET_CLIENT_LIST_STACKING)
   and hands activation to the window (_NET_ACTIVE_WINDOW);
 - when a window closes, its opener is the active window again, with the keyboard focus where
-  it was: the next key typed does there what it did before.
+  it was: the next key typed does there what it did before;
+- a note raised while a window loads opens centred over where that window opens.
 
 Usage: window_system.py PROGRAM-PID
+       window_system.py --window-manager   waits until a window manager owns the screen
 Every wait is for what the window system shows, with a deadline. Exit status 0 when all held;
 what did not is written to stderr."""
 import subprocess
@@ -173,9 +175,33 @@ class Desk:
                 return x, y
         raise Failure(f"the opener's title bar is wholly under the window {self.name(window.id)}")
 
+    def move(self, window, left, top):
+        """Moves the window's frame to `left`, `top`, as a person drags it; its frame's new place."""
+        frame, place = self.frame(window)
+        client = window.translate_coords(frame, 0, 0)  # the frame's origin in the window's coordinates
+        window.configure(x=left - client.x, y=top - client.y)
+        self.display.sync()
+        return self.wait(f"the window {self.name(window.id)} moved to {left},{top}",
+                         lambda: (moved := self.frame(window)[1])[:2] == (left, top) and moved)
+
     def stacked_above(self, upper, lower):
         stacking = self.root_windows("_NET_CLIENT_LIST_STACKING")
         return upper.id in stacking and lower.id in stacking and stacking.index(upper.id) > stacking.index(lower.id)
+
+
+def centre(place):
+    left, top, width, height = place
+    return left + width // 2, top + height // 2
+
+
+def kept_on_screen(centre, length, room):
+    """The centre of a span of `length` centred at `centre` as near it as it can be within [0, room)."""
+    start = min(max(centre - length // 2, 0), room - length)
+    return start + length // 2
+
+
+def distance(a, b):
+    return max(abs(a[0] - b[0]), abs(a[1] - b[1]))
 
 
 def check_opened_from(desk, caption, window, opener_caption, opener):
@@ -212,7 +238,6 @@ def closed_by_escape(desk, caption, window, opener_caption, opener):
 
 
 def session(desk):
-    desk.wait_for_window_manager()
     main = desk.window(MAIN)
     desk.wait_active(MAIN, main)
 
@@ -226,8 +251,36 @@ def session(desk):
     desk.wait_active("Select your Text Colour", chooser)
     closed_by_escape(desk, "Select your Text Colour", chooser, MAIN, main)
 
-    # Tab goes round to the name box, a second Tab to the installed courses: Enter opens the first.
-    desk.keys("Tab", "Tab", "Down", "Up", "Return")
+    # The main window dragged towards the lower right corner, partly off the screen: a window
+    # opened from it is then pushed back onto the screen, away from the main window's centre.
+    _, (mx, my, _, _) = desk.frame(main)
+    place = desk.move(main, 900, 700)
+    # Tab goes round to the name box, a second Tab to the installed courses: Enter opens the
+    # second, Cape Wrath "North" Links. Its load finds that a library's file is gone and says so
+    # in a box, before the course window is on the screen: the box opens centred over where the
+    # course window then opens, not over the main window.
+    desk.keys("Tab", "Tab", "Down", "Up", "Down", "Return")
+    box = desk.window(BOX)
+    _, note = desk.frame(box)
+    desk.keys("Return")
+    course = desk.window("Course Libraries")
+    _, framed = desk.frame(course)
+    note_centre, course_centre = centre(note), centre(framed)
+    print(f"  the note's centre is at {note_centre}, the course window's at {course_centre}, the main window's at"
+          f" {centre(place)}", file=sys.stderr)
+    if distance(course_centre, centre(place)) < 60:
+        raise Failure("the course window opened centred over the main window: the note's place would prove nothing")
+    # As near that centre as the screen lets the whole box be.
+    screen = desk.root.get_geometry()
+    wanted = (kept_on_screen(course_centre[0], note[2], screen.width), kept_on_screen(course_centre[1], note[3], screen.height))
+    if distance(note_centre, wanted) > 4:
+        raise Failure(f"the note opened centred at {note_centre}, not over the course window (centred at {course_centre};"
+                      f" {wanted} with the box wholly on the screen)")
+    closed_by_escape(desk, "Course Libraries", course, MAIN, main)
+    desk.move(main, mx, my)
+
+    # The focus is back on the installed courses: Up and Enter open the first, Beacon Point.
+    desk.keys("Up", "Return")
     course = opened(desk, "Course Libraries", MAIN, main)
     # Its list of libraries has the keyboard (given back by the click's hand-over): Enter on
     # the first opens the date changer.
@@ -240,11 +293,6 @@ def session(desk):
     desk.gone("Tarvesk's Date Changer.", changer)
     desk.wait_active("Course Libraries", course)
     # The keyboard reaches the course window again: Escape closes it, as its OK does.
-    closed_by_escape(desk, "Course Libraries", course, MAIN, main)
-    # The focus is back on the installed courses: Enter opens the course again.
-    desk.keys("Return")
-    course = desk.window("Course Libraries")
-    desk.wait_active("Course Libraries", course)
     closed_by_escape(desk, "Course Libraries", course, MAIN, main)
 
     # Tab to the installed libraries: Enter on the first opens its properties.
@@ -279,8 +327,15 @@ def session(desk):
 
 
 def main():
-    pid = int(sys.argv[1])
     desk = Desk()
+    if sys.argv[1] == "--window-manager":
+        try:
+            desk.wait_for_window_manager()
+        except Failure as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+        return 0
+    pid = int(sys.argv[1])
     try:
         session(desk)
     except Failure as failure:

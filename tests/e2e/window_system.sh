@@ -2,7 +2,8 @@
 # The program on a desktop with a window manager (openbox on Xvfb), as a player works with it:
 # each window opened from another is transient for its opener as the X server has it, stays
 # above it when the opener's title bar is clicked, and takes the keyboard then; each window
-# that closes gives the active window and the focus back to its opener (window_system.py).
+# that closes gives the active window and the focus back to its opener; a note raised while a
+# window loads opens over that window (window_system.py).
 # Usage: window_system.sh PROGRAM FWX-MAKE-PREFIX
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
@@ -13,6 +14,8 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 "$make_prefix" demo "$work/prefix" --player Tester >/dev/null
+# A library of Cape Wrath "North" Links whose file is gone: the course window's load says so.
+rm "$work/prefix/drive_c/Golf3/Libs/lighthse.lib"
 mkdir -p "$work/home"
 
 cat >"$work/session.sh" <<SESSION
@@ -24,6 +27,8 @@ cd "$here"
 # The window manager with its stock settings (click to focus, new windows focused).
 openbox --sm-disable 2>"$work/openbox.log" &
 manager=\$!
+# The program's windows are mapped once the window manager manages the screen, as on a desktop.
+/usr/bin/python3 window_system.py --window-manager || { kill \$manager; exit 90; }
 "$program" 2>"$work/program.log" &
 pid=\$!
 status=0

@@ -16,7 +16,7 @@ namespace fwx {
 
 namespace {
 
-std::optional<QRect> centredOverPlace;
+std::function<QRect()> centredOverPlace;
 
 // A message box that opens centred over the place given, once it knows its own size (a box
 // works its size out as it is shown), inside the room of the screen the place is on.
@@ -74,11 +74,16 @@ void openDetails(QMessageBox& box, int room) {
 
 }  // namespace
 
-MessagesCentredOver::MessagesCentredOver(QRect place) : before_(centredOverPlace) { centredOverPlace = place; }
+MessagesCentredOver::MessagesCentredOver(std::function<QRect()> place) : before_(std::move(centredOverPlace)) {
+  centredOverPlace = std::move(place);
+}
 
-MessagesCentredOver::~MessagesCentredOver() { centredOverPlace = before_; }
+MessagesCentredOver::~MessagesCentredOver() { centredOverPlace = std::move(before_); }
 
-std::optional<QRect> MessagesCentredOver::current() { return centredOverPlace; }
+std::optional<QRect> MessagesCentredOver::current() {
+  if (!centredOverPlace) return std::nullopt;
+  return centredOverPlace();
+}
 
 std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
   const QString shown = withLineFeeds(text);

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -18,13 +19,14 @@ class MessageBoxes : public Messages {
   void show(const std::string& text, const std::string& detail = {}) override;
 };
 
-// While one lives, the message boxes shown open centred over `place` (a window's own area, in
-// screen coordinates) instead of over the active window: a window's load raises its notes
-// before the window is on the screen, and they belong over the place it is about to take.
-// The latest one made counts; the one before counts again once it is gone.
+// While one lives, the message boxes shown open centred over the place `place` gives at that
+// moment (a window's own area, in screen coordinates) instead of over the active window: a
+// window's load raises its notes before the window is on the screen, and they belong over the
+// place it is about to take, which its contents loaded so far decide. The latest one made
+// counts; the one before counts again once it is gone.
 class MessagesCentredOver {
  public:
-  explicit MessagesCentredOver(QRect place);
+  explicit MessagesCentredOver(std::function<QRect()> place);
   ~MessagesCentredOver();
   MessagesCentredOver(const MessagesCentredOver&) = delete;
   MessagesCentredOver& operator=(const MessagesCentredOver&) = delete;
@@ -33,7 +35,7 @@ class MessagesCentredOver {
   static std::optional<QRect> current();
 
  private:
-  std::optional<QRect> before_;
+  std::function<QRect()> before_;
 };
 
 // The box a message is shown in, not yet shown. Its text takes at most half the height of the

@@ -33,7 +33,7 @@ Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) 
   applyDesktopBackground(window);
   holdOpenerWhileOpen(*window, opener);
   {
-    const MessagesCentredOver notesOverIt(plannedPlace(*window, &opener, placeMemory_));
+    const MessagesCentredOver notesOverIt([&] { return plannedPlace(*window, &opener, placeMemory_); });
     window->load(textColour);
   }
   placeWindow(*window, &opener, placeMemory_);
