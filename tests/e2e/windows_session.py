@@ -9,7 +9,9 @@ the Windows one. Every wait is for what the program shows, with a deadline.
 
 With WINDOW-PROBE (fwx-window-probe.exe), the course window is checked as Windows has it: its
 owner window is the main window (it has no taskbar button of its own), a click on the held main
-window hands the foreground to it, and once it closes the main window is in the foreground.
+window hands the foreground to it; the date changer opened from it is owned by it, and once a
+date is changed ("Date changed" answered) the course window is in the foreground again; once
+the course window closes, the main window is.
 
 Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID [WINDOW-PROBE]
 EXPECTED.json holds the player's name and what each list must hold (see windows_program.sh).
@@ -360,6 +362,24 @@ def main():
         # A click on the held main window: the course window, which holds it, takes the foreground.
         x, y = free_spot(main_window, course_window)
         screen.click(main_window, x, y)
+        probe.wait_foreground("Course Libraries")
+        # Enter on the first library (a dated one) opens the date changer over the course window;
+        # a date typed and "Date changed" answered, the course window is in the foreground again.
+        screen.focus(course_window)
+        screen.keys("Home", "Return")
+        changer = screen.window_captioned("Tarvesk's Date Changer.")
+        probe.expect("Tarvesk's Date Changer.", "Course Libraries")
+        screen.focus(changer)
+        # Box after box, each placeholder giving way to what is typed; Enter presses Change Date.
+        for text in ("25", "12", "2023", "18", "30"):
+            screen.type_text(text)
+            screen.keys("Tab")
+        screen.type_text("05")
+        screen.keys("Return")
+        changed = screen.window_captioned("Tarvesk's Fairwaydex")
+        screen.focus(changed)
+        screen.keys("Return")
+        screen.window_closed("Tarvesk's Date Changer.")
         probe.wait_foreground("Course Libraries")
         screen.focus(course_window)
     # OK closes it (the list has the keyboard; Tab reaches OK).
