@@ -254,13 +254,15 @@ class WindowProbe:
 
 
 def free_spot(window, over):
-    """A point of `window` (in its own coordinates) near a corner that `over` does not cover."""
+    """A point of `window` (in its own coordinates) near a corner, inside its frame, that `over`
+    does not cover."""
     geometry = window.get_geometry()
     origin = window.translate_coords(window.query_tree().root, 0, 0)
     over_geometry = over.get_geometry()
     over_origin = over.translate_coords(over.query_tree().root, 0, 0)
     left, top = -over_origin.x + origin.x, -over_origin.y + origin.y  # `over` in `window`'s coordinates
-    for x, y in ((6, geometry.height - 6), (geometry.width - 6, geometry.height - 6), (6, 6)):
+    inset = 16
+    for x, y in ((inset, geometry.height - inset), (geometry.width - inset, geometry.height - inset)):
         if not (left <= x < left + over_geometry.width and top <= y < top + over_geometry.height):
             return x, y
     raise Failure("the window is covered at every corner")
