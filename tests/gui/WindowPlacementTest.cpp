@@ -11,6 +11,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -266,10 +267,22 @@ TEST_F(WindowPlacementTest, ANoteRaisedWhileAWindowLoadsOpensCentredOverThatWind
   const QPoint courseCentre = course->frameGeometry().center();
   ASSERT_GT((courseCentre - main().frameGeometry().center()).manhattanLength(), 100)
       << "the course window opened centred over the main window: nothing would tell the two apart";
-  const QPoint off = boxFrame.center() - courseCentre;
-  EXPECT_LE(std::abs(off.x()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off the course window's";
-  EXPECT_LE(std::abs(off.y()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off the course window's";
-  EXPECT_TRUE(screen.contains(boxFrame));
+  // Centred over the course window as nearly as the box can be while wholly on the screen.
+  const auto keptOnScreen = [](int centre, int length, int start, int room) {
+    return std::clamp(centre - length / 2, start, start + room - length) + length / 2;
+  };
+  const QPoint wanted(keptOnScreen(courseCentre.x(), boxFrame.width(), screen.x(), screen.width()),
+                      keptOnScreen(courseCentre.y(), boxFrame.height(), screen.y(), screen.height()));
+  const QPoint off = boxFrame.center() - wanted;
+  const auto where = [](const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" +
+           std::to_string(rect.height());
+  };
+  const std::string places = "the box at " + where(boxFrame) + ", the course window at " +
+                             where(course->frameGeometry()) + ", the screen's room " + where(screen);
+  EXPECT_LE(std::abs(off.x()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
+  EXPECT_LE(std::abs(off.y()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
+  EXPECT_TRUE(screen.contains(boxFrame)) << places;
   course->close();
   settle();
 }

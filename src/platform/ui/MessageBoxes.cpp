@@ -18,8 +18,32 @@ namespace {
 
 std::function<QRect()> centredOverPlace;
 
-// A message box that opens centred over the place given, once it knows its own size (a box
-// works its size out as it is shown), inside the room of the screen the place is on.
+FrameMargins marginsOf(const QWidget& window) {
+  const QRect framed = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - framed.left(), inner.top() - framed.top(), framed.right() - inner.right(),
+          framed.bottom() - inner.bottom()};
+}
+
+bool isKnown(const FrameMargins& frame) {
+  return frame.left != 0 || frame.top != 0 || frame.right != 0 || frame.bottom != 0;
+}
+
+// The frame the window system gives a box: known once it has framed it, before that taken to
+// be that of a window of the program on the screen (framed the same way), as Qt's own dialogs
+// reckon.
+FrameMargins frameAround(const QWidget& box) {
+  if (const FrameMargins own = marginsOf(box); isKnown(own)) return own;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == &box || !window->isVisible()) continue;
+    if (const FrameMargins frame = marginsOf(*window); isKnown(frame)) return frame;
+  }
+  return {};
+}
+
+// A message box that opens centred over the place given, inside the room of the screen the
+// place is on. A box works its size out as it is shown, and again when its layout settles:
+// each time its size changes while it is shown, it is centred anew.
 class BoxCentredOver : public QMessageBox {
  public:
   BoxCentredOver(const QString& text, QWidget* parent, QRect place)
@@ -28,17 +52,26 @@ class BoxCentredOver : public QMessageBox {
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
+    centre();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QMessageBox::resizeEvent(event);
+    if (isVisible()) centre();
+  }
+
+ private:
+  void centre() {
     const QScreen* screen = QGuiApplication::screenAt(place_.center());
     if (screen == nullptr) screen = this->screen();
     QRect centred(QPoint(), size());
     centred.moveCenter(place_.center());
     const QRect room = screen->availableGeometry();
-    const ScreenRect fitted = fittedInto({centred.x(), centred.y(), centred.width(), centred.height()}, {},
+    const FrameMargins frame = frameAround(*this);
+    const ScreenRect fitted = fittedInto({centred.x(), centred.y(), centred.width(), centred.height()}, frame,
                                          {room.x(), room.y(), room.width(), room.height()});
-    move(fitted.x, fitted.y);
+    setGeometry(fitted.x, fitted.y, width(), height());  // its own area's place (move() places the frame)
   }
 
- private:
   QRect place_;
 };
 
