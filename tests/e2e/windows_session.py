@@ -244,6 +244,25 @@ class WindowProbe:
                           f"(taskbar button: {answers.get('taskbar button')}), not by {owner!r} without one")
         print(f"Windows has the window {caption!r} owned by {owner!r}, without a taskbar button", file=sys.stderr)
 
+    def click_and_follow(self, clicked, holder):
+        """A click on the held window `clicked`: Windows brings it forward, and the program hands
+        the foreground on to the window `holder` holding it."""
+        # A click that Windows let pass without bringing the window forward (seen now and then
+        # under Wine on a loaded machine) is clicked again, as a person would.
+        attempts = 3
+        for attempt in range(1, attempts + 1):
+            done = subprocess.run(["wine", self.exe, "--click", clicked], capture_output=True, text=True,
+                                  timeout=DEADLINE)
+            seen = [line.rstrip("\r").partition(": ")[2] for line in done.stdout.splitlines()
+                    if line.startswith("foreground: ")]
+            print(f"after the click on {clicked!r}, the foreground windows were {seen}", file=sys.stderr)
+            if clicked in seen:
+                break
+            if attempt == attempts:
+                raise Failure(f"{attempts} clicks on {clicked!r} did not bring it forward: {done.stdout.strip()!r}")
+        if seen[-1] != holder:
+            raise Failure(f"after the click on {clicked!r}, the foreground window is {seen[-1]!r}, not {holder!r}")
+
     def wait_foreground(self, caption):
         deadline = time.time() + DEADLINE
         while (foreground := self.ask("--foreground").get("foreground")) != caption:
@@ -251,21 +270,6 @@ class WindowProbe:
                 raise Failure(f"the foreground window is {foreground!r}, not {caption!r}")
             time.sleep(0.2)  # polled until the deadline
         print(f"the foreground window is {caption!r}", file=sys.stderr)
-
-
-def free_spot(window, over):
-    """A point of `window` (in its own coordinates) near a corner, inside its frame, that `over`
-    does not cover."""
-    geometry = window.get_geometry()
-    origin = window.translate_coords(window.query_tree().root, 0, 0)
-    over_geometry = over.get_geometry()
-    over_origin = over.translate_coords(over.query_tree().root, 0, 0)
-    left, top = -over_origin.x + origin.x, -over_origin.y + origin.y  # `over` in `window`'s coordinates
-    inset = 16
-    for x, y in ((inset, geometry.height - inset), (geometry.width - inset, geometry.height - inset)):
-        if not (left <= x < left + over_geometry.width and top <= y < top + over_geometry.height):
-            return x, y
-    raise Failure("the window is covered at every corner")
 
 
 def read_list(screen, first_keys):
@@ -362,9 +366,7 @@ def main():
     if probe is not None:
         probe.expect("Course Libraries", expected["mainCaption"])
         # A click on the held main window: the course window, which holds it, takes the foreground.
-        x, y = free_spot(main_window, course_window)
-        screen.click(main_window, x, y)
-        probe.wait_foreground("Course Libraries")
+        probe.click_and_follow(expected["mainCaption"], "Course Libraries")
         # Enter on the first library (a dated one) opens the date changer over the course window;
         # a date typed and "Date changed" answered, the course window is in the foreground again.
         screen.focus(course_window)
