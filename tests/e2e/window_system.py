@@ -2,7 +2,8 @@
 """A session with the program under a window manager on $DISPLAY, by keyboard and mouse as a
 person works, asserting what the window system was told and does, not what Qt believes:
 
-- every window opened from another is transient for its opener's X window (WM_TRANSIENT_FOR);
+- every window opened from another is transient for its opener's X window (WM_TRANSIENT_FOR)
+  and can still be minimised and closed from its frame (_NET_WM_ALLOWED_ACTIONS);
 - a click on the held opener's title bar leaves the window above it (_NET_CLIENT_LIST_STACKING)
   and hands activation to the window (_NET_ACTIVE_WINDOW);
 - when a window closes, its opener is the active window again, with the keyboard focus where
@@ -212,6 +213,12 @@ def check_opened_from(desk, caption, window, opener_caption, opener):
         told = "no WM_TRANSIENT_FOR" if transient is None else f"WM_TRANSIENT_FOR {desk.name(transient.id)}"
         raise Failure(f"the window {caption!r} has {told}, not its opener {opener_caption!r} ({opener.id:#x})")
     print(f"  {caption!r} is transient for {opener_caption!r}", file=sys.stderr)
+    # Still a window of its own to the window manager: it can be minimised and closed from its frame.
+    allowed = window.get_full_property(desk.atom("_NET_WM_ALLOWED_ACTIONS"), X.AnyPropertyType)
+    allowed = set(allowed.value) if allowed is not None else set()
+    for action in ("_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE"):
+        if desk.atom(action) not in allowed:
+            raise Failure(f"the window manager offers no {action} for the window {caption!r}")
     desk.wait_active(caption, window)
     x, y = desk.title_bar_spot(opener, window)
     desk.forget_events()
