@@ -1,49 +1,66 @@
 #include "platform/ScreenFit.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace fwx {
 
 namespace {
 
-ScreenRect withFrame(ScreenRect window, FrameMargins frame) {
-  return {window.x - frame.left, window.y - frame.top, window.width + frame.left + frame.right,
-          window.height + frame.top + frame.bottom};
+// The arithmetic runs in 64 bits: a place read from the settings file may hold any int, and
+// x + width of such a place, or x less a frame, would overflow an int and pass for a place on
+// screen. Only results that lie on a screen (or are clamped to an int) go back.
+using Wide = std::int64_t;
+
+struct WideRect {
+  Wide x;
+  Wide y;
+  Wide width;
+  Wide height;
+};
+
+int narrowed(Wide value) {
+  return static_cast<int>(std::clamp<Wide>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-bool contains(ScreenRect outer, ScreenRect inner) {
-  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-         inner.y + inner.height <= outer.y + outer.height;
+WideRect withFrame(ScreenRect window, FrameMargins frame) {
+  return {Wide{window.x} - frame.left, Wide{window.y} - frame.top, Wide{window.width} + frame.left + frame.right,
+          Wide{window.height} + frame.top + frame.bottom};
+}
+
+bool contains(ScreenRect outer, WideRect inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= Wide{outer.x} + outer.width &&
+         inner.y + inner.height <= Wide{outer.y} + outer.height;
 }
 
 // The start of a span of `length` within [start, start + room): as near `wanted` as it can be.
-int keptInside(int wanted, int length, int start, int room) {
-  return std::clamp(wanted, start, start + std::max(0, room - length));
+Wide keptInside(Wide wanted, Wide length, Wide start, Wide room) {
+  return std::clamp(wanted, start, start + std::max<Wide>(0, room - length));
 }
 
 }  // namespace
 
 ScreenRect fittedInto(ScreenRect window, FrameMargins frame, ScreenRect available) {
-  const int horizontal = frame.left + frame.right;
-  const int vertical = frame.top + frame.bottom;
-  ScreenRect fitted = window;
-  fitted.width = std::max(0, std::min(window.width, available.width - horizontal));
-  fitted.height = std::max(0, std::min(window.height, available.height - vertical));
-  fitted.x = keptInside(window.x - frame.left, fitted.width + horizontal, available.x, available.width) + frame.left;
-  fitted.y = keptInside(window.y - frame.top, fitted.height + vertical, available.y, available.height) + frame.top;
-  return fitted;
+  const Wide horizontal = Wide{frame.left} + frame.right;
+  const Wide vertical = Wide{frame.top} + frame.bottom;
+  const Wide width = std::max<Wide>(0, std::min<Wide>(window.width, available.width - horizontal));
+  const Wide height = std::max<Wide>(0, std::min<Wide>(window.height, available.height - vertical));
+  const Wide x = keptInside(Wide{window.x} - frame.left, width + horizontal, available.x, available.width) + frame.left;
+  const Wide y = keptInside(Wide{window.y} - frame.top, height + vertical, available.y, available.height) + frame.top;
+  return {narrowed(x), narrowed(y), narrowed(width), narrowed(height)};
 }
 
 ScreenRect centredOver(int width, int height, FrameMargins frame, ScreenRect area) {
-  const int frameWidth = width + frame.left + frame.right;
-  const int frameHeight = height + frame.top + frame.bottom;
-  return {area.x + (area.width - frameWidth) / 2 + frame.left, area.y + (area.height - frameHeight) / 2 + frame.top,
-          width, height};
+  const Wide frameWidth = Wide{width} + frame.left + frame.right;
+  const Wide frameHeight = Wide{height} + frame.top + frame.bottom;
+  return {narrowed(area.x + (area.width - frameWidth) / 2 + frame.left),
+          narrowed(area.y + (area.height - frameHeight) / 2 + frame.top), width, height};
 }
 
 bool fitsOnAny(ScreenRect window, FrameMargins frame, const std::vector<ScreenRect>& available) {
   if (window.width <= 0 || window.height <= 0) return false;
-  const ScreenRect framed = withFrame(window, frame);
+  const WideRect framed = withFrame(window, frame);
   return std::any_of(available.begin(), available.end(), [&](ScreenRect room) { return contains(room, framed); });
 }
 

@@ -2,6 +2,7 @@
 // over its opener, and a remembered place taken again only where it still fits.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "platform/ScreenFit.h"
@@ -86,6 +87,60 @@ TEST(ScreenFit, ARememberedPlaceCountsOnlyWhereItStillFits) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(fitsOnAny(c.place, c.frame, c.screens), c.fits);
   }
+}
+
+// Places read from the settings file may hold any int: the sums of such a place (its right and
+// bottom edges, its frame's edges) must not wrap around and pass for a place on the screen.
+TEST(ScreenFit, APlaceNearTheLimitsOfItsNumbersIsNotOnTheScreen) {
+  const std::vector<ScreenRect> oneScreen{kRoom};
+  const std::vector<ScreenRect> twoScreens{kRoom, {1280, 0, 1920, 1080}};
+  struct Case {
+    const char* name;
+    ScreenRect place;
+    FrameMargins frame;
+    const std::vector<ScreenRect>& screens;
+    bool fits;
+  };
+  const Case cases[] = {
+      {"the main window far right", {2147482548, 30, 1100, 560}, kNoFrame, oneScreen, false},
+      {"the main window far right, framed", {2147482548, 30, 1100, 560}, kTitleBar, twoScreens, false},
+      {"the name prompt far down and right", {2147483500, 2147483500, 300, 200}, kNoFrame, oneScreen, false},
+      {"at the largest place", {INT_MAX, INT_MAX, 300, 200}, kNoFrame, oneScreen, false},
+      {"the largest size", {0, 24, INT_MAX, INT_MAX}, kNoFrame, oneScreen, false},
+      {"the largest size, framed", {10, 40, INT_MAX, INT_MAX}, kTitleBar, twoScreens, false},
+      {"at the smallest place", {INT_MIN, INT_MIN, 300, 200}, kNoFrame, oneScreen, false},
+      {"at the smallest place, framed", {INT_MIN, INT_MIN, 300, 200}, kTitleBar, oneScreen, false},
+      {"from the smallest place across the screen", {INT_MIN, INT_MIN, INT_MAX, INT_MAX}, kNoFrame, oneScreen, false},
+      {"just left of the screen", {-1, 100, 300, 200}, kNoFrame, oneScreen, false},
+      {"inside", {100, 100, 300, 200}, kTitleBar, oneScreen, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fitsOnAny(c.place, c.frame, c.screens), c.fits);
+  }
+}
+
+TEST(ScreenFit, APlaceNearTheLimitsOfItsNumbersIsBroughtWhollyOntoTheScreen) {
+  const ScreenRect cases[] = {
+      {2147482548, 30, 1100, 560}, {2147483500, 2147483500, 300, 200}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {INT_MIN, INT_MIN, 300, 200}, {INT_MIN, INT_MAX, INT_MAX, 1},     {INT_MAX - 1, INT_MIN + 1, 2, 2},
+  };
+  for (const ScreenRect& place : cases) {
+    SCOPED_TRACE(std::to_string(place.x) + " " + std::to_string(place.y) + " " + std::to_string(place.width) + " " +
+                 std::to_string(place.height));
+    for (const FrameMargins frame : {kNoFrame, kTitleBar}) {
+      const ScreenRect fitted = fittedInto(place, frame, kRoom);
+      EXPECT_TRUE(fitsOnAny(fitted, frame, {kRoom}))
+          << fitted.x << " " << fitted.y << " " << fitted.width << " " << fitted.height;
+    }
+  }
+  // Centred over a far-off place: no wrap-around, the place given back as near it as an int goes.
+  const ScreenRect far = centredOver(300, 200, kTitleBar, {INT_MAX - 100, INT_MAX - 100, 1100, 560});
+  EXPECT_GT(far.x, 0);
+  EXPECT_GT(far.y, 0);
+  const ScreenRect farLeft = centredOver(300, 200, kTitleBar, {INT_MIN, INT_MIN, 100, 100});
+  EXPECT_EQ(farLeft.x, INT_MIN);
+  EXPECT_EQ(farLeft.y, INT_MIN);
 }
 
 }  // namespace

@@ -14,8 +14,11 @@
 # real folder), "nogame" in a Windows without the game's keys (told first, no own list written).
 # Runs with an ordinary user's file permissions, also as root (support/as_player.sh).
 # $FWX_WINE_LOG_PIXELS, when set, is Wine's screen resolution in dots per inch (96, 192).
+# With WINDOW-PROBE (fwx-window-probe.exe of the same build), the course window is also checked
+# as Windows has it: owned by the main window (no taskbar button of its own), in the foreground
+# after a click on the held main window, and the main window in the foreground once it closes.
 # Usage: windows_program.sh zip|installer|zip-readonly|nogame ARTEFACT FWX-MAKE-PREFIX EXPECTED.json
-#                           SCREENSHOT-FOLDER
+#                           SCREENSHOT-FOLDER [WINDOW-PROBE]
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/../support/as_player.sh"
 mode="$1"
@@ -23,6 +26,7 @@ artefact="$(realpath "$2")"
 make_prefix="$(realpath "$3")"
 expected="$(realpath "$4")"
 screenshots="$(realpath -m "$5")"
+probe="${6:+$(realpath "$6")}"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 case "$mode" in zip | installer | zip-readonly | nogame) ;; *) echo "usage: $0 zip|installer|zip-readonly|nogame ARTEFACT ..." >&2; exit 2 ;; esac
 mkdir -p "$screenshots"
@@ -138,7 +142,7 @@ WAIT
     fail "the uninstaller took the program off the installed programs while it ran"
   echo "the installer and the uninstaller refused to go on while the program ran" >&2
 fi
-/usr/bin/python3 "$here/windows_session.py" "$expected" "$screenshots" "\$pid" "\${session_options[@]}" ||
+/usr/bin/python3 "$here/windows_session.py" "$expected" "$screenshots" "\$pid" "\${session_options[@]}" ${probe:+--probe "$probe"} ||
   { kill "\$pid" 2>/dev/null; fail "the session"; }
 wait "\$pid" || fail "the program ended with status \$?"
 wine_done

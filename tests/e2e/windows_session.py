@@ -7,8 +7,14 @@ A list is read as a person would copy it: its rows one by one, each made current
 arrow keys and copied with Ctrl+C, the text taken from the X clipboard, which Wine fills from
 the Windows one. Every wait is for what the program shows, with a deadline.
 
+With WINDOW-PROBE (fwx-window-probe.exe), the course window is checked as Windows has it: its
+owner window is the main window (it has no taskbar button of its own), a click on the held main
+window hands the foreground to it; the date changer opened from it is owned by it, and once a
+date is changed ("Date changed" answered) the course window is in the foreground again; once
+the course window closes, the main window is.
+
 Usage: windows_session.py EXPECTED.json SCREENSHOT-FOLDER PROGRAM-PID [--first-message REGEX NAME]
-                          [--no-game | --named]
+                          [--no-game | --named] [--probe WINDOW-PROBE]
 EXPECTED.json holds the player's name and what each list must hold (see windows_program.sh).
 With --first-message, a message box must come first, before any other window: its text (copied
 with Ctrl+C, as Windows' message boxes give it) must match REGEX; a screenshot of it is saved as
@@ -186,6 +192,13 @@ class Screen:
                 raise Failure("the window kept repainting")
             previous = current
 
+    def click(self, window, x, y):
+        origin = window.translate_coords(self.root, 0, 0)
+        xtest.fake_input(self.display, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
+        xtest.fake_input(self.display, X.ButtonPress, 1)
+        xtest.fake_input(self.display, X.ButtonRelease, 1)
+        self.display.sync()
+
     def double_click(self, window, x, y):
         origin = window.translate_coords(self.root, 0, 0)
         xtest.fake_input(self.display, X.MotionNotify, x=-origin.x + x, y=-origin.y + y)
@@ -215,6 +228,55 @@ class Screen:
 
 class Failure(Exception):
     pass
+
+
+class WindowProbe:
+    """Asks Windows (the Wine prefix's) about the program's windows, from another program."""
+
+    def __init__(self, exe):
+        self.exe = exe
+
+    def ask(self, argument):
+        done = subprocess.run(["wine", self.exe, argument], capture_output=True, text=True, timeout=DEADLINE)
+        answers = {}
+        for line in done.stdout.splitlines():
+            key, _, value = line.rstrip("\r").partition(": ")
+            answers[key] = value
+        return answers
+
+    def expect(self, caption, owner):
+        answers = self.ask(caption)
+        if answers.get("owner") != owner or answers.get("taskbar button") != "no":
+            raise Failure(f"Windows has the window {caption!r} owned by {answers.get('owner')!r} "
+                          f"(taskbar button: {answers.get('taskbar button')}), not by {owner!r} without one")
+        print(f"Windows has the window {caption!r} owned by {owner!r}, without a taskbar button", file=sys.stderr)
+
+    def click_and_follow(self, clicked, holder):
+        """A click on the held window `clicked`: Windows brings it forward, and the program hands
+        the foreground on to the window `holder` holding it."""
+        # A click that Windows let pass without bringing the window forward (seen now and then
+        # under Wine on a loaded machine) is clicked again, as a person would.
+        attempts = 3
+        for attempt in range(1, attempts + 1):
+            done = subprocess.run(["wine", self.exe, "--click", clicked], capture_output=True, text=True,
+                                  timeout=DEADLINE)
+            seen = [line.rstrip("\r").partition(": ")[2] for line in done.stdout.splitlines()
+                    if line.startswith("foreground: ")]
+            print(f"after the click on {clicked!r}, the foreground windows were {seen}", file=sys.stderr)
+            if clicked in seen:
+                break
+            if attempt == attempts:
+                raise Failure(f"{attempts} clicks on {clicked!r} did not bring it forward: {done.stdout.strip()!r}")
+        if seen[-1] != holder:
+            raise Failure(f"after the click on {clicked!r}, the foreground window is {seen[-1]!r}, not {holder!r}")
+
+    def wait_foreground(self, caption):
+        deadline = time.time() + DEADLINE
+        while (foreground := self.ask("--foreground").get("foreground")) != caption:
+            if time.time() > deadline:
+                raise Failure(f"the foreground window is {foreground!r}, not {caption!r}")
+            time.sleep(0.2)  # polled until the deadline
+        print(f"the foreground window is {caption!r}", file=sys.stderr)
 
 
 def read_list(screen, first_keys):
@@ -307,10 +369,12 @@ def main():
     arguments.add_argument("--first-message", nargs=2, metavar=("REGEX", "NAME"))
     arguments.add_argument("--no-game", action="store_true")
     arguments.add_argument("--named", action="store_true")
+    arguments.add_argument("--probe")
     options = arguments.parse_args()
     expected = json.load(open(options.expected, encoding="utf-8"))
     screenshots = options.screenshots
     program_pid = options.pid
+    probe = WindowProbe(options.probe) if options.probe else None
     screen = Screen()
     failures = []
 
@@ -356,9 +420,34 @@ def main():
     check(f"Course Libraries of {expected['courseWindow']['course']}", read_list(screen, []),
           expected["courseWindow"]["entries"], failures)
     screen.screenshot(course_window, os.path.join(screenshots, "windows-course-window.png"))
+    if probe is not None:
+        probe.expect("Course Libraries", expected["mainCaption"])
+        # A click on the held main window: the course window, which holds it, takes the foreground.
+        probe.click_and_follow(expected["mainCaption"], "Course Libraries")
+        # Enter on the first library (a dated one) opens the date changer over the course window;
+        # a date typed and "Date changed" answered, the course window is in the foreground again.
+        screen.focus(course_window)
+        screen.keys("Home", "Return")
+        changer = screen.window_captioned("Tarvesk's Date Changer.")
+        probe.expect("Tarvesk's Date Changer.", "Course Libraries")
+        screen.focus(changer)
+        # Box after box, each placeholder giving way to what is typed; Enter presses Change Date.
+        for text in ("25", "12", "2023", "18", "30"):
+            screen.type_text(text)
+            screen.keys("Tab")
+        screen.type_text("05")
+        screen.keys("Return")
+        changed = screen.window_captioned("Tarvesk's Fairwaydex")
+        screen.focus(changed)
+        screen.keys("Return")
+        screen.window_closed("Tarvesk's Date Changer.")
+        probe.wait_foreground("Course Libraries")
+        screen.focus(course_window)
     # OK closes it (the list has the keyboard; Tab reaches OK).
     screen.keys("Tab", "space")
     screen.window_closed("Course Libraries")
+    if probe is not None:
+        probe.wait_foreground(expected["mainCaption"])
 
     # Closing the main window by its close control ends the program.
     screen.close(main_window)

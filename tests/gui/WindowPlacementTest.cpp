@@ -1,5 +1,6 @@
-// Every window opened from another stays with it: transient for the opener's window, centred
-// over it, the opener held (disabled) while it is open. Every window opens inside the screen's
+// Every window opened from another stays with it: a dialog of the opener's window (transient
+// for it) with the frame controls of a window of its own, centred over it, the opener held
+// (disabled) while it is open. A note its load raises opens centred over where it opens. Every window opens inside the screen's
 // room for windows (the offscreen screen, 800x600, is smaller than the main window's 1100x560
 // and Library Check's 760x620), and where it was last time when that place still fits.
 #include <gtest/gtest.h>
@@ -10,9 +11,16 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/CourseWindow.h"
@@ -23,6 +31,7 @@
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/MessageBoxes.h"
 #include "prefixes/ProgramSettingsFile.h"
 #include "prefixes/WindowPlacesText.h"
 #include "prefixes/ui/RememberedPlaces.h"
@@ -47,7 +56,9 @@ void expectInsideTheScreen(QWidget& window) {
       << window.frameGeometry().width() << "x" << window.frameGeometry().height();
 }
 
-// Open over `opener`: known to the window system as the opener's, its frame centred over the
+// Open over `opener`: known to the window system as the opener's (a dialog-type window, which
+// is what X11 writes WM_TRANSIENT_FOR for and what Windows gives an owner), with a caption and
+// the minimise, maximise and close controls of a window of its own, its frame centred over the
 // opener's (within a pixel of rounding), inside the screen, and the opener held.
 void expectStaysWith(QWidget* window, QWidget& opener) {
   ASSERT_NE(window, nullptr);
@@ -55,6 +66,12 @@ void expectStaysWith(QWidget* window, QWidget& opener) {
   ASSERT_TRUE(window->isVisible());
   ASSERT_NE(window->windowHandle(), nullptr);
   EXPECT_EQ(window->windowHandle()->transientParent(), opener.windowHandle());
+  EXPECT_EQ(window->windowHandle()->type(), Qt::Dialog);
+  const Qt::WindowFlags flags = window->windowHandle()->flags();
+  for (const Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowSystemMenuHint, Qt::WindowMinimizeButtonHint,
+                                    Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint}) {
+    EXPECT_TRUE(flags.testFlag(hint)) << "frame control " << std::hex << hint;
+  }
   const QPoint off = window->frameGeometry().center() - opener.frameGeometry().center();
   EXPECT_LE(std::abs(off.x()), 1) << off.x();
   EXPECT_LE(std::abs(off.y()), 1) << off.y();
@@ -71,6 +88,12 @@ class WindowPlacementTest : public ::testing::Test {
     oak.name = "Oak Trees";
     oak.filename = R"(C:\Golf\Libs\oak.clb)";
     builder.addLibrary(oak);
+    // Registered, but its file is gone: the course window's load says so.
+    fixture::Library gone;
+    gone.name = "Gone Lib";
+    gone.filename = R"(C:\Golf\Libs\gone.clb)";
+    gone.createFile = false;
+    builder.addLibrary(gone);
     fixture::Course course;
     course.name = "Cedar Hollow";
     course.filename = R"(C:\Golf\Courses\cedar.crs)";
@@ -117,6 +140,14 @@ TEST_F(WindowPlacementTest, EveryWindowStaysWithItsOpenerCentredOverItWhileItIsH
   windows().creditsWindow()->close();
   expectStaysWith(windows().openWhoLacksWhatWindow({"amy", "Carl"}), main());
   windows().whoLacksWhatWindow()->close();
+  settle();
+
+  // About, and the credits opened from it, over it.
+  AboutWindow* about = windows().openAboutWindow();
+  expectStaysWith(about, main());
+  expectStaysWith(windows().openCreditsWindow(about), *about);
+  windows().creditsWindow()->close();
+  about->close();
   settle();
 
   // Library Check, and a course window opened from it, over it.
@@ -195,6 +226,66 @@ TEST_F(WindowPlacementTest, AWindowOpensAtItsSizeOfLastTimeOverItsOpenerOnlyWher
     settle();
   }
   main().hide();  // its place kept while the memories are still there
+}
+
+// The course window's load finds a library whose file is gone and says so before the window is
+// on the screen: the box opens centred over where the course window then opens, not over the
+// window that happens to be active (the main window, here mostly off the screen to the lower
+// right, so that the course window is pushed back onto the screen, away from its centre).
+TEST_F(WindowPlacementTest, ANoteRaisedWhileAWindowLoadsOpensCentredOverThatWindow) {
+  start();
+  const QRect screen = room();
+  main().move(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2);
+
+  QRect boxFrame;
+  QTimer look;
+  QElapsedTimer waited;
+  look.setInterval(10);
+  QObject::connect(&look, &QTimer::timeout, &look, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box != nullptr && box->isVisible()) {
+      boxFrame = box->frameGeometry();
+      box->button(QMessageBox::Ok)->click();
+      look.stop();
+    } else if (waited.elapsed() > 20'000) {
+      look.stop();  // no box: the message was not shown, which the test reports below
+    }
+  });
+  MessageBoxes boxes;
+  gui.messages.onShow = [&] {
+    waited.start();
+    look.start();
+    boxes.show(gui.messages.shown.back().text, gui.messages.shown.back().detail);
+  };
+  doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Cedar Hollow"));
+  gui.messages.onShow = nullptr;
+  CourseWindow* course = windows().courseWindow();
+  ASSERT_NE(course, nullptr);
+  ASSERT_EQ(gui.messages.shown.size(), 1u);
+  EXPECT_TRUE(gui.messages.shown[0].text.starts_with("The library Gone Lib is registered")) << gui.messages.shown[0].text;
+  ASSERT_TRUE(boxFrame.isValid()) << "no message box was seen";
+
+  const QPoint courseCentre = course->frameGeometry().center();
+  ASSERT_GT((courseCentre - main().frameGeometry().center()).manhattanLength(), 100)
+      << "the course window opened centred over the main window: nothing would tell the two apart";
+  // Centred over the course window as nearly as the box can be while wholly on the screen.
+  const auto keptOnScreen = [](int centre, int length, int start, int room) {
+    return std::clamp(centre - length / 2, start, start + room - length) + length / 2;
+  };
+  const QPoint wanted(keptOnScreen(courseCentre.x(), boxFrame.width(), screen.x(), screen.width()),
+                      keptOnScreen(courseCentre.y(), boxFrame.height(), screen.y(), screen.height()));
+  const QPoint off = boxFrame.center() - wanted;
+  const auto where = [](const QRect& rect) {
+    return std::to_string(rect.x()) + "," + std::to_string(rect.y()) + " " + std::to_string(rect.width()) + "x" +
+           std::to_string(rect.height());
+  };
+  const std::string places = "the box at " + where(boxFrame) + ", the course window at " +
+                             where(course->frameGeometry()) + ", the screen's room " + where(screen);
+  EXPECT_LE(std::abs(off.x()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
+  EXPECT_LE(std::abs(off.y()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
+  EXPECT_TRUE(screen.contains(boxFrame)) << places;
+  course->close();
+  settle();
 }
 
 }  // namespace

@@ -8,8 +8,11 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -17,6 +20,7 @@
 #include "prefixes/WindowPlacesText.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"
+#include "startup/ui/NamePrompt.h"
 #include "support/FileContent.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
@@ -75,6 +79,49 @@ TEST_F(WindowPlacesAcrossRuns, TheMainWindowOpensWhereItWasLeftWhileThatFits) {
   EXPECT_NE(third.geometry().topLeft(), QPoint(room.right() + 100, 20));
   quit(third);
   EXPECT_TRUE(messages.shown.empty());
+}
+
+// A settings file may hold any numbers: a place whose right or bottom edge lies beyond the
+// largest int must not wrap around and pass for a place on the screen (the window would open at
+// the far edge of the coordinates, off every screen). The window opens centred on the screen.
+TEST_F(WindowPlacesAcrossRuns, APlaceWithNumbersNearTheirLimitsOpensTheWindowCentredOnTheScreen) {
+  struct Case {
+    const char* window;
+    ScreenRect place;
+    bool player;  // without a player the name prompt opens first
+  };
+  const Case cases[] = {
+      {"MainWindow", {2147482548, 30, 1100, 560}, true},
+      {"MainWindow", {-2147483648, -2147483648, 700, 450}, true},
+      {"NamePrompt", {2147483500, 2147483500, 300, 200}, false},
+      {"NamePrompt", {2147483647, 0, 2147483647, 2147483647}, false},
+  };
+  const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.window) + " " + std::to_string(c.place.x) + " " + std::to_string(c.place.y));
+    fs::remove_all(prefix());
+    fixture::buildCollectionPrefix(prefix(), "Lutris", 4, 2, fixture::Arch::Win64,
+                                   c.player ? std::optional<std::string>("Tester") : std::nullopt);
+    ASSERT_TRUE(writeSettingsSection(settingsFile(), kWindowPlacesSection, windowPlacesText({{c.window, c.place}}), "."));
+    run = std::make_unique<ProgramRun>(ProgramPlaces{folder.path() / "home", settingsFile()}, &messages);
+    run->start(CommandLineRequest{prefix(), QStringLiteral("--prefix"), false, {}});
+    QWidget* shown = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          if (run->windows() == nullptr) return false;
+          shown = c.player ? static_cast<QWidget*>(&run->windows()->mainWindow())
+                           : static_cast<QWidget*>(&run->windows()->namePrompt());
+          return shown->isVisible();
+        },
+        kWait));
+    EXPECT_TRUE(room.contains(shown->frameGeometry()))
+        << shown->frameGeometry().x() << "," << shown->frameGeometry().y() << " " << shown->width() << "x"
+        << shown->height();
+    const QPoint off = shown->frameGeometry().center() - room.center();
+    EXPECT_LE(std::abs(off.x()), 1) << "not centred: " << off.x() << "," << off.y();
+    EXPECT_LE(std::abs(off.y()), 1) << "not centred: " << off.x() << "," << off.y();
+    run.reset();
+  }
 }
 
 TEST_F(WindowPlacesAcrossRuns, ADialogLargerThanTheScreenIsShrunkIntoItAsItIsShown) {

@@ -11,11 +11,71 @@
 #include <climits>
 
 #include "platform/ui/PlainText.h"
+#include "platform/ScreenFit.h"
 #include "platform/ui/QtText.h"
 
 namespace fwx {
 
 namespace {
+
+std::function<QRect()> centredOverPlace;
+
+FrameMargins marginsOf(const QWidget& window) {
+  const QRect framed = window.frameGeometry();
+  const QRect inner = window.geometry();
+  return {inner.left() - framed.left(), inner.top() - framed.top(), framed.right() - inner.right(),
+          framed.bottom() - inner.bottom()};
+}
+
+bool isKnown(const FrameMargins& frame) {
+  return frame.left != 0 || frame.top != 0 || frame.right != 0 || frame.bottom != 0;
+}
+
+// The frame the window system gives a box: known once it has framed it, before that taken to
+// be that of a window of the program on the screen (framed the same way), as Qt's own dialogs
+// reckon.
+FrameMargins frameAround(const QWidget& box) {
+  if (const FrameMargins own = marginsOf(box); isKnown(own)) return own;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (window == &box || !window->isVisible()) continue;
+    if (const FrameMargins frame = marginsOf(*window); isKnown(frame)) return frame;
+  }
+  return {};
+}
+
+// A message box that opens centred over the place given, inside the room of the screen the
+// place is on. A box works its size out as it is shown, and again when its layout settles:
+// each time its size changes while it is shown, it is centred anew.
+class BoxCentredOver : public QMessageBox {
+ public:
+  BoxCentredOver(const QString& text, QWidget* parent, QRect place)
+      : QMessageBox(QMessageBox::NoIcon, kApplicationTitle, text, QMessageBox::Ok, parent), place_(place) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    centre();
+  }
+  void resizeEvent(QResizeEvent* event) override {
+    QMessageBox::resizeEvent(event);
+    if (isVisible()) centre();
+  }
+
+ private:
+  void centre() {
+    const QScreen* screen = QGuiApplication::screenAt(place_.center());
+    if (screen == nullptr) screen = this->screen();
+    QRect centred(QPoint(), size());
+    centred.moveCenter(place_.center());
+    const QRect room = screen->availableGeometry();
+    const FrameMargins frame = frameAround(*this);
+    const ScreenRect fitted = fittedInto({centred.x(), centred.y(), centred.width(), centred.height()}, frame,
+                                         {room.x(), room.y(), room.width(), room.height()});
+    setGeometry(fitted.x, fitted.y, width(), height());  // its own area's place (move() places the frame)
+  }
+
+  QRect place_;
+};
 
 // A message may break its line with a lone carriage return; a box breaks lines at line feeds.
 QString withLineFeeds(const std::string& text) {
@@ -56,10 +116,24 @@ void showPlainText(QMessageBox& box) {
   }
 }
 
+MessagesCentredOver::MessagesCentredOver(std::function<QRect()> place) : before_(std::move(centredOverPlace)) {
+  centredOverPlace = std::move(place);
+}
+
+MessagesCentredOver::~MessagesCentredOver() { centredOverPlace = std::move(before_); }
+
+std::optional<QRect> MessagesCentredOver::current() {
+  if (!centredOverPlace) return std::nullopt;
+  return centredOverPlace();
+}
+
 std::unique_ptr<QMessageBox> messageBox(const std::string& text, const std::string& detail, QWidget* parent) {
   const QString shown = withLineFeeds(text);
   const QString informative = toQt(GameText{detail});
-  auto box = std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
+  const std::optional<QRect> over = MessagesCentredOver::current();
+  std::unique_ptr<QMessageBox> box =
+      over ? std::make_unique<BoxCentredOver>(shown, parent, *over)
+           : std::make_unique<QMessageBox>(QMessageBox::NoIcon, kApplicationTitle, shown, QMessageBox::Ok, parent);
   if (!informative.isEmpty()) box->setInformativeText(informative);
   showPlainText(*box);
 

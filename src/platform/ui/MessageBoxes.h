@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "platform/Messages.h"
 
@@ -14,6 +17,25 @@ inline const QString kApplicationTitle = QStringLiteral("Tarvesk's Fairwaydex");
 class MessageBoxes : public Messages {
  public:
   void show(const std::string& text, const std::string& detail = {}) override;
+};
+
+// While one lives, the message boxes shown open centred over the place `place` gives at that
+// moment (a window's own area, in screen coordinates) instead of over the active window: a
+// window's load raises its notes before the window is on the screen, and they belong over the
+// place it is about to take, which its contents loaded so far decide. The latest one made
+// counts; the one before counts again once it is gone.
+class MessagesCentredOver {
+ public:
+  explicit MessagesCentredOver(std::function<QRect()> place);
+  ~MessagesCentredOver();
+  MessagesCentredOver(const MessagesCentredOver&) = delete;
+  MessagesCentredOver& operator=(const MessagesCentredOver&) = delete;
+
+  // The place message boxes open over now, if any.
+  static std::optional<QRect> current();
+
+ private:
+  std::function<QRect()> before_;
 };
 
 // The box a message is shown in, not yet shown. Its text takes at most half the height of the

@@ -9,7 +9,10 @@ namespace fwx {
 // disabled now and enabled again once, as the window closes; an opener that is gone by then
 // is left alone. While held, the opener refuses to close (its frame's close control included,
 // the main window's too): the window on top ends first. So does the window while it is held
-// in turn by a window it opened. The window is deleted once it has closed (Qt owns it from here).
+// in turn by a window it opened. While held, the opener passes activation on to the window
+// (a click on its title bar activates the window on top, as under a modal dialog); once the
+// window has closed, the opener is the active window again with the keyboard focus where it
+// was. The window is deleted once it has closed (Qt owns it from here).
 void holdOpenerWhileOpen(QWidget& window, QWidget& opener);
 
 // Gives the window's opener back now, for a window that has work to do with its opener usable

@@ -138,39 +138,72 @@ std::string windowPlaceName(const QWidget& window) {
   return name;
 }
 
-void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
-  QWidget* openerWindow = opener != nullptr ? opener->window() : nullptr;
-  window.winId();  // its window exists from here on, to be told whose it is before it is shown
-  if (openerWindow != nullptr && openerWindow->windowHandle() != nullptr) {
-    window.windowHandle()->setTransientParent(openerWindow->windowHandle());
+namespace {
+
+// A window opened from another becomes a dialog of its opener's for the window system: on X11
+// Qt writes WM_TRANSIENT_FOR only for dialog-type windows (the window manager then keeps it
+// above its opener, raised with it), and on Windows its opener becomes its owner (it gets no
+// taskbar button of its own). It keeps the caption and frame controls of a window of its own.
+void makeDialogOf(QWidget& window, QWidget& openerWindow) {
+  if (window.windowType() != Qt::Dialog) {
+    window.setWindowFlags((window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
   }
-  QScreen* screen = openerWindow != nullptr ? openerWindow->screen() : QGuiApplication::primaryScreen();
-  if (screen == nullptr) return;
+  window.winId();  // its window exists from here on, to be told whose it is before it is shown
+  if (openerWindow.windowHandle() != nullptr) window.windowHandle()->setTransientParent(openerWindow.windowHandle());
+}
+
+// The room a window is placed in: its opener's screen, else the primary screen.
+QScreen* screenFor(const QWidget* openerWindow) {
+  return openerWindow != nullptr ? openerWindow->screen() : QGuiApplication::primaryScreen();
+}
+
+// The window's place: where `memory` has it from an earlier run when that still fits on a
+// screen (a window without an opener), else at its size (that of the earlier run where it
+// fits) centred over its opener or the screen, inside the screen's room.
+QRect placeFor(const QWidget& window, const QWidget* openerWindow, WindowPlaceMemory* memory, const QScreen& screen) {
   const FrameMargins frame = frameOf(window, openerWindow);
   const FrameMargins roomForFrame = frameToLeaveRoomFor(window, frame);
-  const ScreenRect room = screenRect(screen->availableGeometry());
-  scrollWhenLargerThan(window, QSize(room.width - roomForFrame.left - roomForFrame.right,
-                                     room.height - roomForFrame.top - roomForFrame.bottom));
-
+  const ScreenRect room = screenRect(screen.availableGeometry());
   // A window never resized by its maker opens at the size its contents ask for, as Qt would.
   QSize size =
       (window.testAttribute(Qt::WA_Resized) ? window.size() : window.sizeHint()).expandedTo(window.minimumSizeHint());
   if (memory != nullptr) {
-    window.installEventFilter(new PlaceKeeper(window, *memory));
     const auto remembered = memory->recall(windowPlaceName(window));
     if (remembered && fitsOnAny(*remembered, frame, availableScreens())) {
       // A window of its own opens where it was left; one opened from another keeps the size it
       // was given and stays with its opener, centred over it wherever that is now.
-      if (openerWindow == nullptr) {
-        window.setGeometry(qRect(*remembered));
-        return;
-      }
+      if (openerWindow == nullptr) return qRect(*remembered);
       size = QSize(remembered->width, remembered->height);
     }
   }
   const ScreenRect over = openerWindow != nullptr ? screenRect(openerWindow->frameGeometry()) : room;
-  window.setGeometry(
-      qRect(fittedInto(centredOver(size.width(), size.height(), roomForFrame, over), roomForFrame, room)));
+  return qRect(fittedInto(centredOver(size.width(), size.height(), roomForFrame, over), roomForFrame, room));
+}
+
+}  // namespace
+
+QRect plannedPlace(const QWidget& window, const QWidget* opener, WindowPlaceMemory* memory) {
+  const QWidget* openerWindow = opener != nullptr ? opener->window() : nullptr;
+  const QScreen* screen = screenFor(openerWindow);
+  return screen != nullptr ? placeFor(window, openerWindow, memory, *screen) : window.geometry();
+}
+
+void placeWindow(QWidget& window, QWidget* opener, WindowPlaceMemory* memory) {
+  QWidget* openerWindow = opener != nullptr ? opener->window() : nullptr;
+  if (openerWindow != nullptr) {
+    makeDialogOf(window, *openerWindow);
+  } else {
+    window.winId();
+  }
+  const QScreen* screen = screenFor(openerWindow);
+  if (screen == nullptr) return;
+  const FrameMargins roomForFrame = frameToLeaveRoomFor(window, frameOf(window, openerWindow));
+  const ScreenRect room = screenRect(screen->availableGeometry());
+  scrollWhenLargerThan(window, QSize(room.width - roomForFrame.left - roomForFrame.right,
+                                     room.height - roomForFrame.top - roomForFrame.bottom));
+  if (memory != nullptr) window.installEventFilter(new PlaceKeeper(window, *memory));
+  window.setGeometry(placeFor(window, openerWindow, memory, *screen));
 }
 
 }  // namespace fwx

@@ -18,6 +18,7 @@
 #include "lacks/WhoLacksWhat.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "platform/ui/MessageBoxes.h"
 #include "platform/ui/OpenerHold.h"
 #include "platform/ui/WindowPlacement.h"
 #include "program/ui/RunningCopy.h"
@@ -29,13 +30,16 @@
 namespace fwx {
 
 // A window opened from another: the desktop background, the opener held, then its load with
-// the text colour given (which may show notes), its place over the opener, and only then on
-// screen.
+// the text colour given (which may show notes: they open over the place the window is about to
+// take), its place over the opener, and only then on screen.
 template <class Window>
 Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) {
   applyDesktopBackground(window);
   holdOpenerWhileOpen(*window, opener);
-  window->load(textColour);
+  {
+    const MessagesCentredOver notesOverIt([&] { return plannedPlace(*window, &opener, placeMemory_); });
+    window->load(textColour);
+  }
   placeWindow(*window, &opener, placeMemory_);
   window->show();
   return window;
