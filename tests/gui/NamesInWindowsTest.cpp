@@ -1,3 +1,4 @@
+// POSIX only (a list file named with "<", which Windows does not allow in a name).
 #include <gtest/gtest.h>
 
 #include <QAction>
