@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "fixture/PrefixBuilder.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "startup/Startup.h"
 
 namespace fwx::bench {

@@ -23,9 +23,9 @@ void BM_CourseWindowLoad(benchmark::State& state) {
     const std::string& course = inventory.courses[(next++ * 997) % inventory.courses.size()];
     const CourseRequirements loaded =
         loadCourseRequirements(*machine, prefix.workspace(), course, inventory.libraries);
-    if (!loaded.librariesRead || !loaded.notes.empty()) {
-      state.SkipWithError(loaded.notes.empty() ? "the course's libraries were not read"
-                                                : loaded.notes.front().text.c_str());
+    if (!loaded.librariesRead || !loaded.messages.empty()) {
+      state.SkipWithError(loaded.messages.empty() ? "the course's libraries were not read"
+                                                : loaded.messages.front().text.c_str());
       break;
     }
     entries += loaded.entries.size();

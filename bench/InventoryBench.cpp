@@ -8,8 +8,8 @@ namespace fwx::bench {
 namespace {
 
 void checkInventory(benchmark::State& state, const Inventory& inventory) {
-  if (!inventory.problems.empty()) {
-    state.SkipWithError(inventory.problems.front().c_str());
+  if (!inventory.messages.empty()) {
+    state.SkipWithError(inventory.messages.front().c_str());
   } else if (inventory.courses.empty() || inventory.libraries.empty()) {
     state.SkipWithError("the inventory found nothing");
   }

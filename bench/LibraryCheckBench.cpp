@@ -46,7 +46,7 @@ std::string dropFileCache(const std::filesystem::path& prefix) {
 
 void checkReport(benchmark::State& state, const LibraryCheckReport& report) {
   if (report.coursesChecked != kCourses || report.coursesNeedingLibraries != kCoursesLacking ||
-      report.missingLibraries.size() != kCoursesLacking || !report.notes.empty()) {
+      report.missingLibraries.size() != kCoursesLacking || !report.messages.empty()) {
     state.SkipWithError(("the check found " + std::to_string(report.coursesNeedingLibraries) + " of " +
                          std::to_string(report.coursesChecked) + " courses lacking libraries")
                             .c_str());
@@ -60,7 +60,7 @@ void BM_LibraryCheck_Warm(benchmark::State& state) {
   LibraryCheckReport report;
   for (auto _ : state) {
     LibraryCheckProgress progress;
-    report = runLibraryCheck(readLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
+    report = runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);
@@ -80,7 +80,7 @@ void BM_LibraryCheck_Cold(benchmark::State& state) {
     how = dropFileCache(prefix.root());
     state.ResumeTiming();
     LibraryCheckProgress progress;
-    report = runLibraryCheck(readLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
+    report = runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);

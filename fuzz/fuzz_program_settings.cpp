@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "text/IniText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -11,7 +11,7 @@
 
 #include "FuzzCheck.h"
 #include "exchange/ReceivedList.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 

@@ -10,7 +10,7 @@
 
 #include "FuzzCheck.h"
 #include "appearance/Palette.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "text/Lines.h"
 
 namespace {

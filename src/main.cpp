@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "appearance/ui/FocusMarkStyle.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/LocalFile.h"
+#include "widgets/MessageBoxes.h"
 #include "program/ui/CommandLine.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/StartFailure.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 

@@ -23,13 +23,13 @@ constexpr const char* kCourseExportFile = "C.Crs.reg";
 constexpr const char* kLibraryListFile = "L.List.csv";
 
 // A fresh export of the Courses key: the course table and the main window's course names made
-// from it; nothing (and a note) when it fails.
-CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, std::vector<Note>& notes,
+// from it; nothing (and a message) when it fails.
+CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, std::vector<Message>& messages,
                                 Lines& installedCourses) {
   const std::string windowsFile = workspace.workFile(kCourseExportFile);
   const Expected<ExportedKey> exported = exportKeyLines(machine, kCoursesKey, windowsFile);
   if (!exported) {
-    notes.push_back({"The game's courses cannot be exported to " + windowsFile +
+    messages.push_back({"The game's courses cannot be exported to " + windowsFile +
                          ", so the course's library files are not listed.",
                      exported.error().message});
     return {};
@@ -38,12 +38,12 @@ CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, st
   return courseTableFromExport(exported->lines);
 }
 
-Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Note>& notes) {
+Lines libraryList(const Machine& machine, const Workspace& workspace, std::vector<Message>& messages) {
   const std::string windowsFile = workspace.workFile(kLibraryListFile);
   auto path = hostPathOf(machine, windowsFile);
   auto lines = path ? readTextLines(*path, kRegistryFileLimit) : failure(path.error());
   if (!lines) {
-    notes.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
+    messages.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
                      lines.error().message});
     return {};
   }
@@ -63,7 +63,7 @@ Expected<std::string> fileDateText(const HostPathOf& hostPathOf, const std::stri
   return dateTimeText(*modified);
 }
 
-// The course file's first bytes, or nothing (and a note) when it cannot be read.
+// The course file's first bytes, or nothing (and a message) when it cannot be read.
 std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequirements& course) {
   auto path = hostPathOf(course.courseFilePath.bytes);
   auto bytes = path ? readFileStart(*path, kCourseHeaderLength) : failure(path.error());
@@ -73,7 +73,7 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
         path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
     course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
     course.courseFileProblemReason = bytes.error().message;
-    course.notes.push_back({"The course file of " + course.courseName.bytes + " cannot be read (" + course.courseFilePath.bytes +
+    course.messages.push_back({"The course file of " + course.courseName.bytes + " cannot be read (" + course.courseFilePath.bytes +
                                 "), so its library files are not listed.",
                             bytes.error().message});
     return std::nullopt;
@@ -81,7 +81,7 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
   if (bytes->size() < kCourseHeaderLength) {
     course.courseFileProblem = CourseFileProblem::FileShort;
     course.courseFileProblemReason = "only " + std::to_string(bytes->size()) + " bytes";
-    course.notes.push_back({"The course file " + course.courseFilePath.bytes + " is only " + std::to_string(bytes->size()) +
+    course.messages.push_back({"The course file " + course.courseFilePath.bytes + " is only " + std::to_string(bytes->size()) +
                             " bytes long; its library files are listed as far as it goes."});
   }
   return std::move(*bytes);
@@ -103,10 +103,10 @@ std::string missingLibrariesCaption(std::size_t count) {
   return caption;
 }
 
-CourseRegistryData readCourseRegistryData(Machine& machine, const Workspace& workspace) {
+CourseRegistryData exportAndReadCourseRegistry(Machine& machine, const Workspace& workspace) {
   CourseRegistryData data;
-  data.courseTable = exportedCourseTable(machine, workspace, data.notes, data.installedCourses);
-  data.libraryTable = libraryTableFromList(libraryList(machine, workspace, data.notes));
+  data.courseTable = exportedCourseTable(machine, workspace, data.messages, data.installedCourses);
+  data.libraryTable = libraryTableFromList(libraryList(machine, workspace, data.messages));
   return data;
 }
 
@@ -151,7 +151,7 @@ void CourseRequirementsSource::listLibraries(const Lines& names, CourseRequireme
         } else {
           // A registered file that is gone is as good as missing: there is nothing to play or date.
           addMissing(name, course);
-          course.notes.push_back({"The library " + name + " is registered with the file " + found.filePath +
+          course.messages.push_back({"The library " + name + " is registered with the file " + found.filePath +
                                       ", which is missing or unreadable; it is listed as missing.",
                                   date.error().message});
         }
@@ -176,12 +176,12 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
   switch (lookup.outcome) {
     case CourseFileLookup::Outcome::NoEntry:
       course.courseFileProblem = CourseFileProblem::NoRegistryEntry;
-      course.notes.push_back({"The game's registry has no entry for the course " + chosenCourse +
+      course.messages.push_back({"The game's registry has no entry for the course " + chosenCourse +
                               ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::NoFileLine:
       course.courseFileProblem = CourseFileProblem::NoFileNamed;
-      course.notes.push_back({"The game's registry names no file for the course " + chosenCourse +
+      course.messages.push_back({"The game's registry names no file for the course " + chosenCourse +
                               ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::Found:
@@ -200,12 +200,12 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
 
 CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
                                           const std::string& chosenCourse, const Lines& installedLibraries) {
-  const CourseRegistryData data = readCourseRegistryData(machine, workspace);
+  const CourseRegistryData data = exportAndReadCourseRegistry(machine, workspace);
   const auto onMachine = [&machine](std::string_view windowsPath) { return hostPathOf(machine, windowsPath); };
   const CourseRequirementsSource source(data, installedLibraries, onMachine);
   CourseRequirements course = source.requirementsOf(chosenCourse);
   course.libraryTable = source.libraryTable();
-  course.notes.insert(course.notes.begin(), source.notes().begin(), source.notes().end());
+  course.messages.insert(course.messages.begin(), source.messages().begin(), source.messages().end());
   return course;
 }
 

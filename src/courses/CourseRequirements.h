@@ -39,7 +39,7 @@ struct CourseRequirements {
   bool librariesRead = false;  // false when the course file's library list could not be read
   std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
   Lines libraryTable;              // the library list with drive-C file lines as plain paths
-  std::vector<Note> notes;     // what the user must be told; the load still finished
+  std::vector<Message> messages;     // what the user must be told; the load still finished
   GameTexts missingLibraries;  // the names of the missing entries, in file order
   CourseFileProblem courseFileProblem = CourseFileProblem::None;
   std::string courseFileProblemReason;  // the system's words (UTF-8), for a file missing or unreadable
@@ -51,7 +51,7 @@ std::string missingLibrariesCaption(std::size_t count);
 // What the course window's rules read of the machine apart from the files themselves: one
 // fresh export of the Courses key and the library list, as plain values.
 struct CourseRegistryData {
-  std::vector<Note> notes;  // what could not be read (the export, the library list); checks still run
+  std::vector<Message> messages;  // what could not be read (the export, the library list); checks still run
   Lines installedCourses;   // the installed courses as the main window lists them, from the same export
   CourseTable courseTable;
   Lines libraryTable;
@@ -59,7 +59,7 @@ struct CourseRegistryData {
 
 // Exports the Courses key to C.Crs.reg in the work folder, then reads the library list (in this
 // order: the export's failure is noted first).
-CourseRegistryData readCourseRegistryData(Machine& machine, const Workspace& workspace);
+CourseRegistryData exportAndReadCourseRegistry(Machine& machine, const Workspace& workspace);
 
 // The Windows paths of every file a check against `data` may read: the course files the course
 // table names and the library files of the library table, each once.
@@ -77,13 +77,13 @@ class CourseRequirementsSource {
   CourseRequirementsSource(const CourseRequirementsSource&) = delete;
   CourseRequirementsSource& operator=(const CourseRequirementsSource&) = delete;
 
-  const std::vector<Note>& notes() const { return data_.notes; }
+  const std::vector<Message>& messages() const { return data_.messages; }
   const Lines& libraryTable() const { return data_.libraryTable; }
   const Lines& installedCourses() const { return data_.installedCourses; }
 
   // The course window's answer for one course of the main window's list: its file found
   // through the export, the library names of its header, each classified and dated. The
-  // result holds no library table and only the notes of this course.
+  // result holds no library table and only the messages of this course.
   CourseRequirements requirementsOf(const std::string& chosenCourse) const;
 
  private:

@@ -40,8 +40,8 @@ CheckedCourse checkedCourse(const CourseRequirements& requirements) {
           requirements.missingCount, requirements.courseFileProblem, requirements.courseFileProblemReason};
 }
 
-LibraryCheckInput readLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries) {
-  LibraryCheckInput input{readCourseRegistryData(machine, workspace), std::move(installedLibraries), {}};
+LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries) {
+  LibraryCheckInput input{exportAndReadCourseRegistry(machine, workspace), std::move(installedLibraries), {}};
   const Lines files = filesNamedIn(input.registry);
   input.hostPaths.reserve(files.size());
   for (const auto& windowsPath : files) input.hostPaths.emplace(windowsPath, hostPathOf(machine, windowsPath));
@@ -52,7 +52,7 @@ LibraryCheckReport runLibraryCheck(const LibraryCheckInput& input, LibraryCheckP
   LibraryCheckReport report;
   const auto looked = [&input](std::string_view windowsPath) { return mappedPath(input, windowsPath); };
   const CourseRequirementsSource source(input.registry, input.installedLibraries, looked);
-  report.notes = source.notes();
+  report.messages = source.messages();
   const Lines courses = distinctCourses(source.installedCourses());
   progress.coursesTotal = courses.size();
   for (const auto& course : courses) {

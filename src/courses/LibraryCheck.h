@@ -45,7 +45,7 @@ struct LibraryCheckReport {
   std::size_t coursesNeedingLibraries = 0;  // those with at least one missing library
   std::vector<CheckedCourse> listedCourses;      // in the order checked
   std::vector<MissingLibrary> missingLibraries;  // most needed first
-  std::vector<Note> notes;                       // the export or the library list could not be read
+  std::vector<Message> messages;                       // the export or the library list could not be read
   bool cancelled = false;                        // stopped before the last course: nothing listed
 };
 
@@ -69,7 +69,7 @@ struct LibraryCheckInput {
 };
 
 // Exports the Courses key to C.Crs.reg, reads the library list and maps every file they name.
-LibraryCheckInput readLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries);
+LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries);
 
 // Every installed course's file header (read-only), each course classified as the course
 // window does it against the installed libraries. Stops at the next course once a cancel is

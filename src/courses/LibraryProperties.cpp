@@ -39,7 +39,7 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   auto lines = listPath ? readTextLines(*listPath, kRegistryFileLimit) : failure(listPath.error());
   if (!lines) {
     properties.nameCaption = library;
-    properties.notes.push_back(
+    properties.messages.push_back(
         {"The library list cannot be read: " + workspace.workFile("L.List.csv"), lines.error().message});
     return properties;
   }
@@ -49,7 +49,7 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   if (!listed) {
     // The list changed after the main window read it; calling the library stock would be wrong.
     properties.nameCaption = library;
-    properties.notes.push_back({"The library " + library +
+    properties.messages.push_back({"The library " + library +
                                 " is no longer in the library list; RESET in the main window reads the "
                                 "libraries again."});
     return properties;
@@ -66,7 +66,7 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   if (modified) {
     properties.dateText = dateTimeText(*modified);
   } else {
-    properties.notes.push_back({"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
+    properties.messages.push_back({"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
                                 modified.error().message});
   }
   return properties;

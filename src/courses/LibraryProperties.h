@@ -32,7 +32,7 @@ struct LibraryProperties {
   std::string nameCaption;  // the library name, or "STOCK LIBRARY FILE"
   std::string dateText;     // the file's date text (UTF-8); empty for a stock library or an unreadable file
   std::string path;         // the file's Windows path; empty for a stock library
-  std::vector<Note> notes;  // what the user must be told
+  std::vector<Message> messages;  // what the user must be told
 };
 
 LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace& workspace,

@@ -12,7 +12,7 @@
 #include "platform/files/FileDates.h"
 #include "platform/files/FileSpellings.h"
 #include "platform/files/TextFile.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "text/Cp1252.h"
 #include "text/Lines.h"
 
@@ -333,7 +333,7 @@ std::vector<FileImport> importReceivedLists(const Machine& machine, const Worksp
   return import.results();
 }
 
-Note importSummary(const std::vector<FileImport>& imports, std::size_t notImported) {
+Message importSummary(const std::vector<FileImport>& imports, std::size_t notImported) {
   std::size_t counts[5] = {};
   std::string lines;
   std::string detail;

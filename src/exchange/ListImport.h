@@ -128,7 +128,7 @@ std::vector<FileImport> importReceivedLists(const Machine& machine, const Worksp
 
 // The one message after an import: the counts, then a line for each file. `notImported`: the
 // files an import cancelled by the user left alone, said on the first line.
-Note importSummary(const std::vector<FileImport>& imports, std::size_t notImported = 0);
+Message importSummary(const std::vector<FileImport>& imports, std::size_t notImported = 0);
 
 // Whether an import stored anything, so the stored lists are to be read again.
 bool storedAny(const std::vector<FileImport>& imports);

@@ -1,6 +1,6 @@
 #include "exchange/ReceivedList.h"
 
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "session/Workspace.h"
 #include "text/Cp1252.h"
 

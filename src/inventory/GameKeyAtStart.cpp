@@ -5,11 +5,11 @@
 
 namespace fwx {
 
-std::optional<Note> gameMissingAtStart(Machine& machine, ShownNotes& toldThisRun) {
+std::optional<Message> gameMissingAtStart(Machine& machine, ShownMessages& toldThisRun) {
   const auto exported = machine.registryKeyExport(kGameKey);
   if (!exported || *exported) return std::nullopt;
-  (void)toldThisRun.unseen({gameKeyMissingNotice(machine)});
-  return Note{"The golf game is not installed on " + machine.description() +
+  (void)toldThisRun.unseen({gameKeyMissingMessage(machine)});
+  return Message{"The golf game is not installed on " + machine.description() +
               ": its entries were not found in the registry (in the 32-bit view, where the game's installer "
               "writes them).\r\n\r\nInstall the game, or run this program on the computer where the game is "
               "installed.\r\n\r\nUntil then no course list of your own is written; the lists your friends sent "

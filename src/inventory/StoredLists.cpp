@@ -55,7 +55,7 @@ std::string shownName(const std::string& hostName) {
 
 }  // namespace
 
-std::string unusableListNote(std::string_view shownName) {
+std::string unusableListMessage(std::string_view shownName) {
   return "The file " + std::string(shownName) +
          " in the list folder is not listed: its name cannot be written in the list, so no entry could open it.";
 }

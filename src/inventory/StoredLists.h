@@ -28,7 +28,7 @@ struct CourseListFiles {
 };
 Expected<CourseListFiles> listCourseListFiles(const std::filesystem::path& listFolder);
 
-// The note for a list file left out of the stored lists.
-std::string unusableListNote(std::string_view shownName);
+// The message for a list file left out of the stored lists.
+std::string unusableListMessage(std::string_view shownName);
 
 }  // namespace fwx

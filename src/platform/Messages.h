@@ -7,10 +7,10 @@ namespace fwx {
 
 // One thing the user must be told: the text names things as the user knows them (a file by
 // its Windows path), the detail may add the system's own words (a host path, a reason).
-struct Note {
+struct Message {
   std::string text;
   std::string detail{};
-  bool operator==(const Note&) const = default;
+  bool operator==(const Message&) const = default;
 };
 
 // Where the utility's messages go: a message box with one OK button and the application's
@@ -21,20 +21,20 @@ class Messages {
   virtual ~Messages() = default;
   virtual void show(const std::string& text, const std::string& detail = {}) = 0;
 
-  // Several problems of one action in one message, a line each; nothing when there are none.
+  // Several messages of one action in one box, a line each; nothing when there are none.
   void showAll(const std::vector<std::string>& texts) {
     if (texts.empty()) return;
     std::string text;
     for (const auto& line : texts) text += (text.empty() ? "" : "\r\n") + line;
     show(text);
   }
-  void showAll(const std::vector<Note>& notes) {
-    if (notes.empty()) return;
+  void showAll(const std::vector<Message>& messages) {
+    if (messages.empty()) return;
     std::string text;
     std::string detail;
-    for (const auto& note : notes) {
-      text += (text.empty() ? "" : "\r\n") + note.text;
-      if (!note.detail.empty()) detail += (detail.empty() ? "" : "\r\n") + note.detail;
+    for (const auto& message : messages) {
+      text += (text.empty() ? "" : "\r\n") + message.text;
+      if (!message.detail.empty()) detail += (detail.empty() ? "" : "\r\n") + message.detail;
     }
     show(text, detail);
   }

@@ -21,13 +21,13 @@ inline constexpr std::string_view kProfileFolderName = "Tarvesk's Fairwaydex";
 struct PlayerFilesPlace {
   std::filesystem::path folder;  // the folder of ident.sig and work\ on this computer
   // What the player is told, once: why the files are where they are, naming the real folders.
-  std::optional<Note> note;
+  std::optional<Message> message;
 };
 
 // Where the player's files live: in `programFolder` when it carries the marker and can be
 // written to; otherwise in `profileFolder` (created when missing). A name and work files left
 // beside the program by an earlier version are copied into the profile when it has no name
-// yet (the originals stay as they are), so nothing is lost. The note is given on the start that
+// yet (the originals stay as they are), so nothing is lost. The message is given on the start that
 // first makes the profile hold the files for a reason the player should know: the program's
 // folder cannot be written to, or the files were brought over from it.
 PlayerFilesPlace choosePlayerFilesPlace(const std::filesystem::path& programFolder,

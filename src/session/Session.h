@@ -4,8 +4,8 @@
 
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "session/Settings.h"
-#include "session/ShownNotes.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/ShownMessages.h"
 #include "session/Workspace.h"
 
 namespace fwx {
@@ -18,7 +18,7 @@ struct Session {
   Workspace workspace{};
   std::string playerName{};
   // Notes told once per run of the program (the game's key is missing on this prefix).
-  ShownNotes notesShownThisRun{};
+  ShownMessages messagesShownThisRun{};
 };
 
 }  // namespace fwx

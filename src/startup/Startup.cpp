@@ -7,7 +7,7 @@
 #include "platform/files/FileError.h"
 #include "platform/files/FileSpellings.h"
 #include "platform/files/TextFile.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 namespace fs = std::filesystem;

@@ -78,7 +78,7 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
 
   const CourseRequirements course = load("Dune Links");
 
-  EXPECT_EQ(course.notes, std::vector<Note>{});
+  EXPECT_EQ(course.messages, std::vector<Message>{});
   EXPECT_EQ(course.courseName.bytes, "Dune Links");
   EXPECT_EQ(course.courseFilePath.bytes, R"(C:\Crs\dune.crs)");
   EXPECT_EQ(course.courseFileDate, dateTimeText(courseTime));
@@ -102,7 +102,7 @@ TEST_F(CourseRequirementsTest, ListsEveryLibraryOfTheCourseFileWithItsMark) {
 
 TEST_F(CourseRequirementsTest, FindsACourseWhoseListedNameLostCharacters) {
   const CourseRequirements course = load("Rock n Roll");
-  EXPECT_EQ(course.notes, std::vector<Note>{});
+  EXPECT_EQ(course.messages, std::vector<Message>{});
   EXPECT_EQ(course.courseName.bytes, "Rock n Roll");
   EXPECT_EQ(course.courseFilePath.bytes, R"(C:\Crs\rock.crs)");
   EXPECT_EQ(course.entries, Lines{"Oak Trees - " + dateTimeText(libraryTime)});
@@ -112,7 +112,7 @@ TEST_F(CourseRequirementsTest, FindsACourseWhoseListedNameLostCharacters) {
 TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
   struct Case {
     const char* course;
-    const char* note;
+    const char* message;
     const char* path;
   };
   const Case cases[] = {
@@ -123,8 +123,8 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.course);
     const CourseRequirements course = load(c.course);
-    ASSERT_EQ(course.notes.size(), 1u);
-    EXPECT_TRUE(course.notes[0].text.starts_with(c.note)) << course.notes[0].text;
+    ASSERT_EQ(course.messages.size(), 1u);
+    EXPECT_TRUE(course.messages[0].text.starts_with(c.message)) << course.messages[0].text;
     EXPECT_EQ(course.courseName.bytes, c.course);
     EXPECT_EQ(course.courseFilePath.bytes, c.path);
     EXPECT_EQ(course.courseFileDate, "");
@@ -137,8 +137,8 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
 
 TEST_F(CourseRequirementsTest, ReadsAShortCourseFileAsFarAsItGoes) {
   const CourseRequirements course = load("Short");
-  ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_EQ(course.notes[0].text, R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
+  ASSERT_EQ(course.messages.size(), 1u);
+  EXPECT_EQ(course.messages[0].text, R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
                              "listed as far as it goes.");
   EXPECT_EQ(course.entries, Lines{"Cacti   (--> MISSING <--)"});
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
@@ -149,16 +149,16 @@ TEST_F(CourseRequirementsTest, ListsALibraryWhoseFileIsGoneAsMissingAndSaysSo) {
   const CourseRequirements course = load("Dune Links");
   EXPECT_EQ(course.entries, (Lines{"Gone Lib   (--> MISSING <--)", "Oak Trees - " + dateTimeText(libraryTime)}));
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
-  ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_TRUE(course.notes[0].text.starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
-      << course.notes[0].text;
+  ASSERT_EQ(course.messages.size(), 1u);
+  EXPECT_TRUE(course.messages[0].text.starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
+      << course.messages[0].text;
 }
 
 TEST_F(CourseRequirementsTest, ListsNamesWithoutDatesWhenTheLibraryListIsMissing) {
   fs::remove(work("L.List.csv"));
   const CourseRequirements course = load("Dune Links");
-  ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_TRUE(course.notes[0].text.starts_with("The library list cannot be read")) << course.notes[0].text;
+  ASSERT_EQ(course.messages.size(), 1u);
+  EXPECT_TRUE(course.messages[0].text.starts_with("The library list cannot be read")) << course.messages[0].text;
   // Known names are not in an empty table, Monterey included; Cacti is still missing.
   const Lines expected = {"Oak Trees",        "No File Lib", "Cacti   (--> MISSING <--)", "buildings", "Monterey",
                           "Whisperwood Golf", "Far Drive"};

@@ -9,7 +9,7 @@
 #include "platform/files/FileContent.h"
 #include "platform/files/TextFile.h"
 #include "platform/registry/KeyExportFile.h"
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"
 

@@ -43,13 +43,13 @@ class CourseFileFault : public ::testing::Test {
   Lines installed;
 };
 
-TEST_F(CourseFileFault, ALibraryFileThatIsAFolderIsListedAsMissingWithANote) {
+TEST_F(CourseFileFault, ALibraryFileThatIsAFolderIsListedAsMissingWithAMessage) {
   replaceByFolder(host("C:\\Golf\\harbour.clb"));
   const CourseRequirements course = loadCourseRequirements(machine, workspace, "Dune Links", installed);
   EXPECT_EQ(course.entries, Lines{missingEntry("Harbour Walls")});
   EXPECT_EQ(course.missingCount, 1u);
-  ASSERT_EQ(course.notes.size(), 1u);
-  EXPECT_NE(course.notes[0].text.find("C:\\Golf\\harbour.clb"), std::string::npos) << course.notes[0].text;
+  ASSERT_EQ(course.messages.size(), 1u);
+  EXPECT_NE(course.messages[0].text.find("C:\\Golf\\harbour.clb"), std::string::npos) << course.messages[0].text;
 }
 
 TEST_F(CourseFileFault, ACourseFileGoneOrAFolderListsNothingAndSaysWhy) {
@@ -61,8 +61,8 @@ TEST_F(CourseFileFault, ACourseFileGoneOrAFolderListsNothingAndSaysWhy) {
     const CourseRequirements course = loadCourseRequirements(machine, workspace, "Dune Links", installed);
     EXPECT_TRUE(course.entries.empty());
     EXPECT_FALSE(course.librariesRead);
-    ASSERT_EQ(course.notes.size(), 1u);
-    EXPECT_NE(course.notes[0].text.find("Dune Links"), std::string::npos) << course.notes[0].text;
+    ASSERT_EQ(course.messages.size(), 1u);
+    EXPECT_NE(course.messages[0].text.find("Dune Links"), std::string::npos) << course.messages[0].text;
   }
 }
 

@@ -38,7 +38,7 @@ class InventoryFault : public ::testing::Test {
     builder.setIdentity("Bob");
     builder.write();
     ASSERT_TRUE(runStartup(machine, workspace));
-    ASSERT_TRUE(runInventory(machine, workspace, "Bob").problems.empty());
+    ASSERT_TRUE(runInventory(machine, workspace, "Bob").messages.empty());
   }
   fs::path host(const std::string& windowsPath) { return *machine.hostPath(windowsPath); }
   // Moves a folder aside (it is put back afterwards) and leaves a plain file in its place.
@@ -74,8 +74,8 @@ TEST_F(InventoryFault, AnUnreadableRegistryKeepsTheOwnListAndTheWorkLists) {
 
   const Inventory inventory = runInventory(machine, workspace, "Bob");
 
-  ASSERT_FALSE(inventory.problems.empty());
-  EXPECT_NE(inventory.problems.front().find("system.reg"), std::string::npos) << inventory.problems.front();
+  ASSERT_FALSE(inventory.messages.empty());
+  EXPECT_NE(inventory.messages.front().find("system.reg"), std::string::npos) << inventory.messages.front();
   EXPECT_EQ(lists(), before) << "the own list, L.List.csv and Crs.working.csv stay as they were";
   EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), (Lines{"Dune Links", "Pebble Cove"}));
   EXPECT_EQ(inventory.storedLists.size(), 3u);
@@ -99,8 +99,8 @@ TEST_F(InventoryFault, AFolderThatIsAFileIsReportedAndOthersListsStayAsTheyWere)
 
     const Inventory inventory = runInventory(machine, workspace, "Bob");
 
-    ASSERT_FALSE(inventory.problems.empty());
-    EXPECT_NE(inventory.problems.front().find(c.expectedInMessage), std::string::npos) << inventory.problems.front();
+    ASSERT_FALSE(inventory.messages.empty());
+    EXPECT_NE(inventory.messages.front().find(c.expectedInMessage), std::string::npos) << inventory.messages.front();
     putBack();
     EXPECT_EQ(snapshot(listFolder), lists) << "no list was written, half written or removed";
   }

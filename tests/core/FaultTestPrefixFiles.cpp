@@ -23,7 +23,7 @@
 #include "platform/files/TemporaryFileName.h"
 #include "platform/files/TextFile.h"
 #include "platform/registry/RegistryHive.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "startup/Startup.h"
 #include "support/FileContent.h"
 #include "support/FileSnapshot.h"
@@ -62,7 +62,7 @@ class PrefixFiles : public ::testing::Test {
     builder.setIdentity("Bob");
     builder.write();
     ASSERT_TRUE(runStartup(machine, workspace));
-    ASSERT_TRUE(runInventory(machine, workspace, "Bob").problems.empty());
+    ASSERT_TRUE(runInventory(machine, workspace, "Bob").messages.empty());
   }
   fs::path root() const { return folder.path() / "prefix"; }
   fs::path hive() const { return root() / "system.reg"; }
@@ -104,8 +104,8 @@ TEST_F(PrefixFiles, ARegistryCutShortWhileReadNeverKillsTheProgram) {
   // The next read finds the file empty: a failed read, reported; the lists stay.
   const Snapshot before = keptLists();
   const Inventory inventory = runInventory(machine, workspace, "Bob");
-  ASSERT_FALSE(inventory.problems.empty());
-  EXPECT_TRUE(contains(inventory.problems.front(), "is not a Wine registry")) << inventory.problems.front();
+  ASSERT_FALSE(inventory.messages.empty());
+  EXPECT_TRUE(contains(inventory.messages.front(), "is not a Wine registry")) << inventory.messages.front();
   EXPECT_EQ(keptLists(), before);
 }
 
@@ -124,7 +124,7 @@ TEST_F(PrefixFiles, NonFilesAreRefusedWithoutWaiting) {
       {"system.reg", hive(),
        [&] {
          const Inventory inventory = runInventory(machine, workspace, "Bob");
-         return inventory.problems.empty() ? std::string("<read>") : inventory.problems.front();
+         return inventory.messages.empty() ? std::string("<read>") : inventory.messages.front();
        },
        {hive().string()}},
       {"config.csv", host(workspace.configFile),
@@ -142,8 +142,8 @@ TEST_F(PrefixFiles, NonFilesAreRefusedWithoutWaiting) {
       {"a course file", courseFile,
        [&] {
          const CourseRequirements course = loadCourseRequirements(machine, workspace, "Dune Links", {});
-         if (course.notes.empty()) return std::string("<read>");
-         return course.notes.front().text + "\n" + course.notes.front().detail;
+         if (course.messages.empty()) return std::string("<read>");
+         return course.messages.front().text + "\n" + course.messages.front().detail;
        },
        {"The course file of Dune Links cannot be read", courseFile.string()}},
   };
@@ -184,12 +184,12 @@ TEST_F(PrefixFiles, OversizedFilesAreRefusedNamingSizeAndLimit) {
       {"a sparse 5 GB registry", hive(), std::uintmax_t{5} << 30, kRegistryFileLimit,
        [&] {
          const Inventory inventory = runInventory(machine, workspace, "Bob");
-         return inventory.problems.empty() ? std::string("<read>") : inventory.problems.front();
+         return inventory.messages.empty() ? std::string("<read>") : inventory.messages.front();
        }},
       {"a registry just over the limit", hive(), kRegistryFileLimit + 1, kRegistryFileLimit,
        [&] {
          const Inventory inventory = runInventory(machine, workspace, "Bob");
-         return inventory.problems.empty() ? std::string("<read>") : inventory.problems.front();
+         return inventory.messages.empty() ? std::string("<read>") : inventory.messages.front();
        }},
       {"a 1 GB course list", host(workspace.playerCourseList("Amy")), std::uintmax_t{1} << 30, kTextFileLimit,
        [&] {
@@ -263,9 +263,9 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
     fs::remove(hive());
     if (c.bytes) std::ofstream(hive(), std::ios::binary) << *c.bytes;
     const Inventory inventory = runInventory(machine, workspace, "Bob");
-    ASSERT_FALSE(inventory.problems.empty());
-    EXPECT_TRUE(contains(inventory.problems.front(), hive().string())) << inventory.problems.front();
-    EXPECT_TRUE(contains(inventory.problems.front(), c.said)) << inventory.problems.front();
+    ASSERT_FALSE(inventory.messages.empty());
+    EXPECT_TRUE(contains(inventory.messages.front(), hive().string())) << inventory.messages.front();
+    EXPECT_TRUE(contains(inventory.messages.front(), c.said)) << inventory.messages.front();
     EXPECT_EQ(keptLists(), before);
     EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), (Lines{"Dune Links", "Pebble Cove"}));
     EXPECT_EQ(inventory.storedLists.size(), 2u);
@@ -275,9 +275,9 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
   std::ofstream(hive(), std::ios::binary) << "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
                                              "[Software\\\\Other] 1767225600\n\"a\"=\"b\"\n";
   const Inventory inventory = runInventory(machine, workspace, "Bob");
-  EXPECT_TRUE(inventory.problems.empty());
-  ASSERT_EQ(inventory.notices.size(), 1u);
-  EXPECT_TRUE(contains(inventory.notices.front().text, "was not found")) << inventory.notices.front().text;
+  EXPECT_TRUE(inventory.messages.empty());
+  ASSERT_EQ(inventory.messagesOnceARun.size(), 1u);
+  EXPECT_TRUE(contains(inventory.messagesOnceARun.front().text, "was not found")) << inventory.messagesOnceARun.front().text;
   // Without the game's keys no own list is written: the one of the last run with them stays.
   EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), (Lines{"Dune Links", "Pebble Cove"}));
 }
@@ -297,7 +297,7 @@ TEST_F(PrefixFiles, MessagesNameWhatIsReallyWrong) {
   std::ofstream(crashed, std::ios::binary) << "Dune Li";
   fs::resize_file(own, 0);
   const Inventory inventory = runInventory(machine, workspace, "Bob");
-  EXPECT_TRUE(inventory.problems.empty()) << inventory.problems.front();
+  EXPECT_TRUE(inventory.messages.empty()) << inventory.messages.front();
   EXPECT_EQ(test::fileContent(own), "Dune Links\r\nPebble Cove\r\n");
   EXPECT_EQ(inventory.storedLists.size(), 2u);
   for (const auto& entry : inventory.storedLists) {
@@ -319,9 +319,9 @@ TEST_F(PrefixFiles, MessagesNameWhatIsReallyWrong) {
   for (const auto& entry : fs::directory_iterator(aside)) fs::copy(entry.path(), work / entry.path().filename());
   ASSERT_TRUE(disk.makeReadOnly());
   const Inventory readOnly = runInventory(machine, workspace, "Bob");
-  ASSERT_FALSE(readOnly.problems.empty());
-  EXPECT_TRUE(contains(readOnly.problems.front(), "Cannot write")) << readOnly.problems.front();
-  for (const auto& problem : readOnly.problems) {
+  ASSERT_FALSE(readOnly.messages.empty());
+  EXPECT_TRUE(contains(readOnly.messages.front(), "Cannot write")) << readOnly.messages.front();
+  for (const auto& problem : readOnly.messages) {
     if (!problem.starts_with("Cannot delete \"")) continue;
     const std::string named = problem.substr(15, problem.find('"', 15) - 15);
     EXPECT_TRUE(fs::exists(named)) << problem;
@@ -346,14 +346,14 @@ TEST(DefaultPrefix, WithoutHomeTheAccountsHomeFolderFromThePasswordDatabase) {
 }
 
 // List files whose names no entry can hold (not Windows-1252 text, a control character, two
-// blanks in a row) are left out with one note each naming them; names the code page can hold
+// blanks in a row) are left out with one message each naming them; names the code page can hold
 // stay, and their entries open them.
-TEST_F(PrefixFiles, ListNamesNoEntryCanHoldAreLeftOutWithANote) {
+TEST_F(PrefixFiles, ListNamesNoEntryCanHoldAreLeftOutWithAMessage) {
   const fs::path lists = host(workspace.listFolder);
   const struct {
     const char* what;
     std::string hostName;
-    const char* shown;  // in the note; nothing: listed
+    const char* shown;  // in the message; nothing: listed
   } cases[] = {
       {"an emoji", "Bad\xf0\x9f\x98\x80Name.Course.List.csv", "Bad?Name.Course.List.csv"},
       {"invalid UTF-8", "Bad\xff\xfeName.Course.List.csv", "Bad??Name.Course.List.csv"},
@@ -368,14 +368,14 @@ TEST_F(PrefixFiles, ListNamesNoEntryCanHoldAreLeftOutWithANote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.shown == nullptr) continue;
-    EXPECT_EQ(std::count(inventory.notices.begin(), inventory.notices.end(), Note{unusableListNote(c.shown)}), 1)
-        << ::testing::PrintToString(inventory.notices.size());
+    EXPECT_EQ(std::count(inventory.messagesOnceARun.begin(), inventory.messagesOnceARun.end(), Message{unusableListMessage(c.shown)}), 1)
+        << ::testing::PrintToString(inventory.messagesOnceARun.size());
   }
-  EXPECT_EQ(inventory.notices.size(), 5u);
-  EXPECT_TRUE(inventory.problems.empty());
+  EXPECT_EQ(inventory.messagesOnceARun.size(), 5u);
+  EXPECT_TRUE(inventory.messages.empty());
 
-  // Told once a run: the next run's notices are the same and not told again.
-  ShownNotes toldThisRun;
+  // Told once a run: the next run's messagesOnceARun are the same and not told again.
+  ShownMessages toldThisRun;
   EXPECT_EQ(messagesToTell(inventory, toldThisRun).size(), 5u);
   EXPECT_TRUE(messagesToTell(runInventory(machine, workspace, "Bob"), toldThisRun).empty());
   std::vector<std::string> players;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/files/TextFile.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "session/Workspace.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"

@@ -17,17 +17,17 @@ class GameKeyAtStart : public testing::Test {
   test::TempFolder drive;
   test::FakeMachine machine{drive.path()};
   Workspace workspace;
-  ShownNotes told;
+  ShownMessages told;
 };
 
 TEST_F(GameKeyAtStart, AComputerWithoutTheGameIsToldInPlainWordsAndTheInventoryDoesNotRepeatIt) {
-  const std::optional<Note> note = gameMissingAtStart(machine, told);
-  ASSERT_TRUE(note);
+  const std::optional<Message> message = gameMissingAtStart(machine, told);
+  ASSERT_TRUE(message);
   for (const char* said : {"not installed on the test machine", "32-bit view", "Install the game",
                            "on the computer where the game is installed"}) {
-    EXPECT_NE(note->text.find(said), std::string::npos) << said << " in " << note->text;
+    EXPECT_NE(message->text.find(said), std::string::npos) << said << " in " << message->text;
   }
-  EXPECT_EQ(note->text.find("HKEY_LOCAL_MACHINE"), std::string::npos) << "plain words, not the raw key";
+  EXPECT_EQ(message->text.find("HKEY_LOCAL_MACHINE"), std::string::npos) << "plain words, not the raw key";
 
   const Inventory inventory = runInventory(machine, workspace, "Bob");
   EXPECT_TRUE(messagesToTell(inventory, told).empty());
@@ -36,7 +36,7 @@ TEST_F(GameKeyAtStart, AComputerWithoutTheGameIsToldInPlainWordsAndTheInventoryD
 TEST_F(GameKeyAtStart, NothingIsSaidWhereTheGameIs) {
   machine.exports[kGameKey] = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0]\r\n\r\n";
   EXPECT_FALSE(gameMissingAtStart(machine, told));
-  // The inventory's own notice is still told should the keys go while the program runs.
+  // The inventory's own message, told once a run, is still told should the keys go while the program runs.
   machine.exports.clear();
   EXPECT_EQ(messagesToTell(runInventory(machine, workspace, "Bob"), told).size(), 1u);
 }

@@ -45,7 +45,7 @@ TEST_F(InventoryRun, LeavesExactlyTheFinalFilesBehind) {
 
   const Inventory inventory = runInventory(machine, workspace, "Bob");
 
-  EXPECT_TRUE(inventory.problems.empty());
+  EXPECT_TRUE(inventory.messages.empty());
   EXPECT_EQ(inventory.libraries, (Lines{"walls & fences", "Monterey"}));
   EXPECT_EQ(inventory.courses, (Lines{"Dune Links", "Say Hi"}));
   EXPECT_EQ(fileContent(work("L.List.csv")),
@@ -89,9 +89,9 @@ TEST_F(InventoryRun, NoGameGivesEmptyListsNoOwnListAndOneMessage) {
   // No list to send friends that says "I have no courses".
   EXPECT_FALSE(fs::exists(listed("Bob.Course.List.csv")));
   EXPECT_TRUE(inventory.storedLists.empty());
-  EXPECT_TRUE(inventory.problems.empty());
-  ASSERT_EQ(inventory.notices.size(), 1u);
-  EXPECT_NE(inventory.notices[0].text.find("PGAGOLF"), std::string::npos);
+  EXPECT_TRUE(inventory.messages.empty());
+  ASSERT_EQ(inventory.messagesOnceARun.size(), 1u);
+  EXPECT_NE(inventory.messagesOnceARun[0].text.find("PGAGOLF"), std::string::npos);
   EXPECT_EQ(countCaption(inventory.courses.size(), " Installed"), "0 Installed");
 }
 
@@ -109,7 +109,7 @@ TEST_F(InventoryRun, TheGameWithItsLibrariesButNoCoursesKeyWritesAnEmptyOwnList)
   machine.exports.erase(kCoursesKey);
   const Inventory inventory = runInventory(machine, workspace, "Bob");
   EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "");
-  EXPECT_TRUE(inventory.notices.empty());
+  EXPECT_TRUE(inventory.messagesOnceARun.empty());
 }
 
 TEST_F(InventoryRun, AnUnwritableListFolderKeepsTheOldOwnListAndSaysSo) {
@@ -118,8 +118,8 @@ TEST_F(InventoryRun, AnUnwritableListFolderKeepsTheOldOwnListAndSaysSo) {
   fs::create_directory(listed("Bob.Course.List.csv"));  // a folder where the list should go
   const Inventory inventory = runInventory(machine, workspace, "Bob");
   EXPECT_EQ(inventory.courses, (Lines{"Dune Links", "Say Hi"}));
-  ASSERT_FALSE(inventory.problems.empty());
-  EXPECT_NE(inventory.problems[0].find("Bob.Course.List.csv"), std::string::npos);
+  ASSERT_FALSE(inventory.messages.empty());
+  EXPECT_NE(inventory.messages[0].find("Bob.Course.List.csv"), std::string::npos);
 }
 
 }  // namespace

@@ -94,8 +94,8 @@ TEST_P(SameAsCourseWindow, ForEveryCourseOfThePrefix) {
 
   LibraryCheckProgress progress;
   const LibraryCheckReport report =
-      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
-  EXPECT_TRUE(report.notes.empty());
+      runLibraryCheck(exportAndReadLibraryCheckInput(machine, workspace, inventory.libraries), progress);
+  EXPECT_TRUE(report.messages.empty());
   EXPECT_FALSE(report.cancelled);
 
   std::size_t checked = 0;
@@ -151,7 +151,7 @@ class LibraryCheckOnOddCases : public ::testing::Test {
 TEST_F(LibraryCheckOnOddCases, ListsWhatEachCourseLacksAndWhyAFileWasNotRead) {
   LibraryCheckProgress progress;
   const LibraryCheckReport report =
-      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
+      runLibraryCheck(exportAndReadLibraryCheckInput(machine, workspace, inventory.libraries), progress);
 
   EXPECT_EQ(report.coursesChecked, 8u);
   // Dune Links, Cedar Hollow, Rock n Roll, Stubby (its Cacti is read) and Gap.
@@ -190,7 +190,7 @@ TEST_F(LibraryCheckOnOddCases, StopsAtTheNextCourseOnceCancelIsAsked) {
   };
   LibraryCheckReport report;
   // Read here, where the machine lives; the checking thread gets the values only.
-  const LibraryCheckInput input = readLibraryCheckInput(machine, workspace, inventory.libraries);
+  const LibraryCheckInput input = exportAndReadLibraryCheckInput(machine, workspace, inventory.libraries);
   std::thread checking([&] { report = runLibraryCheck(input, progress); });
   EXPECT_TRUE(test::waitUntil([&] { return progress.coursesDone >= 2; })) << "the check never reached its third course";
   EXPECT_EQ(progress.coursesTotal, 8u);
@@ -214,7 +214,7 @@ TEST_F(LibraryCheckOnOddCases, ListsACourseWhoseFileIsRemovedDuringTheCheck) {
     }
   };
   const LibraryCheckReport report =
-      runLibraryCheck(readLibraryCheckInput(machine, workspace, inventory.libraries), progress);
+      runLibraryCheck(exportAndReadLibraryCheckInput(machine, workspace, inventory.libraries), progress);
 
   EXPECT_FALSE(fs::exists(later));
   EXPECT_EQ(report.coursesChecked, 8u);

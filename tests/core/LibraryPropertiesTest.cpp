@@ -111,7 +111,7 @@ TEST_F(LibraryPropertiesLoad, ShowsNameDateAndPathOfAFileOnAnyDrive) {
     EXPECT_EQ(properties.nameCaption, name);
     EXPECT_EQ(properties.dateText, dateTimeText(libraryTime));
     EXPECT_EQ(properties.path, path);
-    EXPECT_EQ(properties.notes, std::vector<Note>{});
+    EXPECT_EQ(properties.messages, std::vector<Message>{});
   }
 }
 
@@ -122,7 +122,7 @@ TEST_F(LibraryPropertiesLoad, ShowsAStockLibraryWithoutDateOrPath) {
     EXPECT_EQ(properties.nameCaption, "STOCK LIBRARY FILE");
     EXPECT_EQ(properties.dateText, "");
     EXPECT_EQ(properties.path, "");
-    EXPECT_EQ(properties.notes, std::vector<Note>{});
+    EXPECT_EQ(properties.messages, std::vector<Message>{});
   }
 }
 
@@ -131,14 +131,14 @@ TEST_F(LibraryPropertiesLoad, SaysSoWhenTheFileIsGoneOrTheLibraryIsNoLongerListe
   EXPECT_EQ(gone.nameCaption, "Gone");
   EXPECT_EQ(gone.path, R"(C:\Libs\gone.clb)");
   EXPECT_EQ(gone.dateText, "");
-  ASSERT_EQ(gone.notes.size(), 1u);
-  EXPECT_TRUE(gone.notes[0].text.starts_with("The file of the library Gone is missing or unreadable.")) << gone.notes[0].text;
+  ASSERT_EQ(gone.messages.size(), 1u);
+  EXPECT_TRUE(gone.messages[0].text.starts_with("The file of the library Gone is missing or unreadable.")) << gone.messages[0].text;
 
   const LibraryProperties absent = loadLibraryProperties(machine, workspace, "Absent");
   EXPECT_EQ(absent.nameCaption, "Absent");
   EXPECT_EQ(absent.path, "");
-  ASSERT_EQ(absent.notes.size(), 1u);
-  EXPECT_TRUE(absent.notes[0].text.starts_with("The library Absent is no longer in the library list")) << absent.notes[0].text;
+  ASSERT_EQ(absent.messages.size(), 1u);
+  EXPECT_TRUE(absent.messages[0].text.starts_with("The library Absent is no longer in the library list")) << absent.messages[0].text;
 }
 
 }  // namespace

@@ -536,7 +536,7 @@ TEST(ImportSummary, CountsThenALinePerFile) {
       {"photo.png", ImportOutcome::Refused, "", "it is not a text file (binary data at byte 7)", ""},
       {"Gone.Course.List.csv", ImportOutcome::Refused, "", "it cannot be read", "Cannot read /x/Gone: denied"},
   };
-  const Note summary = importSummary(imports);
+  const Message summary = importSummary(imports);
   EXPECT_EQ(summary.text,
             "Received course lists: 1 imported, 1 replaced, 1 skipped, 2 refused.\r\n"
             "Alice.Course.List.csv: imported as the course list of Alice.\r\n"
@@ -556,7 +556,7 @@ TEST(ImportSummary, SaysWhatBecameOfAStoredListBeyondItsOutcome) {
   imports[1].dateKept = false;
   imports[2] = {"Dora.Course.List.csv", ImportOutcome::UpToDate, "Dora", "", ""};
   imports[3] = {"Eve.Course.List.csv", ImportOutcome::UpToDate, "Eve", "", ""};
-  const Note summary = importSummary(imports);
+  const Message summary = importSummary(imports);
   EXPECT_EQ(summary.text,
             "Received course lists: 1 imported, 1 replaced, 2 already up to date, 0 skipped, 0 refused.\r\n"
             "Alice.Course.List.csv: imported as the course list of Alice, converted from UTF-8.\r\n"

@@ -19,8 +19,8 @@ void writeFile(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
-bool has(const std::optional<Note>& note, const std::string& part) {
-  return note && note->text.find(part) != std::string::npos;
+bool has(const std::optional<Message>& message, const std::string& part) {
+  return message && message->text.find(part) != std::string::npos;
 }
 
 class PlayerFilesPlaceTest : public testing::Test {
@@ -47,15 +47,15 @@ TEST_F(PlayerFilesPlaceTest, APortableProgramThatMayWriteItsFolderKeepsTheFilesB
   leaveEarlierFiles();
   const PlayerFilesPlace place = choosePlayerFilesPlace(program, profile);
   EXPECT_EQ(place.folder, program);
-  EXPECT_FALSE(place.note);
+  EXPECT_FALSE(place.message);
   EXPECT_FALSE(fs::exists(profile));
 }
 
-TEST_F(PlayerFilesPlaceTest, WithoutTheMarkerTheProfileHoldsThemFromTheStartWithoutANote) {
+TEST_F(PlayerFilesPlaceTest, WithoutTheMarkerTheProfileHoldsThemFromTheStartWithoutAMessage) {
   const PlayerFilesPlace place = choosePlayerFilesPlace(program, profile);
   EXPECT_EQ(place.folder, profile);
   EXPECT_TRUE(fs::is_directory(profile));
-  EXPECT_FALSE(place.note);
+  EXPECT_FALSE(place.message);
 }
 
 TEST_F(PlayerFilesPlaceTest, FilesAnEarlierVersionLeftBesideTheProgramAreCopiedOnceAndTold) {
@@ -68,14 +68,14 @@ TEST_F(PlayerFilesPlaceTest, FilesAnEarlierVersionLeftBesideTheProgramAreCopiedO
   // Nothing lost: the originals stay as they were.
   EXPECT_EQ(test::fileContent(program / "ident.sig"), "Wex\r\n");
   EXPECT_EQ(test::fileContent(program / "work" / "config.csv"), "12\r\n");
-  EXPECT_TRUE(has(place.note, "copied there from " + windowsTextOf(program) + "\\"));
-  EXPECT_TRUE(has(place.note, "kept in " + windowsTextOf(profile) + "\\ on this computer"));
+  EXPECT_TRUE(has(place.message, "copied there from " + windowsTextOf(program) + "\\"));
+  EXPECT_TRUE(has(place.message, "kept in " + windowsTextOf(profile) + "\\ on this computer"));
 
   // Told once: the next start finds the name in the profile and copies nothing over it.
   writeFile(program / "ident.sig", "Amy\r\n");
   const PlayerFilesPlace again = choosePlayerFilesPlace(program, profile);
   EXPECT_EQ(again.folder, profile);
-  EXPECT_FALSE(again.note);
+  EXPECT_FALSE(again.message);
   EXPECT_EQ(test::fileContent(profile / "ident.sig"), "Wex\r\n");
 }
 
@@ -85,7 +85,7 @@ TEST_F(PlayerFilesPlaceTest, AProfileThatHasANameKeepsItsOwnFiles) {
   writeFile(profile / "work" / "config.csv", "3\r\n");
   const PlayerFilesPlace place = choosePlayerFilesPlace(program, profile);
   EXPECT_EQ(place.folder, profile);
-  EXPECT_FALSE(place.note);
+  EXPECT_FALSE(place.message);
   EXPECT_EQ(test::fileContent(profile / "ident.sig"), "Amy\r\n");
   EXPECT_EQ(test::fileContent(profile / "work" / "config.csv"), "3\r\n");
 }
@@ -117,17 +117,17 @@ TEST_F(PlayerFilesPlaceTest, AProgramFolderThatCannotBeWrittenSendsTheFilesToThe
 
     const PlayerFilesPlace place = choosePlayerFilesPlace(program, profile);
     EXPECT_EQ(place.folder, profile);
-    EXPECT_TRUE(has(place.note, c.told)) << (place.note ? place.note->text : "no note");
-    // The note names the real folders of this computer.
-    EXPECT_TRUE(has(place.note, windowsTextOf(profile) + "\\"));
-    EXPECT_FALSE(has(place.note, "Program Files"));
+    EXPECT_TRUE(has(place.message, c.told)) << (place.message ? place.message->text : "no note");
+    // The message names the real folders of this computer.
+    EXPECT_TRUE(has(place.message, windowsTextOf(profile) + "\\"));
+    EXPECT_FALSE(has(place.message, "Program Files"));
     if (c.earlierFiles) {
       EXPECT_EQ(test::fileContent(profile / "ident.sig"), "Wex\r\n");
     }
 
     const PlayerFilesPlace again = choosePlayerFilesPlace(program, profile);
     EXPECT_EQ(again.folder, profile);
-    EXPECT_FALSE(again.note) << again.note->text;
+    EXPECT_FALSE(again.message) << again.message->text;
   }
   fs::permissions(program, fs::perms::owner_all);
 }

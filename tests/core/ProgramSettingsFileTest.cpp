@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/TempFolder.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "prefixes/ProgramSettingsFile.h"
-#include "prefixes/WindowPlacesText.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/WineMachine.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "startup/Startup.h"
 #include "support/FakeMachine.h"
 #include "support/FileContent.h"

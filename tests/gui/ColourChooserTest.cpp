@@ -17,7 +17,7 @@
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/files/TextFile.h"
-#include "platform/ui/ListBox.h"
+#include "widgets/ListBox.h"
 
 namespace fwx {
 namespace {

@@ -14,7 +14,7 @@
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/files/FileDates.h"
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 
 namespace fwx {
 namespace {

@@ -19,8 +19,8 @@
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/files/FileDates.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/QtText.h"
+#include "widgets/ListBox.h"
+#include "widgets/QtText.h"
 #ifndef _WIN32
 #include "support/TimeZoneForTest.h"
 #endif

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <vector>
 
-#include "platform/ui/Pictures.h"
+#include "widgets/Pictures.h"
 
 namespace fwx {
 namespace {

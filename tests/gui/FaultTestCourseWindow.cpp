@@ -94,7 +94,7 @@ TEST_F(CourseWindowFaults, ACourseFileGoneSinceTheListWasMadeIsReported) {
 // A read-only file is removed the POSIX way (Windows refuses it).
 #ifndef _WIN32
 TEST_F(CourseWindowFaults, ALibraryFileChangedUnderTheDateChangerIsReportedAndLeftAlone) {
-  // The course window, loaded again after the change, notes a library file that is gone.
+  // The course window, loaded again after the change, messages a library file that is gone.
   const std::string listedAsMissing =
       "The library Harbour Walls is registered with the file C:\\Golf\\harbour.clb, which is missing or "
       "unreadable; it is listed as missing.";

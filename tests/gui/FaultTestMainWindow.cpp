@@ -7,7 +7,7 @@
 
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #ifndef _WIN32

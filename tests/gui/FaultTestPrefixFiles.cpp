@@ -12,7 +12,7 @@
 #include "courses/ui/CourseWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #include "support/NonFiles.h"
@@ -219,9 +219,9 @@ TEST_F(PrefixFileWindows, ResetWithARegistryThatIsNoneKeepsTheOwnList) {
 
 // File names of any bytes are POSIX's.
 #ifndef _WIN32
-// Stored lists whose names the list cannot hold are left out with one note each; a name in
+// Stored lists whose names the list cannot hold are left out with one message each; a name in
 // Windows-1252 letters opens with View List, <<ADD and COMPARE.
-TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
+TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithAMessage) {
   test::GuiSession gui;
   buildPrefix(gui.prefixRoot(), {{"Caf\xc3\xa9.Course.List.csv", "Dune Links\r\nPebble Cove\r\n"},
                                  {"Smile\xf0\x9f\x98\x80.Course.List.csv", "Dune Links\r\n"},
@@ -230,9 +230,9 @@ TEST(PrefixFileWindowsNames, EveryStoredListOpensOrIsLeftOutWithANote) {
   ASSERT_TRUE(gui.start());
   MainWindow& main = gui.windows().mainWindow();
   ASSERT_EQ(gui.messages.shown.size(), 1u) << "one message at start";
-  const std::string& note = gui.messages.shown[0].text;
+  const std::string& message = gui.messages.shown[0].text;
   for (const char* named : {"Smile?.Course.List.csv", "Bad?.Course.List.csv", "Tab?Name.Course.List.csv"}) {
-    EXPECT_TRUE(contains(note, named)) << note;
+    EXPECT_TRUE(contains(message, named)) << message;
   }
   gui.messages.clear();
   EXPECT_EQ(part<QListWidget>(main, "storedLists")->count(), 4) << "Amy, Bob, Café and Carl";

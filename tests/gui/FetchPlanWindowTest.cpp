@@ -16,7 +16,7 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/ListBox.h"
+#include "widgets/ListBox.h"
 #include "support/FileContent.h"
 
 namespace fwx {

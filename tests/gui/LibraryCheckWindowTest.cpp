@@ -21,8 +21,8 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WineMachine.h"
 #include "platform/files/TextFile.h"
-#include "platform/ui/ListBox.h"
-#include "session/Settings.h"
+#include "widgets/ListBox.h"
+#include "session/ColourAndNameFiles.h"
 #include "support/FileContent.h"
 #include "support/WaitUntil.h"
 
@@ -203,7 +203,7 @@ TEST_F(LibraryCheckWindowTest, SavesEitherTableAsCsvInItsShownOrder) {
     return QString::fromStdString(answer.string());
   });
 
-  // The same Save... as Who Lacks What, starting in Documents; a note says where it went.
+  // The same Save... as Who Lacks What, starting in Documents; a message says where it went.
   for (const char* save : {"saveLibrariesButton", "saveCoursesButton"}) {
     EXPECT_EQ(part<QPushButton>(window, save)->text(), QStringLiteral("Save...")) << save;
   }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/ListBox.h"
-#include "platform/ui/QtText.h"
+#include "widgets/ListBox.h"
+#include "widgets/QtText.h"
 
 namespace fwx {
 namespace {

@@ -28,7 +28,7 @@
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/StoredListsMenu.h"
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 
 // The main window's menus as a player works them from the keyboard: Alt and a menu's letter
 // opens it, an entry's letter runs that entry, which does what it says; and Help > About.

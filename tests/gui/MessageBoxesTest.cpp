@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "exchange/ListImport.h"
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 // The message boxes the program shows: however long the message, the box fits on the screen
 // with its OK button, as a player must reach it.
@@ -70,7 +70,7 @@ ShownBox showAndLook(const std::string& text, const std::string& detail) {
 }
 
 // An import's summary of `files` files, each refused, every other one with the system's words.
-Note summaryOf(int files) {
+Message summaryOf(int files) {
   std::vector<FileImport> imports;
   for (int file = 0; file < files; ++file) {
     const std::string name = "Player" + std::to_string(file) + ".Course.List.csv";
@@ -87,7 +87,7 @@ TEST(MessageBoxes, AMessageOfManyLinesKeepsItsFirstLineAboveAndTheRestInAScrolli
   } cases[] = {{3, false}, {150, true}, {1000, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.files);
-    const Note summary = summaryOf(c.files);
+    const Message summary = summaryOf(c.files);
     const ShownBox shown = showAndLook(summary.text, summary.detail);
     ASSERT_TRUE(shown.found);
 

@@ -137,7 +137,7 @@ TEST_F(MessagesOnce, TheMissingGameKeyIsToldOncePerRun) {
   EXPECT_EQ(later[0].find("PGAGOLF"), std::string::npos) << later[0];
 }
 
-class CourseWindowNotes : public MessagesOnce {
+class CourseWindowMessages : public MessagesOnce {
  protected:
   void SetUp() override {
     fixture::PrefixBuilder builder(gui.prefixRoot());
@@ -184,15 +184,15 @@ class CourseWindowNotes : public MessagesOnce {
   }
 };
 
-TEST_F(CourseWindowNotes, ANoteIsShownOncePerOpenedWindowUnlessSomethingNewGoesWrong) {
+TEST_F(CourseWindowMessages, AMessageIsShownOncePerOpenedWindowUnlessSomethingNewGoesWrong) {
   CourseWindow* window = &openCourse();
   ASSERT_EQ(gui.messages.shown.size(), 1u);
-  const auto goneNote = gui.messages.shown[0];
+  const auto goneMessage = gui.messages.shown[0];
   gui.messages.clear();
   // Named as the player knows the file; the host path follows as detail.
-  EXPECT_NE(goneNote.text.find(R"(C:\Golf\Libs\GONE.CLB)"), std::string::npos) << goneNote.text;
-  EXPECT_EQ(goneNote.text.find(gui.prefixRoot().string()), std::string::npos) << goneNote.text;
-  EXPECT_NE(goneNote.detail.find(gui.prefixRoot().string()), std::string::npos) << goneNote.detail;
+  EXPECT_NE(goneMessage.text.find(R"(C:\Golf\Libs\GONE.CLB)"), std::string::npos) << goneMessage.text;
+  EXPECT_EQ(goneMessage.text.find(gui.prefixRoot().string()), std::string::npos) << goneMessage.text;
+  EXPECT_NE(goneMessage.detail.find(gui.prefixRoot().string()), std::string::npos) << goneMessage.detail;
 
   changeOakDate(*window);
   EXPECT_EQ(takeMessages(), std::vector<std::string>{"Date changed"}) << "the reload does not repeat the note";

@@ -17,7 +17,7 @@
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/StoredListsMenu.h"
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 

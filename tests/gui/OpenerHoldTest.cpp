@@ -3,7 +3,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "platform/ui/OpenerHold.h"
+#include "widgets/OpenerHold.h"
 #include "WindowTestHelpers.h"
 
 namespace fwx {

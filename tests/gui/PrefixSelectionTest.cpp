@@ -20,7 +20,7 @@
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/PrefixSelection.h"
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "support/FileSnapshot.h"
 #include "support/NonFiles.h"

@@ -28,7 +28,7 @@
 #include "fixture/LauncherHome.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"

@@ -18,7 +18,7 @@
 #include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 namespace {

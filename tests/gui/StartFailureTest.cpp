@@ -8,7 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "program/ui/StartFailure.h"
 
 namespace fwx {

@@ -332,7 +332,7 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
                            .filePath(QStringLiteral("Courses Carl lacks.csv")));
   EXPECT_TRUE(fs::is_empty(folder.path()));
 
-  // The courses as the lists hold them (8-bit text), a line each with CR LF, and the note
+  // The courses as the lists hold them (8-bit text), a line each with CR LF, and the message
   // says where they went.
   const fs::path saved = folder.path() / "for the others.csv";
   answer = QString::fromStdString(saved.string());
@@ -401,7 +401,7 @@ TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFrie
     EXPECT_EQ(friends->currentIndex(), 0);
   }
 
-  // Carl asks amy, then Bob: the clipboard holds Unicode text, the note says what was copied.
+  // Carl asks amy, then Bob: the clipboard holds Unicode text, the message says what was copied.
   choice->setCurrentIndex(choice->findText(QStringLiteral("Carl")));
   EXPECT_EQ(copyMessage->text(), QStringLiteral("Copy Message for amy"));
   QApplication::clipboard()->clear();
@@ -417,7 +417,7 @@ TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFrie
   EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Hi Bob,\nCould you send me:\ndune links\nThanks, Carl"));
 
   // Saved: the same Save... wording, Documents first, the file as the lists are written, and a
-  // note saying where it went. Cancelled: nothing written.
+  // message saying where it went. Cancelled: nothing written.
   auto* saveMessage = part<QPushButton>(*window, "saveMessageButton");
   EXPECT_EQ(saveMessage->text(), QStringLiteral("Save..."));
   friends->setCurrentIndex(friends->findText(QStringLiteral("amy")));
@@ -433,7 +433,7 @@ TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFrie
   EXPECT_EQ(part<QLabel>(*window, "askNote")->text(),
             QStringLiteral("Saved the message for amy to ") + QDir::toNativeSeparators(answer));
 
-  // A folder that is not there: the message says so, no file is left and the note is cleared.
+  // A folder that is not there: the message says so, no file is left and the message is cleared.
   answer = QString::fromStdString((folder.path() / "gone" / "to amy.txt").string());
   click(saveMessage);
   ASSERT_EQ(gui.messages.shown.size(), 1u);

@@ -1,6 +1,6 @@
 // Every window opened from another stays with it: a dialog of the opener's window (transient
 // for it) with the frame controls of a window of its own, centred over it, the opener held
-// (disabled) while it is open. A note its load raises opens centred over where it opens. Every window opens inside the screen's
+// (disabled) while it is open. A message its load raises opens centred over where it opens. Every window opens inside the screen's
 // room for windows (the offscreen screen, 800x600, is smaller than the main window's 1100x560
 // and Library Check's 760x620), and where it was last time when that place still fits.
 #include <gtest/gtest.h>
@@ -30,11 +30,11 @@
 #include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/MessageBoxes.h"
-#include "prefixes/ProgramSettingsFile.h"
-#include "prefixes/WindowPlacesText.h"
-#include "prefixes/ui/RememberedPlaces.h"
+#include "widgets/ListBox.h"
+#include "widgets/MessageBoxes.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
+#include "usersettings/ui/RememberedPlaces.h"
 #include "support/FileContent.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
@@ -232,7 +232,7 @@ TEST_F(WindowPlacementTest, AWindowOpensAtItsSizeOfLastTimeOverItsOpenerOnlyWher
 // on the screen: the box opens centred over where the course window then opens, not over the
 // window that happens to be active (the main window, here mostly off the screen to the lower
 // right, so that the course window is pushed back onto the screen, away from its centre).
-TEST_F(WindowPlacementTest, ANoteRaisedWhileAWindowLoadsOpensCentredOverThatWindow) {
+TEST_F(WindowPlacementTest, AMessageRaisedWhileAWindowLoadsOpensCentredOverThatWindow) {
   start();
   const QRect screen = room();
   main().move(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2);

@@ -16,8 +16,8 @@
 
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "prefixes/ProgramSettingsFile.h"
-#include "prefixes/WindowPlacesText.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"
 #include "startup/ui/NamePrompt.h"

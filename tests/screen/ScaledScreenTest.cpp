@@ -12,8 +12,8 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/WindowPlacement.h"
+#include "widgets/ListBox.h"
+#include "widgets/WindowPlacement.h"
 #include "GuiSession.h"
 #include "WindowTestHelpers.h"
 

@@ -5,11 +5,11 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
+#include "widgets/PlainText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/LocalFile.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
 #include "session/PlayerFileFolders.h"
 #include "session/Session.h"
 

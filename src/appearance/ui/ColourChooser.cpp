@@ -13,11 +13,11 @@
 
 #include "appearance/Palette.h"
 #include "appearance/ui/TextColour.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/OpenerHold.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/Named.h"
+#include "widgets/OpenerHold.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 

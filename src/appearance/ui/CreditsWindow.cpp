@@ -7,9 +7,9 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/Pictures.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/Named.h"
+#include "widgets/Pictures.h"
 
 namespace fwx {
 

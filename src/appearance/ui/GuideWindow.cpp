@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/Named.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/Named.h"
 
 namespace fwx {
 

@@ -7,13 +7,13 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/CourseRequirements.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
+#include "widgets/PlainText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ListBox.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
@@ -83,7 +83,7 @@ void CourseWindow::load(int textColour) {
   courseFileDate_->setText(QString::fromStdString(course.courseFileDate));
   courseFilePath_->setText(toQt(course.courseFilePath));
   missingCount_->setText(QString::fromStdString(course.missingCaption));
-  session_.messages.showAll(shownNotes_.unseen(course.notes));
+  session_.messages.showAll(shownMessages_.unseen(course.messages));
 }
 
 void CourseWindow::onLibraryDoubleClicked() {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "courses/LibraryDateChange.h"
-#include "session/ShownNotes.h"
+#include "session/ShownMessages.h"
 
 namespace fwx {
 
@@ -41,7 +41,7 @@ class CourseWindow : public QWidget {
   const std::vector<std::string> installedLibraries_;
   // The library list with drive-C file lines as plain paths: where a dated entry's file is found.
   std::vector<std::string> libraryTable_;
-  ShownNotes shownNotes_;  // what this window has told already: a reload does not repeat it
+  ShownMessages shownMessages_;  // what this window has told already: a reload does not repeat it
 
   QGroupBox* courseNameFrame_;
   QLabel* courseName_;

@@ -1,8 +1,8 @@
 #include "courses/ui/LibraryCheckModels.h"
 
 #include "courses/LibraryNameLikeness.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/ReportTable.h"
+#include "widgets/QtText.h"
+#include "widgets/ReportTable.h"
 
 namespace fwx {
 

@@ -7,15 +7,15 @@
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
 #include "platform/files/TextFile.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/ReportTable.h"
+#include "widgets/PlainText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ListBox.h"
+#include "widgets/LocalFile.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
+#include "widgets/ReportTable.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "text/CsvText.h"
 
 namespace fwx {
@@ -181,7 +181,7 @@ void LibraryCheckWindow::startCheck() {
   // machine; the thread gets it as its own const copy and touches nothing of the machine or of
   // this window.
   checkThread_ = QThread::create(
-      [run = run_, input = readLibraryCheckInput(session_.machine, session_.workspace, installedLibraries_)] {
+      [run = run_, input = exportAndReadLibraryCheckInput(session_.machine, session_.workspace, installedLibraries_)] {
         run->report = runLibraryCheck(input, run->progress);
         if (!run->report.cancelled) run->plan = planFetches(run->report.listedCourses);
       });
@@ -234,7 +234,7 @@ void LibraryCheckWindow::onCheckFinished() {
   showPlan(std::move(plan));
   fitReportColumns(coursesTable_);
   fitReportColumns(librariesTable_);
-  session_.messages.showAll(report.notes);
+  session_.messages.showAll(report.messages);
   Q_EMIT checkEnded();
 }
 

@@ -18,7 +18,7 @@
 
 #include "courses/FetchPlan.h"
 #include "courses/ui/LibraryCheckModels.h"
-#include "platform/ui/SaveFileDialog.h"
+#include "widgets/SaveFileDialog.h"
 
 namespace fwx {
 
@@ -70,7 +70,7 @@ class LibraryCheckWindow : public QWidget {
   // Tells the courses the step in `row` of the plan makes playable; false for no step.
   bool showStepCourses(int row);
   void showPlan(FetchPlan plan);
-  // Saves a table as CSV; `what` names its rows in the title and the note ("the missing libraries").
+  // Saves a table as CSV; `what` names its rows in the title and the message ("the missing libraries").
   void saveTable(const QAbstractItemModel& shown, const QString& what, const QString& suggestedName);
   // Saves records (UTF-8) as CSV, as saveTable does.
   void saveRecords(const std::vector<CsvRecord>& records, const QString& what, const QString& suggestedName);

@@ -7,12 +7,12 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryProperties.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
+#include "widgets/PlainText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
@@ -51,7 +51,7 @@ void LibraryPropertiesWindow::load(int textColour) {
   libraryName_->setText(toQt(GameText{properties.nameCaption}));
   fileDate_->setText(QString::fromStdString(properties.dateText));
   filePath_->setText(toQt(GameText{properties.path}));
-  session_.messages.showAll(properties.notes);
+  session_.messages.showAll(properties.messages);
 }
 
 }  // namespace fwx

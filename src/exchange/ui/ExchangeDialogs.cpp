@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/PlainText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PlainText.h"
 
 namespace fwx {
 

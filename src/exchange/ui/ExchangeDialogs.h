@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "exchange/ListImport.h"
-#include "platform/ui/SaveFileDialog.h"
+#include "widgets/SaveFileDialog.h"
 
 // The dialogs of exchanging course lists: choosing received files, where to save the own list,
 // whose list a file is, and whether a received list replaces a stored one. The program shows

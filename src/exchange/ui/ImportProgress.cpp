@@ -10,8 +10,8 @@
 #include <future>
 
 #include "exchange/ReceivedList.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/PlainText.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/PlainText.h"
 #include "platform/files/TextFile.h"
 
 namespace fwx {

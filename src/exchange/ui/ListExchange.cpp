@@ -6,8 +6,8 @@
 
 #include "exchange/OwnListCopy.h"
 #include "platform/files/SuggestedFileName.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/QtText.h"
+#include "widgets/LocalFile.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
 
 namespace fwx {

@@ -14,12 +14,12 @@
 
 #include "appearance/ui/TextColour.h"
 #include "filetime/FileTimeSetter.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
+#include "widgets/PlainText.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <numeric>
 
-#include "platform/ui/ListBox.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/ReportTable.h"
+#include "widgets/ListBox.h"
+#include "widgets/QtText.h"
+#include "widgets/ReportTable.h"
 
 namespace fwx {
 

@@ -8,11 +8,11 @@
 #include "appearance/ui/TextColour.h"
 #include "platform/Messages.h"
 #include "platform/files/TextFile.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/ReportTable.h"
+#include "widgets/PlainText.h"
+#include "widgets/LocalFile.h"
+#include "widgets/Named.h"
+#include "widgets/QtText.h"
+#include "widgets/ReportTable.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

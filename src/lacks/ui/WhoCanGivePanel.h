@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lacks/WhoCanGive.h"
-#include "platform/ui/SaveFileDialog.h"
+#include "widgets/SaveFileDialog.h"
 
 namespace fwx {
 
@@ -31,7 +31,7 @@ class WhoCanGivePanel : public QGroupBox {
   // Where Save... asks for the file (a file dialog unless told otherwise).
   void askWhereToSaveWith(SaveFileQuestion question) { askWhereToSave_ = std::move(question); }
 
-  // Colours the caption and the notes with the window's colour number.
+  // Colours the caption and the messages with the window's colour number.
   void load(int textColour);
 
  private:

@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "lacks/WhoLacksWhat.h"
-#include "platform/ui/SaveFileDialog.h"
+#include "widgets/SaveFileDialog.h"
 
 namespace fwx {
 

@@ -20,14 +20,14 @@
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/ui/StoredListsMenu.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/Pictures.h"
-#include "platform/ui/QtText.h"
+#include "widgets/PlainText.h"
+#include "widgets/ListBox.h"
+#include "widgets/LocalFile.h"
+#include "widgets/Named.h"
+#include "widgets/Pictures.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "startup/Startup.h"
 
 namespace fwx {
@@ -270,7 +270,7 @@ void MainWindow::showInventory() {
   courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
   libraryCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
   storedLists_->setLines(inventory.storedLists);
-  session_.messages.showAll(messagesToTell(inventory, session_.notesShownThisRun));
+  session_.messages.showAll(messagesToTell(inventory, session_.messagesShownThisRun));
 }
 
 void MainWindow::refreshStoredLists() {
@@ -283,7 +283,7 @@ void MainWindow::refreshStoredLists() {
       break;
     }
   }
-  session_.messages.showAll(messagesToTell(read.problems, read.notices, session_.notesShownThisRun));
+  session_.messages.showAll(messagesToTell(read.messages, read.messagesOnceARun, session_.messagesShownThisRun));
 }
 
 std::string MainWindow::selectedStoredPlayer() const {

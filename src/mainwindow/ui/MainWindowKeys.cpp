@@ -4,9 +4,9 @@
 #include <QKeySequence>
 
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/DialogKeys.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/Named.h"
+#include "widgets/DialogKeys.h"
+#include "widgets/ListBox.h"
+#include "widgets/Named.h"
 
 namespace fwx {
 

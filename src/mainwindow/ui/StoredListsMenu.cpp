@@ -10,12 +10,12 @@
 
 #include "inventory/StoredListRemoval.h"
 #include "inventory/StoredLists.h"
-#include "platform/ui/ListBox.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/Named.h"
-#include "platform/ui/PlainText.h"
-#include "platform/ui/QtText.h"
+#include "widgets/ListBox.h"
+#include "widgets/LocalFile.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/Named.h"
+#include "widgets/PlainText.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
 
 namespace fwx {

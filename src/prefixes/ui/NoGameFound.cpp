@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/PlainText.h"
-#include "platform/ui/Named.h"
+#include "widgets/PlainText.h"
+#include "widgets/Named.h"
 #include "prefixes/ui/PrefixChooser.h"
 
 namespace fwx {

@@ -3,7 +3,7 @@
 #include <QFileDialog>
 
 #include "platform/Messages.h"
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "text/Cp1252.h"
 

@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "platform/ui/PlainText.h"
-#include "platform/ui/LocalFile.h"
-#include "platform/ui/Named.h"
+#include "widgets/PlainText.h"
+#include "widgets/LocalFile.h"
+#include "widgets/Named.h"
 
 namespace fwx {
 

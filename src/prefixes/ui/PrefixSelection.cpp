@@ -1,7 +1,7 @@
 #include "prefixes/ui/PrefixSelection.h"
 
 #include "platform/Messages.h"
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"

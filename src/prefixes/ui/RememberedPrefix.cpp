@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/Messages.h"
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 #include "text/Cp1252.h"
 
 namespace fwx {

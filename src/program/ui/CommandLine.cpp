@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 
 #include "platform/WinePrefix.h"
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 
 namespace fwx {

@@ -25,7 +25,7 @@ QString versionText();
 // (written to `out`), 2 after a usage error or a --prefix that is not a Wine prefix (the reason
 // written to `err`). `winePrefix` is $WINEPREFIX, the bytes as the system gives them: without
 // --prefix or --choose-prefix it is the prefix, checked as --prefix is. The arguments' texts
-// keep the bytes of a path (platform/ui/LocalFile.h). `prefixRefusal`, when given, receives the
+// keep the bytes of a path (widgets/LocalFile.h). `prefixRefusal`, when given, receives the
 // reason a --prefix or $WINEPREFIX is refused, as written to `err` without the program's name
 // ("$WINEPREFIX: /x does not exist."), for the program to show it on screen as well.
 std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,

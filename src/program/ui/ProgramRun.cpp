@@ -9,11 +9,11 @@
 #include "inventory/GameKeyAtStart.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/QtText.h"
-#include "platform/ui/WindowPlacement.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/QtText.h"
+#include "widgets/WindowPlacement.h"
 #include "prefixes/WinePrefixCheck.h"
-#include "prefixes/ui/RememberedPlaces.h"
+#include "usersettings/ui/RememberedPlaces.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
@@ -101,9 +101,9 @@ void ProgramRun::start([[maybe_unused]] const CommandLineRequest& request) {
     } else {
       computer.placeFolder(session.workspace.programFolder, place.folder);
     }
-    if (place.note) messages_.show(place.note->text);
+    if (place.message) messages_.show(place.message->text);
     // A computer without the game is told first, before the name is asked for.
-    if (const auto missing = gameMissingAtStart(session.machine, session.notesShownThisRun)) {
+    if (const auto missing = gameMissingAtStart(session.machine, session.messagesShownThisRun)) {
       messages_.show(missing->text);
     }
   });

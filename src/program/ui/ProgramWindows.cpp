@@ -18,19 +18,19 @@
 #include "lacks/WhoLacksWhat.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "platform/ui/MessageBoxes.h"
-#include "platform/ui/OpenerHold.h"
-#include "platform/ui/WindowPlacement.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/OpenerHold.h"
+#include "widgets/WindowPlacement.h"
 #include "program/ui/RunningCopy.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 #include "startup/Startup.h"
 #include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 
 // A window opened from another: the desktop background, the opener held, then its load with
-// the text colour given (which may show notes: they open over the place the window is about to
+// the text colour given (which may show messages: they open over the place the window is about to
 // take), its place over the opener, and only then on screen.
 template <class Window>
 Window* ProgramWindows::opened(Window* window, QWidget& opener, int textColour) {
@@ -264,7 +264,7 @@ void ProgramWindows::importReceivedLists(const QStringList& files) {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   if (storedAny(run.imports)) mainWindow_->refreshStoredLists();
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  const Note summary = importSummary(run.imports, run.notImported);
+  const Message summary = importSummary(run.imports, run.notImported);
   session_.messages.show(summary.text, summary.detail);
   importReceivedLists(std::exchange(filesToImportNext_, {}));
 }

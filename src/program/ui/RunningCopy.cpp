@@ -5,7 +5,7 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 
 namespace fwx {
 

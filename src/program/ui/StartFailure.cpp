@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 #include "prefixes/ui/PrefixChoice.h"
 
 namespace fwx {

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "platform/ui/Named.h"
-#include "platform/ui/Pictures.h"
-#include "platform/ui/QtText.h"
+#include "widgets/Named.h"
+#include "widgets/Pictures.h"
+#include "widgets/QtText.h"
 #include "session/Session.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "platform/ui/DialogKeys.h"
+#include "widgets/DialogKeys.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "prefixes/ui/RememberedPlaces.h"
+#include "usersettings/ui/RememberedPlaces.h"
 
 #include <QLoggingCategory>
 
-#include "prefixes/ProgramSettingsFile.h"
-#include "prefixes/WindowPlacesText.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 
 #include "text/Cp1252.h"
 

@@ -1,4 +1,4 @@
-#include "platform/ui/SaveFileDialog.h"
+#include "widgets/SaveFileDialog.h"
 
 #include <QFileDialog>
 

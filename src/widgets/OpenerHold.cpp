@@ -1,4 +1,4 @@
-#include "platform/ui/OpenerHold.h"
+#include "widgets/OpenerHold.h"
 
 #include <QEvent>
 #include <QPointer>

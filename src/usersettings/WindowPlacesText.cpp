@@ -1,4 +1,4 @@
-#include "prefixes/WindowPlacesText.h"
+#include "usersettings/WindowPlacesText.h"
 
 #include <charconv>
 #include <optional>

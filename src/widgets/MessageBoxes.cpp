@@ -1,4 +1,4 @@
-#include "platform/ui/MessageBoxes.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <climits>
 
-#include "platform/ui/PlainText.h"
+#include "widgets/PlainText.h"
 #include "platform/ScreenFit.h"
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 
 namespace fwx {
 

@@ -1,4 +1,4 @@
-#include "platform/ui/ReportTable.h"
+#include "widgets/ReportTable.h"
 
 #include <QColor>
 #include <QDir>
@@ -16,7 +16,7 @@ namespace fwx {
 
 namespace {
 
-// Shows a cell's whole text as its tooltip when the column is too narrow for it (a long note,
+// Shows a cell's whole text as its tooltip when the column is too narrow for it (a long message,
 // a long course name); a cell that shows all of its text keeps the table's own tooltip.
 class CutOffTextTips : public QStyledItemDelegate {
  public:

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "appearance/Palette.h"
-#include "session/Settings.h"
+#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/ui/WindowPlacement.h"
+#include "widgets/WindowPlacement.h"
 
 namespace fwx {
 

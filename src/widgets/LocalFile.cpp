@@ -1,4 +1,4 @@
-#include "platform/ui/LocalFile.h"
+#include "widgets/LocalFile.h"
 
 #include <QFile>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "prefixes/ProgramSettingsFile.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 #include <algorithm>
 #include <system_error>

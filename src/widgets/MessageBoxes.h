@@ -21,7 +21,7 @@ class MessageBoxes : public Messages {
 
 // While one lives, the message boxes shown open centred over the place `place` gives at that
 // moment (a window's own area, in screen coordinates) instead of over the active window: a
-// window's load raises its notes before the window is on the screen, and they belong over the
+// window's load raises its messages before the window is on the screen, and they belong over the
 // place it is about to take, which its contents loaded so far decide. The latest one made
 // counts; the one before counts again once it is gone.
 class MessagesCentredOver {

@@ -1,4 +1,4 @@
-#include "platform/ui/Pictures.h"
+#include "widgets/Pictures.h"
 
 #include <QColor>
 #include <QLinearGradient>

@@ -1,11 +1,11 @@
-#include "platform/ui/ListBox.h"
+#include "widgets/ListBox.h"
 
 #include <QStringList>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "platform/ui/QtText.h"
+#include "widgets/QtText.h"
 
 namespace fwx {
 

@@ -18,7 +18,7 @@ inline const QString kSaveCommand = QStringLiteral("Save...");
 // of any cell too narrow for it.
 void setUpReportTable(QTableView* table);
 
-// Columns as wide as their contents, up to 40 characters: a longer text (a note, a hint) is cut
+// Columns as wide as their contents, up to 40 characters: a longer text (a message, a hint) is cut
 // off with "..." and shows whole on hover, so the table needs no scrolling sideways for it.
 void fitReportColumns(QTableView* table);
 
@@ -41,7 +41,7 @@ QString firstSaveFolder();
 // file name cannot hold (a friend named Zo"e) replaced (platform/files/SuggestedFileName.h).
 QString suggestedSavePath(const QString& fileName);
 
-// The note after a Save: "Saved 4 courses to /home/amy/Documents/list.csv".
+// The message after a Save: "Saved 4 courses to /home/amy/Documents/list.csv".
 QString savedConfirmation(const QString& what, const QString& path);
 
 }  // namespace fwx
