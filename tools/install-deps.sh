@@ -27,8 +27,9 @@ for mode in "${@:-run}"; do
       # locales: the date texts are tested in Korean, Greek, American and German locales.
       # libcap2-bin: capsh runs the tests without root's file permission override.
       # openbox: the window manager of the end-to-end run on a desktop.
+      # clang-format: the style check (tools/check-format.sh).
       packages+=(dpkg-dev file libgtest-dev xvfb xauth dbus-daemon python3-xlib imagemagick locales desktop-file-utils
-        appstream lintian libcap2-bin openbox "${windows[@]}")
+        appstream lintian libcap2-bin openbox clang-format "${windows[@]}")
       locales=true ;;
     windows) packages+=("${windows[@]}") ;;
     # The program on a virtual display with a window manager, driven by keys, in one font.
