@@ -19,11 +19,10 @@ constexpr std::size_t kRepeatsEach = 700;    // courses a list holds twice
 
 // Course names of varied length, as players name them.
 std::vector<std::string> coursePool(std::size_t size = kCoursePool) {
-  static const char* const kPlaces[] = {"Pebble Creek", "St Aldous",   "Harbour Town", "Mossy Oak",
-                                        "Whistling Pines", "Kingsbarn Links", "Red Rock", "Old Mill",
-                                        "Cypress Bay", "Eagle Ridge"};
-  static const char* const kKinds[] = {" Golf Club", " Links",    " Country Club",
-                                       "",           " National", " (Fantasy)"};
+  static const char* const kPlaces[] = {"Pebble Creek",    "St Aldous",       "Harbour Town", "Mossy Oak",
+                                        "Whistling Pines", "Kingsbarn Links", "Red Rock",     "Old Mill",
+                                        "Cypress Bay",     "Eagle Ridge"};
+  static const char* const kKinds[] = {" Golf Club", " Links", " Country Club", "", " National", " (Fantasy)"};
   std::vector<std::string> pool;
   pool.reserve(size);
   char text[96];

@@ -21,11 +21,10 @@ void BM_CourseWindowLoad(benchmark::State& state) {
   for (auto _ : state) {
     // A different course each time, spread over the whole list.
     const std::string& course = inventory.courses[(next++ * 997) % inventory.courses.size()];
-    const CourseRequirements loaded =
-        loadCourseRequirements(*machine, prefix.workspace(), course, inventory.libraries);
+    const CourseRequirements loaded = loadCourseRequirements(*machine, prefix.workspace(), course, inventory.libraries);
     if (!loaded.librariesRead || !loaded.messages.empty()) {
       state.SkipWithError(loaded.messages.empty() ? "the course's libraries were not read"
-                                                : loaded.messages.front().text.c_str());
+                                                  : loaded.messages.front().text.c_str());
       break;
     }
     entries += loaded.entries.size();

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <random>
+#include <string>
 #include <system_error>
 
 #include "BenchPrefix.h"
@@ -32,8 +32,9 @@ const std::vector<fs::path>& receivedFiles() {
     const fs::path folder = BenchPrefix::instance().root() / "received-lists";
     std::error_code ec;
     fs::create_directories(folder, ec);
-    static const char* const kPlaces[] = {"Pebble Creek", "St Aldous", "Harbour Town", "Mossy Oak", "Red Rock",
-                                          "Whistling Pines", "Kingsbarn Links", "Old Mill", "Eagle Ridge"};
+    static const char* const kPlaces[] = {"Pebble Creek",    "St Aldous", "Harbour Town",
+                                          "Mossy Oak",       "Red Rock",  "Whistling Pines",
+                                          "Kingsbarn Links", "Old Mill",  "Eagle Ridge"};
     std::mt19937 random(20261213);
     std::vector<fs::path> made;
     char line[96];

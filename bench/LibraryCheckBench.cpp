@@ -60,7 +60,8 @@ void BM_LibraryCheck_Warm(benchmark::State& state) {
   LibraryCheckReport report;
   for (auto _ : state) {
     LibraryCheckProgress progress;
-    report = runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
+    report =
+        runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);
@@ -80,7 +81,8 @@ void BM_LibraryCheck_Cold(benchmark::State& state) {
     how = dropFileCache(prefix.root());
     state.ResumeTiming();
     LibraryCheckProgress progress;
-    report = runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
+    report =
+        runLibraryCheck(exportAndReadLibraryCheckInput(*machine, prefix.workspace(), inventory.libraries), progress);
     benchmark::DoNotOptimize(report);
   }
   checkReport(state, report);

@@ -158,8 +158,10 @@ void BM_WhoLacksWhat_Open(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  if (!program.messages.shown.empty()) state.SkipWithError(program.messages.shown.front().c_str());
-  else if (rows == 0) state.SkipWithError("the window shows no courses");
+  if (!program.messages.shown.empty())
+    state.SkipWithError(program.messages.shown.front().c_str());
+  else if (rows == 0)
+    state.SkipWithError("the window shows no courses");
   state.counters["rows"] = rows;
 }
 BENCHMARK(BM_WhoLacksWhat_Open)->Unit(benchmark::kMillisecond);
@@ -207,7 +209,8 @@ void filterKeys(benchmark::State& state, const std::vector<Lines>& lists) {
   const QAbstractItemModel& shown = *table->model();
   const int all = shown.rowCount();
   int withOne = 0;
-  for (int row = 0; row < all; ++row) withOne += shown.index(row, 0).data().toString().contains(QLatin1Char('1')) ? 1 : 0;
+  for (int row = 0; row < all; ++row)
+    withOne += shown.index(row, 0).data().toString().contains(QLatin1Char('1')) ? 1 : 0;
 
   const auto type = [box](Qt::Key key, const QString& text) {
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);

@@ -10,9 +10,10 @@ namespace fwx::bench {
 namespace {
 
 std::string hiveWithOneKeyOfManyValues(std::size_t values) {
-  std::string text = "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
-                     "[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Crowded] 1767225600\n"
-                     "\"Name\"=\"Crowded\"\n";
+  std::string text =
+      "WINE REGISTRY Version 2\n;; All keys relative to REGISTRY\\\\Machine\n\n"
+      "[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Crowded] 1767225600\n"
+      "\"Name\"=\"Crowded\"\n";
   for (std::size_t k = 0; k < values; ++k) {
     text += "\"Hole" + std::to_string(k) + "\"=\"Green " + std::to_string(k) + "\"\n";
   }

@@ -36,7 +36,8 @@ fs::path scanHome(const char* name, bool withoutGame) {
   if (!hive) fail(hive.error().message);
   if (withoutGame) {
     // Same length, so the file keeps its size.
-    for (std::size_t at = hive->find("Sierra on-line"); at != std::string::npos; at = hive->find("Sierra on-line", at)) {
+    for (std::size_t at = hive->find("Sierra on-line"); at != std::string::npos;
+         at = hive->find("Sierra on-line", at)) {
       hive->replace(at, 14, "Sierra of-line");
     }
   }

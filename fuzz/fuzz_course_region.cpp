@@ -30,10 +30,12 @@ bool holdsAMark(const std::string& name) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
   const bool wholeHeader = (data[0] & 1) != 0;
-  const std::size_t wanted = (data[1] | (data[2] << 8)) % ((wholeHeader ? fwx::kCourseHeaderLength : fwx::kLibraryRegionLength) + 1);
+  const std::size_t wanted =
+      (data[1] | (data[2] << 8)) % ((wholeHeader ? fwx::kCourseHeaderLength : fwx::kLibraryRegionLength) + 1);
   const std::string_view rest(reinterpret_cast<const char*>(data) + 3, size - 3);
   const std::string_view given = rest.substr(0, wanted);
-  const std::string header = wholeHeader ? std::string(given) : std::string(fwx::kLibraryRegionOffset, '\0') + std::string(given);
+  const std::string header =
+      wholeHeader ? std::string(given) : std::string(fwx::kLibraryRegionOffset, '\0') + std::string(given);
   const fwx::Lines libraryList = fwx::splitLines(rest.substr(given.size()));
 
   const fwx::Lines names = fwx::libraryNamesInHeader(header);

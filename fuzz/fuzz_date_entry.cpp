@@ -1,9 +1,9 @@
 // Whatever is typed or pasted into the six date boxes of the date changer (one box per line of
 // the input). The checks refuse it or give a serial that reads back as the date typed.
-#include <cstddef>
-#include <cstdint>
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>

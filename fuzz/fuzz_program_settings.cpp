@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "text/IniText.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > fwx::kSettingsFileLimit) return 0;  // the program never reads a larger settings file

@@ -63,21 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The bytes: refused for the first fault a direct scan finds, taken when it finds none.
   const std::optional<std::string> why = fwx::whyNotACourseList(bytes);
   switch (firstFault(bytes)) {
-    case Fault::None:
-      FWX_FUZZ_CHECK(!why);
-      break;
-    case Fault::Utf16:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it is UTF-16 text"));
-      break;
-    case Fault::Nul:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte "));
-      break;
-    case Fault::Control:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte "));
-      break;
-    case Fault::LongLine:
-      FWX_FUZZ_CHECK(why && startsWith(*why, "it holds a line of more than 4,096 bytes"));
-      break;
+    case Fault::None: FWX_FUZZ_CHECK(!why); break;
+    case Fault::Utf16: FWX_FUZZ_CHECK(why && startsWith(*why, "it is UTF-16 text")); break;
+    case Fault::Nul: FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte ")); break;
+    case Fault::Control: FWX_FUZZ_CHECK(why && startsWith(*why, "it is not a text file (binary data at byte ")); break;
+    case Fault::LongLine: FWX_FUZZ_CHECK(why && startsWith(*why, "it holds a line of more than 4,096 bytes")); break;
   }
   if (!why) {
     for (const std::string_view line : fwx::splitLineViews(bytes)) {

@@ -1,8 +1,8 @@
 // config.csv and ident.sig as anything may leave them: the colour is always one of the 16, and
 // only a name of letters and digits is ever taken (it goes into paths that are written).
-#include <cstddef>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

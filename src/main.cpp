@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "appearance/ui/FocusMarkStyle.h"
-#include "widgets/LocalFile.h"
-#include "widgets/MessageBoxes.h"
 #include "program/ui/CommandLine.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/StartFailure.h"
+#include "widgets/LocalFile.h"
+#include "widgets/MessageBoxes.h"
 
 int main(int argc, char* argv[]) {
   // The command line first: --help, --version, a wrong option and a prefix that is none need
@@ -29,9 +29,9 @@ int main(int argc, char* argv[]) {
   const int* ended = std::get_if<int>(&request);
   // A prefix that cannot be opened is told on standard error, and on screen as well for a player
   // who started the program from the desktop's menu; the program ends once that is read.
-  const bool showRefusal = ended != nullptr && !prefixRefusal.isEmpty() &&
-                           fwx::windowsWouldBeSeen(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
-                                                   std::getenv("WAYLAND_DISPLAY"));
+  const bool showRefusal =
+      ended != nullptr && !prefixRefusal.isEmpty() &&
+      fwx::windowsWouldBeSeen(std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
   if (ended != nullptr && !showRefusal) return *ended;
 
   QApplication application(argc, argv);
@@ -48,8 +48,9 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setQuitOnLastWindowClosed(false);
 
   fwx::ProgramRun run(fwx::ProgramPlaces::ofThisUser());
-  QObject::connect(&run, &fwx::ProgramRun::finished, &application, [](int status) { QCoreApplication::exit(status); },
-                   Qt::QueuedConnection);
+  QObject::connect(
+      &run, &fwx::ProgramRun::finished, &application, [](int status) { QCoreApplication::exit(status); },
+      Qt::QueuedConnection);
   run.start(std::get<fwx::CommandLineRequest>(request));
   return QApplication::exec();
 }

@@ -82,8 +82,8 @@ class DistinctCourses {
 
   std::vector<Slot> slots_;
   std::size_t mask_ = 0;
-  std::string texts_;               // the distinct courses, one after another
-  std::vector<std::size_t> ends_;   // where each one ends in texts_
+  std::string texts_;              // the distinct courses, one after another
+  std::vector<std::size_t> ends_;  // where each one ends in texts_
   std::vector<std::uint32_t> numberOfEntry_;
 };
 

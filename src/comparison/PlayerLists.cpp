@@ -10,8 +10,8 @@ Expected<std::string> readPlayerCourseListText(const Machine& machine, const Wor
   auto path = hostPathOf(machine, windowsPath);
   Expected<std::string> text = path ? readFileBytes(*path) : failure(path.error());
   if (!text) {
-    return failure(text.error().kind, "The course list of " + playerName + " cannot be read: " + windowsPath +
-                                          "\r\n" + text.error().message);
+    return failure(text.error().kind, "The course list of " + playerName + " cannot be read: " + windowsPath + "\r\n" +
+                                          text.error().message);
   }
   return text;
 }

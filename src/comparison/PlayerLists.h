@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "session/Workspace.h"
 #include "text/Lines.h"
 
@@ -12,8 +12,7 @@ namespace fwx {
 
 // A player's course list from the list folder, one course per line, used unchanged. The error
 // names the player and the file.
-Expected<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace,
-                                     const std::string& playerName);
+Expected<Lines> readPlayerCourseList(const Machine& machine, const Workspace& workspace, const std::string& playerName);
 // The same list as the file's text, to be read in place with splitLineViews (a comparison of
 // many long lists need not make a string of every course).
 Expected<std::string> readPlayerCourseListText(const Machine& machine, const Workspace& workspace,

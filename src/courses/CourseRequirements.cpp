@@ -29,9 +29,9 @@ CourseTable exportedCourseTable(Machine& machine, const Workspace& workspace, st
   const std::string windowsFile = workspace.workFile(kCourseExportFile);
   const Expected<ExportedKey> exported = exportKeyLines(machine, kCoursesKey, windowsFile);
   if (!exported) {
-    messages.push_back({"The game's courses cannot be exported to " + windowsFile +
-                         ", so the course's library files are not listed.",
-                     exported.error().message});
+    messages.push_back(
+        {"The game's courses cannot be exported to " + windowsFile + ", so the course's library files are not listed.",
+         exported.error().message});
     return {};
   }
   installedCourses = installedCoursesFromExport(exported->lines);
@@ -44,7 +44,7 @@ Lines libraryList(const Machine& machine, const Workspace& workspace, std::vecto
   auto lines = path ? readTextLines(*path, kRegistryFileLimit) : failure(path.error());
   if (!lines) {
     messages.push_back({"The library list cannot be read (" + windowsFile + "), so no library is shown with its date.",
-                     lines.error().message});
+                        lines.error().message});
     return {};
   }
   return std::move(*lines);
@@ -73,16 +73,17 @@ std::optional<std::string> courseHeader(const HostPathOf& hostPathOf, CourseRequ
         path && std::filesystem::symlink_status(*path, ec).type() != std::filesystem::file_type::not_found;
     course.courseFileProblem = there ? CourseFileProblem::FileUnreadable : CourseFileProblem::FileMissing;
     course.courseFileProblemReason = bytes.error().message;
-    course.messages.push_back({"The course file of " + course.courseName.bytes + " cannot be read (" + course.courseFilePath.bytes +
-                                "), so its library files are not listed.",
-                            bytes.error().message});
+    course.messages.push_back({"The course file of " + course.courseName.bytes + " cannot be read (" +
+                                   course.courseFilePath.bytes + "), so its library files are not listed.",
+                               bytes.error().message});
     return std::nullopt;
   }
   if (bytes->size() < kCourseHeaderLength) {
     course.courseFileProblem = CourseFileProblem::FileShort;
     course.courseFileProblemReason = "only " + std::to_string(bytes->size()) + " bytes";
-    course.messages.push_back({"The course file " + course.courseFilePath.bytes + " is only " + std::to_string(bytes->size()) +
-                            " bytes long; its library files are listed as far as it goes."});
+    course.messages.push_back({"The course file " + course.courseFilePath.bytes + " is only " +
+                               std::to_string(bytes->size()) +
+                               " bytes long; its library files are listed as far as it goes."});
   }
   return std::move(*bytes);
 }
@@ -152,19 +153,13 @@ void CourseRequirementsSource::listLibraries(const Lines& names, CourseRequireme
           // A registered file that is gone is as good as missing: there is nothing to play or date.
           addMissing(name, course);
           course.messages.push_back({"The library " + name + " is registered with the file " + found.filePath +
-                                      ", which is missing or unreadable; it is listed as missing.",
-                                  date.error().message});
+                                         ", which is missing or unreadable; it is listed as missing.",
+                                     date.error().message});
         }
         break;
-      case LibraryClass::Kind::Stock:
-        course.entries.push_back(stockEntry(name));
-        break;
-      case LibraryClass::Kind::Missing:
-        addMissing(name, course);
-        break;
-      case LibraryClass::Kind::Unlisted:
-        course.entries.push_back(unmarkedEntry(name));
-        break;
+      case LibraryClass::Kind::Stock: course.entries.push_back(stockEntry(name)); break;
+      case LibraryClass::Kind::Missing: addMissing(name, course); break;
+      case LibraryClass::Kind::Unlisted: course.entries.push_back(unmarkedEntry(name)); break;
     }
   }
 }
@@ -177,15 +172,14 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
     case CourseFileLookup::Outcome::NoEntry:
       course.courseFileProblem = CourseFileProblem::NoRegistryEntry;
       course.messages.push_back({"The game's registry has no entry for the course " + chosenCourse +
-                              ", so its library files are not listed."});
+                                 ", so its library files are not listed."});
       return course;
     case CourseFileLookup::Outcome::NoFileLine:
       course.courseFileProblem = CourseFileProblem::NoFileNamed;
       course.messages.push_back({"The game's registry names no file for the course " + chosenCourse +
-                              ", so its library files are not listed."});
+                                 ", so its library files are not listed."});
       return course;
-    case CourseFileLookup::Outcome::Found:
-      break;
+    case CourseFileLookup::Outcome::Found: break;
   }
   course.courseFilePath = {lookup.filePath};
   const auto header = courseHeader(hostPathOf_, course);
@@ -198,8 +192,8 @@ CourseRequirements CourseRequirementsSource::requirementsOf(const std::string& c
   return course;
 }
 
-CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
-                                          const std::string& chosenCourse, const Lines& installedLibraries) {
+CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace, const std::string& chosenCourse,
+                                          const Lines& installedLibraries) {
   const CourseRegistryData data = exportAndReadCourseRegistry(machine, workspace);
   const auto onMachine = [&machine](std::string_view windowsPath) { return hostPathOf(machine, windowsPath); };
   const CourseRequirementsSource source(data, installedLibraries, onMachine);

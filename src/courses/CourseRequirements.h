@@ -10,9 +10,9 @@
 
 #include "courses/CourseTable.h"
 #include "courses/LibraryClassifier.h"
+#include "platform/Expected.h"
 #include "platform/Machine.h"
 #include "platform/Messages.h"
-#include "platform/Expected.h"
 #include "session/Workspace.h"
 #include "text/GameText.h"
 #include "text/Lines.h"
@@ -36,11 +36,11 @@ struct CourseRequirements {
   std::string courseFileDate;  // the course file's date text (UTF-8); empty when it cannot be read
   Lines entries;               // one per library name of the course file, in file order (UTF-8)
   std::size_t missingCount = 0;
-  bool librariesRead = false;  // false when the course file's library list could not be read
-  std::string missingCaption;  // " 2 Missing Libraries"; empty when the list could not be read
-  Lines libraryTable;              // the library list with drive-C file lines as plain paths
-  std::vector<Message> messages;     // what the user must be told; the load still finished
-  GameTexts missingLibraries;  // the names of the missing entries, in file order
+  bool librariesRead = false;     // false when the course file's library list could not be read
+  std::string missingCaption;     // " 2 Missing Libraries"; empty when the list could not be read
+  Lines libraryTable;             // the library list with drive-C file lines as plain paths
+  std::vector<Message> messages;  // what the user must be told; the load still finished
+  GameTexts missingLibraries;     // the names of the missing entries, in file order
   CourseFileProblem courseFileProblem = CourseFileProblem::None;
   std::string courseFileProblemReason;  // the system's words (UTF-8), for a file missing or unreadable
 };
@@ -52,7 +52,7 @@ std::string missingLibrariesCaption(std::size_t count);
 // fresh export of the Courses key and the library list, as plain values.
 struct CourseRegistryData {
   std::vector<Message> messages;  // what could not be read (the export, the library list); checks still run
-  Lines installedCourses;   // the installed courses as the main window lists them, from the same export
+  Lines installedCourses;         // the installed courses as the main window lists them, from the same export
   CourseTable courseTable;
   Lines libraryTable;
 };
@@ -101,7 +101,7 @@ class CourseRequirementsSource {
 // read), finds the chosen course's file, reads the library names of its header and classifies
 // each against the installed libraries, the stock names and the library list L.List.csv.
 // Nothing of the machine changes but the export file.
-CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace,
-                                          const std::string& chosenCourse, const Lines& installedLibraries);
+CourseRequirements loadCourseRequirements(Machine& machine, const Workspace& workspace, const std::string& chosenCourse,
+                                          const Lines& installedLibraries);
 
 }  // namespace fwx

@@ -17,11 +17,11 @@ using LibraryId = std::size_t;
 // The check's courses as numbers: each missing library once, with what breaks ties between
 // libraries, and the courses that fetching can make playable.
 struct Collection {
-  GameTexts names;                               // by library id
-  std::vector<std::size_t> needing;              // by library id: courses that need it, as the ranking counts
-  std::vector<std::size_t> nameOrder;            // by library id: its place among the names
-  std::vector<const CheckedCourse*> courses;     // playable once fetched: read whole, lacking some library
-  std::vector<std::vector<LibraryId>> missing;   // by course: its missing libraries, each once
+  GameTexts names;                                 // by library id
+  std::vector<std::size_t> needing;                // by library id: courses that need it, as the ranking counts
+  std::vector<std::size_t> nameOrder;              // by library id: its place among the names
+  std::vector<const CheckedCourse*> courses;       // playable once fetched: read whole, lacking some library
+  std::vector<std::vector<LibraryId>> missing;     // by course: its missing libraries, each once
   std::vector<std::vector<std::size_t>> neededBy;  // by library id: the courses above that need it, in order
 };
 
@@ -49,8 +49,9 @@ Collection collect(const std::vector<CheckedCourse>& checked) {
   }
   std::vector<LibraryId> byName(collection.names.size());
   std::iota(byName.begin(), byName.end(), LibraryId{0});
-  std::sort(byName.begin(), byName.end(),
-            [&](LibraryId a, LibraryId b) { return namesInOrder(collection.names[a].bytes, collection.names[b].bytes); });
+  std::sort(byName.begin(), byName.end(), [&](LibraryId a, LibraryId b) {
+    return namesInOrder(collection.names[a].bytes, collection.names[b].bytes);
+  });
   collection.nameOrder.resize(byName.size());
   for (std::size_t place = 0; place < byName.size(); ++place) collection.nameOrder[byName[place]] = place;
   return collection;
@@ -190,8 +191,7 @@ FetchPlan planFetchesByRecount(const std::vector<CheckedCourse>& courses) {
 std::string fetchStepText(std::size_t number, const FetchStep& step) {
   std::string text = std::to_string(number) + ". " + libraryNameAsShown(step.library).bytes + ": ";
   if (number == 1) {
-    return text + std::to_string(step.playableAfter) + (step.playableAfter == 1 ? " course" : " courses") +
-           " playable";
+    return text + std::to_string(step.playableAfter) + (step.playableAfter == 1 ? " course" : " courses") + " playable";
   }
   return text + "+" + std::to_string(step.completes.size()) + ", " + std::to_string(step.playableAfter) + " in all";
 }

@@ -36,11 +36,12 @@ bool isListed(const CourseRequirements& requirements) {
 }
 
 CheckedCourse checkedCourse(const CourseRequirements& requirements) {
-  return {requirements.courseName,  requirements.courseFilePath,    requirements.missingLibraries,
+  return {requirements.courseName,   requirements.courseFilePath,    requirements.missingLibraries,
           requirements.missingCount, requirements.courseFileProblem, requirements.courseFileProblemReason};
 }
 
-LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries) {
+LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace,
+                                                 Lines installedLibraries) {
   LibraryCheckInput input{exportAndReadCourseRegistry(machine, workspace), std::move(installedLibraries), {}};
   const Lines files = filesNamedIn(input.registry);
   input.hostPaths.reserve(files.size());

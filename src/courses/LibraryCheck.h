@@ -26,7 +26,7 @@ struct CheckedCourse {
   GameTexts missingLibraries;    // as the course window marks them missing, in file order
   std::size_t missingCount = 0;  // the course window's missing count
   CourseFileProblem problem = CourseFileProblem::None;
-  std::string problemReason;     // the system's words (UTF-8), when it has any
+  std::string problemReason;  // the system's words (UTF-8), when it has any
   bool operator==(const CheckedCourse&) const = default;
 };
 
@@ -41,11 +41,11 @@ struct MissingLibrary {
 };
 
 struct LibraryCheckReport {
-  std::size_t coursesChecked = 0;           // every installed course, each name once
-  std::size_t coursesNeedingLibraries = 0;  // those with at least one missing library
+  std::size_t coursesChecked = 0;                // every installed course, each name once
+  std::size_t coursesNeedingLibraries = 0;       // those with at least one missing library
   std::vector<CheckedCourse> listedCourses;      // in the order checked
   std::vector<MissingLibrary> missingLibraries;  // most needed first
-  std::vector<Message> messages;                       // the export or the library list could not be read
+  std::vector<Message> messages;                 // the export or the library list could not be read
   bool cancelled = false;                        // stopped before the last course: nothing listed
 };
 
@@ -69,7 +69,8 @@ struct LibraryCheckInput {
 };
 
 // Exports the Courses key to C.Crs.reg, reads the library list and maps every file they name.
-LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace, Lines installedLibraries);
+LibraryCheckInput exportAndReadLibraryCheckInput(Machine& machine, const Workspace& workspace,
+                                                 Lines installedLibraries);
 
 // Every installed course's file header (read-only), each course classified as the course
 // window does it against the installed libraries. Stops at the next course once a cancel is

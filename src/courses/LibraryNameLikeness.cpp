@@ -16,11 +16,21 @@ bool isPunctuation(unsigned char c) {
     return !letterOrDigit;
   }
   switch (c) {
-    case 0x82: case 0x84: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x93: case 0x94:
-    case 0x96: case 0x97: case 0x9B: case 0xAB: case 0xB7: case 0xBB:
-      return true;
-    default:
-      return false;
+    case 0x82:
+    case 0x84:
+    case 0x85:
+    case 0x8B:
+    case 0x91:
+    case 0x92:
+    case 0x93:
+    case 0x94:
+    case 0x96:
+    case 0x97:
+    case 0x9B:
+    case 0xAB:
+    case 0xB7:
+    case 0xBB: return true;
+    default: return false;
   }
 }
 
@@ -74,9 +84,9 @@ GameText installedAsHint(const GameText& missing, const GameTexts& alike) {
   std::string names;
   for (const auto& name : alike) names += (names.empty() ? "\"" : " or \"") + name.bytes + "\"";
   return {"the game will not find it: it is installed as " + names +
-         ", but the game takes a library only by the exact name the course asks for, \"" + missing.bytes +
-         "\". Install the library under that name (the version the course was made with), or ask the "
-         "course's maker which one it needs."};
+          ", but the game takes a library only by the exact name the course asks for, \"" + missing.bytes +
+          "\". Install the library under that name (the version the course was made with), or ask the "
+          "course's maker which one it needs."};
 }
 
 }  // namespace fwx

@@ -50,8 +50,8 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
     // The list changed after the main window read it; calling the library stock would be wrong.
     properties.nameCaption = library;
     properties.messages.push_back({"The library " + library +
-                                " is no longer in the library list; RESET in the main window reads the "
-                                "libraries again."});
+                                   " is no longer in the library list; RESET in the main window reads the "
+                                   "libraries again."});
     return properties;
   }
   if (!fileLine || !isLibraryFileLine(*fileLine)) {
@@ -66,8 +66,9 @@ LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace&
   if (modified) {
     properties.dateText = dateTimeText(*modified);
   } else {
-    properties.messages.push_back({"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
-                                modified.error().message});
+    properties.messages.push_back(
+        {"The file of the library " + library + " is missing or unreadable. It is " + properties.path + ".",
+         modified.error().message});
   }
   return properties;
 }

@@ -29,13 +29,12 @@ bool isLibraryFileLine(std::string_view line);
 std::string libraryFilePathOfLine(std::string_view fileLine);
 
 struct LibraryProperties {
-  std::string nameCaption;  // the library name, or "STOCK LIBRARY FILE"
-  std::string dateText;     // the file's date text (UTF-8); empty for a stock library or an unreadable file
-  std::string path;         // the file's Windows path; empty for a stock library
+  std::string nameCaption;        // the library name, or "STOCK LIBRARY FILE"
+  std::string dateText;           // the file's date text (UTF-8); empty for a stock library or an unreadable file
+  std::string path;               // the file's Windows path; empty for a stock library
   std::vector<Message> messages;  // what the user must be told
 };
 
-LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace& workspace,
-                                        const std::string& library);
+LibraryProperties loadLibraryProperties(const Machine& machine, const Workspace& workspace, const std::string& library);
 
 }  // namespace fwx

@@ -266,9 +266,9 @@ class OneImport {
 }  // namespace
 
 std::string replaceQuestionText(const ReplaceQuestion& question) {
-  return "A course list of " + question.player + " is stored already.\n\n" +
-         "Stored: " + question.storedDate + ", " + coursesText(question.storedCourses) + " (" + question.storedFile +
-         ")\n" + "Received: " + question.receivedDate + ", " + coursesText(question.receivedCourses) + " (" +
+  return "A course list of " + question.player + " is stored already.\n\n" + "Stored: " + question.storedDate + ", " +
+         coursesText(question.storedCourses) + " (" + question.storedFile + ")\n" +
+         "Received: " + question.receivedDate + ", " + coursesText(question.receivedCourses) + " (" +
          question.receivedFile + ")\n\n" + "Replace the stored list with the received one, or skip the received one?";
 }
 
@@ -295,7 +295,8 @@ void ReceivedListsImport::importNext() {
   OneImport one(machine_, workspace_, ownPlayer_, questions_, messages_, listFolder);
   results_.push_back(one.run(files_[next], existedAtStart_[next]));
   if (listFolder.notYetOnDisk) {
-    notYetOnDisk_.push_back({next, std::move(listFolder.notYetOnDisk->first), std::move(listFolder.notYetOnDisk->second)});
+    notYetOnDisk_.push_back(
+        {next, std::move(listFolder.notYetOnDisk->first), std::move(listFolder.notYetOnDisk->second)});
   }
 }
 
@@ -350,12 +351,8 @@ Message importSummary(const std::vector<FileImport>& imports, std::size_t notImp
       case ImportOutcome::UpToDate:
         lines += "already up to date: the stored course list of " + file.player + " is the same.";
         break;
-      case ImportOutcome::Skipped:
-        lines += "skipped: " + file.reason + ".";
-        break;
-      case ImportOutcome::Refused:
-        lines += "refused: " + file.reason + ".";
-        break;
+      case ImportOutcome::Skipped: lines += "skipped: " + file.reason + "."; break;
+      case ImportOutcome::Refused: lines += "refused: " + file.reason + "."; break;
     }
     if (!file.detail.empty()) detail += (detail.empty() ? "" : "\r\n") + file.detail;
   }
@@ -368,9 +365,8 @@ Message importSummary(const std::vector<FileImport>& imports, std::size_t notImp
                      " skipped, " + count(ImportOutcome::Refused) + " refused.";
   if (notImported > 0) {
     const std::size_t total = imports.size() + notImported;
-    text += " Cancelled after " + groupedNumber(imports.size()) + " of " + groupedNumber(total) +
-            " files: the other " + groupedNumber(notImported) + (notImported == 1 ? " was" : " were") +
-            " not imported.";
+    text += " Cancelled after " + groupedNumber(imports.size()) + " of " + groupedNumber(total) + " files: the other " +
+            groupedNumber(notImported) + (notImported == 1 ? " was" : " were") + " not imported.";
   }
   return {text + lines, detail};
 }

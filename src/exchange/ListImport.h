@@ -59,9 +59,9 @@ enum class ImportOutcome { Imported, Replaced, Skipped, Refused, UpToDate };
 struct FileImport {
   std::string fileName;  // as the user knows it: the received file's name
   ImportOutcome outcome = ImportOutcome::Refused;
-  std::string player;    // whose list it is (empty when that was never known)
-  std::string reason;    // why it was skipped or refused
-  std::string detail;    // the system's words, for a file that could not be read or written
+  std::string player;              // whose list it is (empty when that was never known)
+  std::string reason;              // why it was skipped or refused
+  std::string detail;              // the system's words, for a file that could not be read or written
   bool convertedFromUtf8 = false;  // stored in Windows-1252, received in UTF-8
   bool dateKept = true;            // the stored list bears the received file's date, else today's
   std::string dateNotKept{};       // why not, when known ("its own, 1601-01-01, lies beyond ...")
@@ -99,7 +99,7 @@ class ReceivedListsImport {
   // A new list is written without waiting for the disk, and brought to it with the others:
   // before a question (the user may take his time), at the end, or when stopped.
   struct NotYetOnDisk {
-    std::size_t result;           // its place in results_
+    std::size_t result;            // its place in results_
     std::filesystem::path stored;  // the host file
     std::string windowsPath;       // as a refusal names it
   };

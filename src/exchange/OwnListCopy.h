@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "session/Workspace.h"
 
 // The player's own course list saved elsewhere, to be sent to other players.

@@ -78,7 +78,8 @@ Failure malformedUtf8(std::string_view bytes, std::size_t at) {
   const std::string what = isSurrogateSequence(bytes, at) ? "the surrogate " + codePointText(decodeUtf8(bytes, next))
                                                           : "the byte " + byteText(bytes[at]);
   return Failure{FailureKind::NotUnderstood,
-                 "it is malformed UTF-8 text (" + what + " on line " + std::to_string(lineAt(bytes, at)) + ")", {}};
+                 "it is malformed UTF-8 text (" + what + " on line " + std::to_string(lineAt(bytes, at)) + ")",
+                 {}};
 }
 
 }  // namespace
@@ -111,9 +112,9 @@ Expected<ReceivedListText> receivedListText(std::string_view bytes) {
     // The code page's '?' stands for every character it lacks, so a '?' is a loss unless the
     // character was one.
     if (byte == '?' && character != U'?') {
-      return failure(FailureKind::NotUnderstood,
-                     "it is UTF-8 text holding a character the game's lists cannot hold (" +
-                         codePointText(character) + " on line " + std::to_string(line) + ")");
+      return failure(FailureKind::NotUnderstood, "it is UTF-8 text holding a character the game's lists cannot hold (" +
+                                                     codePointText(character) + " on line " + std::to_string(line) +
+                                                     ")");
     }
     converted.bytes += byte;
   }

@@ -35,7 +35,7 @@ constexpr std::array<BoxRule, 6> kRules{{
 }};
 
 // Length and characters are checked year first, then month, day and the time.
-constexpr std::array<DateBox, 6> kShapeOrder{DateBox::Year, DateBox::Month, DateBox::Day,
+constexpr std::array<DateBox, 6> kShapeOrder{DateBox::Year, DateBox::Month,  DateBox::Day,
                                              DateBox::Hour, DateBox::Minute, DateBox::Second};
 
 const BoxRule& ruleOf(DateBox box) {
@@ -49,8 +49,9 @@ bool allDigits(const std::string& text) {
 // Only called on texts of two or four digits.
 int valueOf(const std::string& digits) { return std::stoi(digits); }
 
-constexpr std::array<const char*, 12> kMonthNames{"January", "February", "March",     "April",   "May",      "June",
-                                                  "July",    "August",   "September", "October", "November", "December"};
+constexpr std::array<const char*, 12> kMonthNames{"January",   "February", "March",    "April",
+                                                  "May",       "June",     "July",     "August",
+                                                  "September", "October",  "November", "December"};
 
 int daysInMonth(int month, bool leapYear) {
   static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

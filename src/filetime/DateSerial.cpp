@@ -56,11 +56,9 @@ double serialFromCalendar(int year, int month, int day, int hour, int minute, in
   const chr::sys_days firstOfMonth{chr::year{static_cast<int>(wholeYear)} / chr::month{monthOfYear} / 1};
 
   const long long timeSeconds = static_cast<long long>(hour) * 3600 + static_cast<long long>(minute) * 60 + second;
-  const long long dayNumber =
-      (firstOfMonth - kSerialZero).count() + (day - 1) + floorDiv(timeSeconds, kSecondsPerDay);
-  const double fraction =
-      static_cast<double>(timeSeconds - floorDiv(timeSeconds, kSecondsPerDay) * kSecondsPerDay) /
-      static_cast<double>(kSecondsPerDay);
+  const long long dayNumber = (firstOfMonth - kSerialZero).count() + (day - 1) + floorDiv(timeSeconds, kSecondsPerDay);
+  const double fraction = static_cast<double>(timeSeconds - floorDiv(timeSeconds, kSecondsPerDay) * kSecondsPerDay) /
+                          static_cast<double>(kSecondsPerDay);
   // Before the serial's zero day the fraction is counted away from zero, as the whole days are.
   return dayNumber >= 0 ? static_cast<double>(dayNumber) + fraction : static_cast<double>(dayNumber) - fraction;
 }

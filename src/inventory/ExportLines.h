@@ -14,9 +14,7 @@ inline constexpr std::string_view kNamePattern = "\"Name\"=";
 inline constexpr std::string_view kFilenamePattern = "\"Filename\"=";
 
 inline bool isNameLine(std::string_view line) { return line.find(kNamePattern) != std::string_view::npos; }
-inline bool isFilenameLine(std::string_view line) {
-  return line.find(kFilenamePattern) != std::string_view::npos;
-}
+inline bool isFilenameLine(std::string_view line) { return line.find(kFilenamePattern) != std::string_view::npos; }
 inline std::string_view nameLineValueView(std::string_view line) {
   return line.substr(std::min<std::size_t>(7, line.size()));
 }

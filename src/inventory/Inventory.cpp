@@ -85,8 +85,8 @@ Lines inventoryCourses(Machine& machine, const Workspace& workspace, const std::
 }
 
 // A list file whose name no entry can stand for is left out, with a message told once a run.
-std::vector<std::string> storedListEntries(const Machine& machine, const Workspace& workspace,
-                                           MessageList& messages, std::vector<Message>& messagesOnceARun) {
+std::vector<std::string> storedListEntries(const Machine& machine, const Workspace& workspace, MessageList& messages,
+                                           std::vector<Message>& messagesOnceARun) {
   std::vector<std::string> entries;
   auto folder = hostPathOf(machine, workspace.listFolder);
   if (!messages.check(folder)) return entries;
@@ -132,8 +132,8 @@ std::vector<Message> messagesToTell(const Inventory& inventory, ShownMessages& t
   return messagesToTell(inventory.messages, inventory.messagesOnceARun, toldThisRun);
 }
 
-std::vector<Message> messagesToTell(const std::vector<std::string>& messages, const std::vector<Message>& messagesOnceARun,
-                                 ShownMessages& toldThisRun) {
+std::vector<Message> messagesToTell(const std::vector<std::string>& messages,
+                                    const std::vector<Message>& messagesOnceARun, ShownMessages& toldThisRun) {
   std::vector<Message> told;
   for (const auto& problem : messages) told.push_back({problem});
   for (auto& message : toldThisRun.unseen(messagesOnceARun)) told.push_back(std::move(message));

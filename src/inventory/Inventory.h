@@ -45,8 +45,8 @@ StoredListsRead readStoredLists(const Machine& machine, const Workspace& workspa
 // The missing game key is told once a run (its text names the prefix, so another prefix is
 // told again); the empty lists show it meanwhile.
 std::vector<Message> messagesToTell(const Inventory& inventory, ShownMessages& toldThisRun);
-std::vector<Message> messagesToTell(const std::vector<std::string>& messages, const std::vector<Message>& messagesOnceARun,
-                                 ShownMessages& toldThisRun);
+std::vector<Message> messagesToTell(const std::vector<std::string>& messages,
+                                    const std::vector<Message>& messagesOnceARun, ShownMessages& toldThisRun);
 
 // "12 Installed", "3 Courses", "0 Matching": a count and its word (the word begins with a blank).
 std::string countCaption(std::size_t count, const char* word);

@@ -42,8 +42,8 @@ Status removeStoredList(const Machine& machine, const Workspace& workspace, std:
   auto file = findStoredListFile(machine, workspace, entry);
   if (!file) return failure(file.error());
   if (auto removed = removeFileIfPresent(file->hostPath); !removed) {
-    return failure(removed.error().kind,
-                   "The list " + player + " cannot be deleted: " + file->windowsPath + "\r\n" + removed.error().message);
+    return failure(removed.error().kind, "The list " + player + " cannot be deleted: " + file->windowsPath + "\r\n" +
+                                             removed.error().message);
   }
   return {};
 }

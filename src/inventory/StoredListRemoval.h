@@ -24,8 +24,7 @@ struct StoredListFile {
   std::filesystem::path hostPath;
   std::string windowsPath;  // as the player knows it, 8-bit
 };
-Expected<StoredListFile> findStoredListFile(const Machine& machine, const Workspace& workspace,
-                                            std::string_view entry);
+Expected<StoredListFile> findStoredListFile(const Machine& machine, const Workspace& workspace, std::string_view entry);
 
 // Deletes the list file an entry stands for. Refuses the own list; a failure names the file and
 // gives the system's reason.

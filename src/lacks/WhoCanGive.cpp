@@ -4,7 +4,8 @@
 
 namespace fwx {
 
-std::vector<CourseGivers> whoCanGive(const LacksTable& table, std::size_t player, const std::vector<std::size_t>& rows) {
+std::vector<CourseGivers> whoCanGive(const LacksTable& table, std::size_t player,
+                                     const std::vector<std::size_t>& rows) {
   std::vector<CourseGivers> lacked;
   if (player >= table.playerCount) return lacked;
   lacked.reserve(table.lackedPerPlayer[player]);

@@ -32,10 +32,9 @@ Expected<const RegistryHive*> WineMachine::currentHive() {
   if (!content) return failure(content.error());
   hive_ = RegistryHive::parse(std::move(*content));
   if (!hive_.isWineRegistry()) {
-    return failure(FailureKind::NotUnderstood, "The file " + file.string() +
-                                                   " is not a Wine registry (its first line is not \"" +
-                                                   std::string(RegistryHive::kVersionLine) +
-                                                   "\"), so nothing can be read from it.");
+    return failure(FailureKind::NotUnderstood,
+                   "The file " + file.string() + " is not a Wine registry (its first line is not \"" +
+                       std::string(RegistryHive::kVersionLine) + "\"), so nothing can be read from it.");
   }
   if (!ec) hiveStamp_ = stamp;
   return &hive_;

@@ -53,9 +53,11 @@ std::string describePrefixProblem(const fs::path& folder, const PrefixCheck& che
     case PrefixProblem::RegistryTooLarge:
       return cannotOpen + "holds " + std::to_string(check.registry.size) + " bytes; this utility reads no more than " +
              std::to_string(kRegistryFileLimit) + " bytes (" + std::to_string(kRegistryFileLimit >> 20) + " MB) of it.";
-    case PrefixProblem::RegistryUnreadable: return cannotOpen + "cannot be read: " + check.registry.error.message() + ".";
+    case PrefixProblem::RegistryUnreadable:
+      return cannotOpen + "cannot be read: " + check.registry.error.message() + ".";
     case PrefixProblem::NoDriveC: return name + " is not a Wine prefix: it has no drive C (drive_c).";
-    case PrefixProblem::DriveCBroken: return name + " cannot be opened: its drive C (dosdevices/c:) leads to no folder.";
+    case PrefixProblem::DriveCBroken:
+      return name + " cannot be opened: its drive C (dosdevices/c:) leads to no folder.";
   }
   return {};
 }

@@ -17,12 +17,12 @@ enum class PrefixProblem {
   Missing,            // no such folder
   FolderUnreachable,  // the system refuses to look at it (the reason in `folderError`)
   NotAFolder,
-  NoRegistry,         // no system.reg
-  RegistryNotAFile,   // system.reg is a folder, a pipe, a device or a socket
-  RegistryTooLarge,   // over the registry limit
-  RegistryUnreadable, // the system refuses to read it (the reason in `registry.error`)
+  NoRegistry,          // no system.reg
+  RegistryNotAFile,    // system.reg is a folder, a pipe, a device or a socket
+  RegistryTooLarge,    // over the registry limit
+  RegistryUnreadable,  // the system refuses to read it (the reason in `registry.error`)
   NoDriveC,
-  DriveCBroken,       // dosdevices/c: is there but leads to no folder
+  DriveCBroken,  // dosdevices/c: is there but leads to no folder
 };
 
 struct PrefixCheck {

@@ -76,7 +76,9 @@ Status saveTextColour(const Machine& machine, const Workspace& workspace, int co
   return {};
 }
 
-bool isPlayerNameCharacter(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool isPlayerNameCharacter(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 bool isValidPlayerName(std::string_view name) {
   return !name.empty() && std::all_of(name.begin(), name.end(), isPlayerNameCharacter);

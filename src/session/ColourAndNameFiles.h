@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "session/Workspace.h"
 
 // config.csv (the text colour number) and ident.sig (the player's name).

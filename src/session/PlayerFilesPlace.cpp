@@ -92,12 +92,12 @@ PlayerFilesPlace choosePlayerFilesPlace(const fs::path& programFolder, const fs:
   PlayerFilesPlace place{profileFolder, std::nullopt};
   if (broughtOver) {
     place.message = Message{"Your name and work files are now kept in " + folderText(profileFolder) +
-                      " on this computer. They were copied there from " + folderText(programFolder) +
-                      ", where an earlier version kept them; the files there stay as they were."};
+                            " on this computer. They were copied there from " + folderText(programFolder) +
+                            ", where an earlier version kept them; the files there stay as they were."};
   } else if (!writable && !profileExisted) {
     place.message = Message{"The program's folder " + folderText(programFolder) +
-                      " cannot be written to, so your name and work files are kept in " +
-                      folderText(profileFolder) + " on this computer."};
+                            " cannot be written to, so your name and work files are kept in " +
+                            folderText(profileFolder) + " on this computer."};
   }
   return place;
 }

@@ -44,9 +44,7 @@ struct Workspace {
 
 // The registry key the game records its add-ons under.
 inline constexpr const char* kGameKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0";
-inline constexpr const char* kLibrariesKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries";
-inline constexpr const char* kCoursesKey =
-    "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses";
+inline constexpr const char* kLibrariesKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries";
+inline constexpr const char* kCoursesKey = "HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Courses";
 
 }  // namespace fwx

@@ -64,8 +64,7 @@ Expected<StartupDecision> runStartup(const Machine& machine, const Workspace& wo
   if (!config) return failure(config.error());
   std::error_code ec;
   if (!fs::exists(*config, ec)) {
-    if (auto written = replaceTextFile(machine, workspace.configFile, {std::to_string(kDefaultTextColour)});
-        !written) {
+    if (auto written = replaceTextFile(machine, workspace.configFile, {std::to_string(kDefaultTextColour)}); !written) {
       return failure(written.error());
     }
   }
@@ -77,9 +76,9 @@ Status forgetPlayer(const Machine& machine, const Workspace& workspace, const st
     auto path = hostPathOf(machine, windowsPath);
     if (!path) return failure(path.error());
     if (auto removed = removeFileIfPresent(*path); !removed) {
-      return failure(removed.error().kind, "The file " + windowsPath +
-                                               " cannot be deleted, so the name stays as it is.\r\n" +
-                                               removed.error().message);
+      return failure(
+          removed.error().kind,
+          "The file " + windowsPath + " cannot be deleted, so the name stays as it is.\r\n" + removed.error().message);
     }
   }
   return {};

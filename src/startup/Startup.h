@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "session/Workspace.h"
 
 namespace fwx {

@@ -25,8 +25,8 @@ std::string_view trimmed(std::string_view text) {
 struct Item {
   std::string text;
   std::string bytes;
-  std::size_t keptText = 0;  // the lengths up to the last quoted, escaped or non-blank part:
-  std::size_t keptBytes = 0; // blanks after it are not part of the item
+  std::size_t keptText = 0;   // the lengths up to the last quoted, escaped or non-blank part:
+  std::size_t keptBytes = 0;  // blanks after it are not part of the item
   bool started = false;
 };
 
@@ -146,7 +146,10 @@ std::string escape(std::string_view bytes, bool asText) {
     }
     escapeNextDigit = false;
     switch (c) {
-      case '\0': out += "\\0"; escapeNextDigit = true; break;
+      case '\0':
+        out += "\\0";
+        escapeNextDigit = true;
+        break;
       case '\a': out += "\\a"; break;
       case '\b': out += "\\b"; break;
       case '\f': out += "\\f"; break;
@@ -209,12 +212,13 @@ std::map<std::string, IniValue> parseIniText(std::string_view text) {
 
 std::string iniLine(std::string_view key, std::string_view valueBytes) {
   const bool asText = isWellFormedUtf8(valueBytes);
-  std::string value = asText ? escape(valueBytes, true) : std::string(kByteArrayStart) + escape(valueBytes, false) + ")";
+  std::string value =
+      asText ? escape(valueBytes, true) : std::string(kByteArrayStart) + escape(valueBytes, false) + ")";
   if (asText && !value.empty() && value.front() == '@') value.insert(0, "@");
   // Quoted where the text alone would read otherwise: a list, a comment, blanks at either end.
   const bool needsQuotes = value.find_first_of(",;=") != std::string::npos ||
-                           (!value.empty() && (value.front() == ' ' || value.back() == ' ' ||
-                                               value.front() == '\t' || value.back() == '\t'));
+                           (!value.empty() && (value.front() == ' ' || value.back() == ' ' || value.front() == '\t' ||
+                                               value.back() == '\t'));
   if (needsQuotes) value = "\"" + value + "\"";
   return std::string(key) + "=" + value + "\n";
 }

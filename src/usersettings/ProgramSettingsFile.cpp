@@ -35,9 +35,8 @@ std::string settingsTextFor(const StoredPrefix& prefix) {
 }
 
 fs::path settingsFileLocation(const char* xdgConfigHome, const fs::path& home) {
-  const fs::path configHome = xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute()
-                                  ? fs::path(xdgConfigHome)
-                                  : home / ".config";
+  const fs::path configHome =
+      xdgConfigHome != nullptr && fs::path(xdgConfigHome).is_absolute() ? fs::path(xdgConfigHome) : home / ".config";
   return configHome / "fairwaydex" / "fairwaydex.conf";
 }
 

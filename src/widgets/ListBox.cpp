@@ -21,7 +21,8 @@ bool ListBox::sortsBefore(const QString& a, const QString& b) {
 }
 
 QString ListBox::shown(const std::string& line) const {
-  return text_ == Text::Utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())) : toQt(GameText{line});
+  return text_ == Text::Utf8 ? QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()))
+                             : toQt(GameText{line});
 }
 
 namespace {
@@ -50,7 +51,8 @@ std::vector<std::size_t> ListBox::sortedOrder(const std::vector<QString>& texts)
   keyed.reserve(texts.size());
   for (std::size_t at = 0; at < texts.size(); ++at) keyed.push_back({foldedForSorting(texts[at]), &texts[at], at});
   std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
-    if (const int byFolded = QString::compare(a.folded, b.folded, Qt::CaseSensitive); byFolded != 0) return byFolded < 0;
+    if (const int byFolded = QString::compare(a.folded, b.folded, Qt::CaseSensitive); byFolded != 0)
+      return byFolded < 0;
     if (const int byCase = QString::compare(*a.text, *b.text, Qt::CaseSensitive); byCase != 0) return byCase < 0;
     return a.at < b.at;  // equal texts as they come
   });

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <climits>
 
-#include "widgets/PlainText.h"
 #include "platform/ScreenFit.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
 
 namespace fwx {

@@ -53,8 +53,8 @@ void drawBall(QPainter& painter, QPointF centre, qreal radius) {
   painter.setPen(Qt::NoPen);
   painter.setBrush(kBallShade);
   const qreal dimple = radius / 6;
-  for (QPointF offset : {QPointF(-0.35, -0.3), QPointF(0.2, -0.4), QPointF(0.4, 0.1), QPointF(-0.1, 0.25),
-                         QPointF(-0.45, 0.3)}) {
+  for (QPointF offset :
+       {QPointF(-0.35, -0.3), QPointF(0.2, -0.4), QPointF(0.4, 0.1), QPointF(-0.1, 0.25), QPointF(-0.45, 0.3)}) {
     painter.drawEllipse(centre + offset * radius, dimple, dimple);
   }
 }
@@ -90,7 +90,8 @@ void drawClub(QPainter& painter, QPointF grip, QPointF head) {
   painter.drawLine(grip + along, head);
   painter.setPen(QPen(kMetal.darker(130), 1));
   painter.setBrush(kMetal.lighter(115));
-  painter.drawPolygon(QPolygonF({head + QPointF(-1, -3), head + QPointF(9, 1), head + QPointF(9, 4), head + QPointF(-1, 3)}));
+  painter.drawPolygon(
+      QPolygonF({head + QPointF(-1, -3), head + QPointF(9, 1), head + QPointF(9, 4), head + QPointF(-1, 3)}));
 }
 
 // The name prompt: a ball sitting on a tee.
@@ -98,8 +99,8 @@ void drawBallOnTee(QPainter& painter) {
   drawBackdrop(painter, 46);
   painter.setPen(QPen(kWood.darker(125), 1));
   painter.setBrush(kWood);
-  painter.drawPolygon(QPolygonF({QPointF(32, 36), QPointF(48, 36), QPointF(42, 40), QPointF(41, 54),
-                                 QPointF(39, 54), QPointF(38, 40)}));
+  painter.drawPolygon(QPolygonF(
+      {QPointF(32, 36), QPointF(48, 36), QPointF(42, 40), QPointF(41, 54), QPointF(39, 54), QPointF(38, 40)}));
   drawBall(painter, QPointF(40, 27), 10);
 }
 

@@ -85,7 +85,8 @@ class PlaceKeeper : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Hide && !event->spontaneous()) {
-      const QRect place = window_.isMaximized() || window_.isFullScreen() ? window_.normalGeometry() : window_.geometry();
+      const QRect place =
+          window_.isMaximized() || window_.isFullScreen() ? window_.normalGeometry() : window_.geometry();
       if (place.isValid()) memory_.remember(windowPlaceName(window_), screenRect(place));
     }
     return QObject::eventFilter(watched, event);
@@ -99,9 +100,7 @@ class PlaceKeeper : public QObject {
 // Fits each window into its screen's room as it is shown, whoever made it.
 class OnScreenGuard : public QObject {
  public:
-  explicit OnScreenGuard(QObject& application) : QObject(&application) {
-    setObjectName(QString::fromLatin1(kName));
-  }
+  explicit OnScreenGuard(QObject& application) : QObject(&application) { setObjectName(QString::fromLatin1(kName)); }
 
   static constexpr const char* kName = "keepWindowsOnScreen";
 
@@ -125,8 +124,8 @@ class OnScreenGuard : public QObject {
 
 void keepWindowsOnScreen() {
   QCoreApplication* application = QCoreApplication::instance();
-  if (application == nullptr ||
-      application->findChild<QObject*>(QString::fromLatin1(OnScreenGuard::kName), Qt::FindDirectChildrenOnly) != nullptr) {
+  if (application == nullptr || application->findChild<QObject*>(QString::fromLatin1(OnScreenGuard::kName),
+                                                                 Qt::FindDirectChildrenOnly) != nullptr) {
     return;
   }
   application->installEventFilter(new OnScreenGuard(*application));

@@ -11,8 +11,8 @@ TEST(ColourNumber, TakesTheLeadingNumberOfTheFirstLine) {
     const char* line;
     int colour;
   } cases[] = {
-      {"7", 7},        {" 12 ", 12},   {"   0", 0},  {"15", 15},    {"3abc", 3},  {"09", 9},
-      {"16", 7},       {"-1", 7},      {"", 7},     {"abc", 7},    {"\t5", 7},   {"99999999999999999999", 7},
+      {"7", 7},    {" 12 ", 12}, {"   0", 0}, {"15", 15}, {"3abc", 3}, {"09", 9},
+      {"16", 7},   {"-1", 7},    {"", 7},     {"abc", 7}, {"\t5", 7},  {"99999999999999999999", 7},
       {" 1 2", 1},
   };
   for (const auto& c : cases) {
@@ -26,9 +26,9 @@ TEST(ColourNumber, ADecimalPartRoundsHalvesToTheEvenNeighbour) {
     const char* line;
     int colour;
   } cases[] = {
-      {" 7.6 ", 8}, {" 6.5 ", 6},  {"7.5", 8},   {"7.4", 7},   {"0.5", 0},    {"1.5", 2},   {"14.5", 14},
-      {"14.51", 15}, {"15.4", 15}, {"15.5", 7},  {"15.6", 7},  {"2.50000", 2}, {"2.500001", 3}, {".6", 1},
-      {"9.", 9},    {"3.7abc", 4}, {"4.2.9", 4}, {".", 7},     {" .x", 7},
+      {" 7.6 ", 8},  {" 6.5 ", 6},  {"7.5", 8},   {"7.4", 7},  {"0.5", 0},     {"1.5", 2},      {"14.5", 14},
+      {"14.51", 15}, {"15.4", 15},  {"15.5", 7},  {"15.6", 7}, {"2.50000", 2}, {"2.500001", 3}, {".6", 1},
+      {"9.", 9},     {"3.7abc", 4}, {"4.2.9", 4}, {".", 7},    {" .x", 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
@@ -73,14 +73,14 @@ TEST(Palette, ATextBoxGroundIsTheWindowsWhereTheTextReadsOnItElseBlackOrWhite) {
     int colour;
     Rgb ground;
   } cases[] = {
-      {14, teal},   // yellow: 4.45 on teal
-      {15, teal},   // white
-      {11, teal},   // light cyan
-      {0, teal},    // black: 4.4
-      {3, white},   // cyan: the window's own colour
-      {2, white},   // green: 1.08 on teal, 5.14 on white
-      {7, black},   // light grey: 2.62 on teal, 1.82 on white
-      {6, black},   // brown: 5.01 on black, 4.2 on white
+      {14, teal},  // yellow: 4.45 on teal
+      {15, teal},  // white
+      {11, teal},  // light cyan
+      {0, teal},   // black: 4.4
+      {3, white},  // cyan: the window's own colour
+      {2, white},  // green: 1.08 on teal, 5.14 on white
+      {7, black},  // light grey: 2.62 on teal, 1.82 on white
+      {6, black},  // brown: 5.01 on black, 4.2 on white
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.colour);
@@ -101,9 +101,8 @@ TEST(PlayerName, OnlyLettersAndDigitsInOneWord) {
     const char* name;
     bool valid;
   } cases[] = {
-      {"Bob", true},        {"bob42", true},   {"7", true},         {"ZZtop99", true},
-      {"", false},          {"Bob Smith", false}, {"Bob_1", false},  {"Bob.1", false},
-      {"Caf\xe9", false},   {"../x", false},   {"Bob\r", false},    {"a\\b", false},
+      {"Bob", true},    {"bob42", true},  {"7", true},        {"ZZtop99", true}, {"", false},      {"Bob Smith", false},
+      {"Bob_1", false}, {"Bob.1", false}, {"Caf\xe9", false}, {"../x", false},   {"Bob\r", false}, {"a\\b", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

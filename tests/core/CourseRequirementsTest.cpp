@@ -138,8 +138,9 @@ TEST_F(CourseRequirementsTest, TellsWhyACourseHasNoLibraryList) {
 TEST_F(CourseRequirementsTest, ReadsAShortCourseFileAsFarAsItGoes) {
   const CourseRequirements course = load("Short");
   ASSERT_EQ(course.messages.size(), 1u);
-  EXPECT_EQ(course.messages[0].text, R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
-                             "listed as far as it goes.");
+  EXPECT_EQ(course.messages[0].text,
+            R"(The course file C:\Crs\short.crs is only 813 bytes long; its library files are )"
+            "listed as far as it goes.");
   EXPECT_EQ(course.entries, Lines{"Cacti   (--> MISSING <--)"});
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
 }
@@ -150,7 +151,8 @@ TEST_F(CourseRequirementsTest, ListsALibraryWhoseFileIsGoneAsMissingAndSaysSo) {
   EXPECT_EQ(course.entries, (Lines{"Gone Lib   (--> MISSING <--)", "Oak Trees - " + dateTimeText(libraryTime)}));
   EXPECT_EQ(course.missingCaption, " 1 Missing Libraries");
   ASSERT_EQ(course.messages.size(), 1u);
-  EXPECT_TRUE(course.messages[0].text.starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
+  EXPECT_TRUE(
+      course.messages[0].text.starts_with(R"(The library Gone Lib is registered with the file C:\Libs\gone.clb, )"))
       << course.messages[0].text;
 }
 

@@ -58,23 +58,26 @@ TEST(CourseTable, TakesNameAndFileLinesInExportOrderAndSkipsTheRest) {
       R"("Name"="A" "Filename"="B")",
   };
   const CourseTable expected = {
-      {Kind::Name, "Dune Links"},
-      {Kind::FilePath, R"(C:\Crs\dune.crs)"},
-      {Kind::Name, "Cove"},
-      {Kind::Name, R"(A" "Filename"="B)"},
-      {Kind::FilePath, R"(Filename"="B)"},
+      {Kind::Name, "Dune Links"},          {Kind::FilePath, R"(C:\Crs\dune.crs)"}, {Kind::Name, "Cove"},
+      {Kind::Name, R"(A" "Filename"="B)"}, {Kind::FilePath, R"(Filename"="B)"},
   };
   EXPECT_EQ(courseTableFromExport(exportLines), expected);
 }
 
 TEST(CourseTable, FindsTheCourseFileAfterTheCourseName) {
   const CourseTable table = {
-      {Kind::Name, "Dune Links"},       {Kind::FilePath, R"(C:\Crs\dune.crs)"},
-      {Kind::Name, "Cove"},             {Kind::Name, R"(Rock \"n\" Roll >2)"},
-      {Kind::FilePath, R"(C:\Crs\rock.crs)"}, {Kind::Name, "Dune Links"},
-      {Kind::FilePath, R"(C:\Crs\second.crs)"}, {Kind::Name, R"(A\\B)"},
-      {Kind::FilePath, R"(C:\Crs\ab.crs)"}, {Kind::Name, "AB"},
-      {Kind::FilePath, R"(C:\Crs\ab2.crs)"}, {Kind::Name, "Last"},
+      {Kind::Name, "Dune Links"},
+      {Kind::FilePath, R"(C:\Crs\dune.crs)"},
+      {Kind::Name, "Cove"},
+      {Kind::Name, R"(Rock \"n\" Roll >2)"},
+      {Kind::FilePath, R"(C:\Crs\rock.crs)"},
+      {Kind::Name, "Dune Links"},
+      {Kind::FilePath, R"(C:\Crs\second.crs)"},
+      {Kind::Name, R"(A\\B)"},
+      {Kind::FilePath, R"(C:\Crs\ab.crs)"},
+      {Kind::Name, "AB"},
+      {Kind::FilePath, R"(C:\Crs\ab2.crs)"},
+      {Kind::Name, "Last"},
   };
   struct Case {
     const char* chosen;

@@ -9,9 +9,9 @@
 #include "platform/files/FileContent.h"
 #include "platform/files/TextFile.h"
 #include "platform/registry/KeyExportFile.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "support/FakeMachine.h"
 #include "support/TempFolder.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 namespace fwx {
 namespace {

@@ -41,8 +41,10 @@ TEST(AtomicWrite, AFailureAtAnyStepKeepsThePreviousFileAndLeavesNoTemporary) {
     WriteStep step;
     std::errc error;
   } cases[] = {
-      {WriteStep::Create, std::errc::permission_denied},  {WriteStep::Write, std::errc::no_space_on_device},
-      {WriteStep::Sync, std::errc::io_error},             {WriteStep::Close, std::errc::no_space_on_device},
+      {WriteStep::Create, std::errc::permission_denied},
+      {WriteStep::Write, std::errc::no_space_on_device},
+      {WriteStep::Sync, std::errc::io_error},
+      {WriteStep::Close, std::errc::no_space_on_device},
       {WriteStep::Replace, std::errc::read_only_file_system},
   };
   for (const auto& c : cases) {
@@ -84,15 +86,9 @@ TEST(AtomicWrite, ATakenTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
     SCOPED_TRACE(static_cast<int>(taker));
     fs::remove_all(taken);
     switch (taker) {
-      case Taker::Leftover:
-        std::ofstream(taken, std::ios::binary) << "half a li";
-        break;
-      case Taker::Link:
-        fs::create_symlink(others, taken);
-        break;
-      case Taker::Folder:
-        fs::create_directories(taken / "inside");
-        break;
+      case Taker::Leftover: std::ofstream(taken, std::ios::binary) << "half a li"; break;
+      case Taker::Link: fs::create_symlink(others, taken); break;
+      case Taker::Folder: fs::create_directories(taken / "inside"); break;
     }
     setTemporaryNamesForTesting({takenName});
     ASSERT_TRUE(writeTextLines(mine, {"Mine"}));
@@ -101,18 +97,15 @@ TEST(AtomicWrite, ATakenTemporaryNameIsLeftAloneAndNeverWrittenThrough) {
     EXPECT_EQ(test::fileContent(others), "Amy's course\r\n");
     EXPECT_EQ(fs::last_write_time(others), othersDate);
     switch (taker) {
-      case Taker::Leftover:
-        EXPECT_EQ(test::fileContent(taken), "half a li");
-        break;
+      case Taker::Leftover: EXPECT_EQ(test::fileContent(taken), "half a li"); break;
       case Taker::Link:
         EXPECT_TRUE(fs::is_symlink(taken));
         EXPECT_EQ(fs::read_symlink(taken), others);
         break;
-      case Taker::Folder:
-        EXPECT_TRUE(fs::is_directory(taken / "inside"));
-        break;
+      case Taker::Folder: EXPECT_TRUE(fs::is_directory(taken / "inside")); break;
     }
-    EXPECT_EQ(namesIn(folder.path()), (std::vector<std::string>{takenName, "Amy.Course.List.csv", "Bob.Course.List.csv"}));
+    EXPECT_EQ(namesIn(folder.path()),
+              (std::vector<std::string>{takenName, "Amy.Course.List.csv", "Bob.Course.List.csv"}));
   }
   setTemporaryNamesForTesting({});
 }
@@ -138,8 +131,8 @@ TEST(AtomicWrite, TemporaryNamesAreShortNewEachTimeAndNeverAList) {
 // Every save goes through the one writer: a target named with every byte the system allows
 // (255 on Linux), the longest list name a received file can bring, is written like any other.
 TEST(AtomicWrite, ATargetOfTheLongestNameTheSystemAllowsIsWritten) {
-  for (const std::size_t nameBytes : {std::size_t{200}, std::size_t{248}, std::size_t{249}, std::size_t{250},
-                                      std::size_t{255}}) {
+  for (const std::size_t nameBytes :
+       {std::size_t{200}, std::size_t{248}, std::size_t{249}, std::size_t{250}, std::size_t{255}}) {
     SCOPED_TRACE(nameBytes);
     test::TempFolder folder;
     const std::string name = std::string(nameBytes - 4, 'n') + ".csv";

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -121,25 +121,30 @@ TEST_F(PrefixFiles, NonFilesAreRefusedWithoutWaiting) {
     std::function<std::string()> read;  // what the user is told, or "<read>" when it was read
     std::vector<std::string> said;      // besides why (for the readers that say why)
   } readers[] = {
-      {"system.reg", hive(),
+      {"system.reg",
+       hive(),
        [&] {
          const Inventory inventory = runInventory(machine, workspace, "Bob");
          return inventory.messages.empty() ? std::string("<read>") : inventory.messages.front();
        },
        {hive().string()}},
-      {"config.csv", host(workspace.configFile),
+      {"config.csv",
+       host(workspace.configFile),
        [&] { return loadTextColour(machine, workspace) == 7 ? std::string("colour 7") : std::string("<read>"); },
        {"colour 7"}},
-      {"ident.sig", host(workspace.identityFile),
+      {"ident.sig",
+       host(workspace.identityFile),
        [&] { return readPlayerName(machine, workspace) ? std::string("<read>") : std::string("no identity"); },
        {"no identity"}},
-      {"a course list", amyList,
+      {"a course list",
+       amyList,
        [&] {
          auto list = readPlayerCourseList(machine, workspace, "Amy");
          return list ? std::string("<read>") : list.error().message;
        },
        {"The course list of Amy cannot be read", amyList.string()}},
-      {"a course file", courseFile,
+      {"a course file",
+       courseFile,
        [&] {
          const CourseRequirements course = loadCourseRequirements(machine, workspace, "Dune Links", {});
          if (course.messages.empty()) return std::string("<read>");
@@ -223,8 +228,9 @@ TEST_F(PrefixFiles, OversizedFilesAreRefusedNamingSizeAndLimit) {
 // repeated block (in any case) takes the later value where it first stood.
 TEST(ManyValues, AKeyOfAHundredThousandValuesExportsEachOnceInPlace) {
   constexpr int kValues = 100'000;
-  std::string text = "WINE REGISTRY Version 2\n\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Big]\n"
-                     "\"Name\"=\"Big\"\n";
+  std::string text =
+      "WINE REGISTRY Version 2\n\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Big]\n"
+      "\"Name\"=\"Big\"\n";
   for (int k = 0; k < kValues; ++k) text += "\"V" + std::to_string(k) + "\"=\"" + std::to_string(k) + "\"\n";
   text += "\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Big]\n\"v7\"=\"again\"\n\"Last\"=\"x\"\n";
   const auto exported = RegistryHive::parse(text).exportKey(kCoursesKey);
@@ -250,7 +256,11 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
   } cases[] = {
       {"missing", std::nullopt, "No such file"},
       {"empty", "", "is not a Wine registry"},
-      {"binary", std::string("\x7f" "ELF\x02\x01\x01\0\0\0\n[Software]\n", 20), "is not a Wine registry"},
+      {"binary",
+       std::string("\x7f"
+                   "ELF\x02\x01\x01\0\0\0\n[Software]\n",
+                   20),
+       "is not a Wine registry"},
       {"with a byte-order mark", "\xef\xbb\xbfWINE REGISTRY Version 2\n\n[Software]\n", "is not a Wine registry"},
       {"with CR-only lines", "WINE REGISTRY Version 2\r\r[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0]\r",
        "is not a Wine registry"},
@@ -277,7 +287,8 @@ TEST_F(PrefixFiles, ARegistryThatIsNoneIsAFailedReadThatKeepsTheLists) {
   const Inventory inventory = runInventory(machine, workspace, "Bob");
   EXPECT_TRUE(inventory.messages.empty());
   ASSERT_EQ(inventory.messagesOnceARun.size(), 1u);
-  EXPECT_TRUE(contains(inventory.messagesOnceARun.front().text, "was not found")) << inventory.messagesOnceARun.front().text;
+  EXPECT_TRUE(contains(inventory.messagesOnceARun.front().text, "was not found"))
+      << inventory.messagesOnceARun.front().text;
   // Without the game's keys no own list is written: the one of the last run with them stays.
   EXPECT_EQ(*readTextLines(host(workspace.playerCourseList("Bob"))), (Lines{"Dune Links", "Pebble Cove"}));
 }
@@ -368,7 +379,9 @@ TEST_F(PrefixFiles, ListNamesNoEntryCanHoldAreLeftOutWithAMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     if (c.shown == nullptr) continue;
-    EXPECT_EQ(std::count(inventory.messagesOnceARun.begin(), inventory.messagesOnceARun.end(), Message{unusableListMessage(c.shown)}), 1)
+    EXPECT_EQ(std::count(inventory.messagesOnceARun.begin(), inventory.messagesOnceARun.end(),
+                         Message{unusableListMessage(c.shown)}),
+              1)
         << ::testing::PrintToString(inventory.messagesOnceARun.size());
   }
   EXPECT_EQ(inventory.messagesOnceARun.size(), 5u);

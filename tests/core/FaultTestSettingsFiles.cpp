@@ -28,9 +28,7 @@ std::string fiftyMegabytes(char fill) { return std::string(50u << 20, fill); }
 
 class SpoiltSettings : public ::testing::Test {
  protected:
-  SpoiltSettings() : machine(folder.path()) {
-    fs::create_directories(*machine.hostPath(workspace.workFolder));
-  }
+  SpoiltSettings() : machine(folder.path()) { fs::create_directories(*machine.hostPath(workspace.workFolder)); }
   fs::path host(const std::string& windowsPath) { return *machine.hostPath(windowsPath); }
   void lay(const fs::path& file, const SpoiltFile& spoilt) {
     std::error_code ec;

@@ -98,8 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlanCase{"AnEmptyNameReadsAsTheTablesShowIt",
                  {lacking("Gap", {""})},
                  {{"1. (empty name): 1 course playable", {"Gap"}}}},
-        PlanCase{"NothingLacking", {lacking("Plays", {})}, {}},
-        PlanCase{"NoCourses", {}, {}}),
+        PlanCase{"NothingLacking", {lacking("Plays", {})}, {}}, PlanCase{"NoCourses", {}, {}}),
     [](const ::testing::TestParamInfo<PlanCase>& planCase) { return std::string(planCase.param.name); });
 
 // A course whose file was read only in part may lack more than it showed: the plan never
@@ -141,8 +140,9 @@ TEST(FetchPlan, CoursesEachLibraryCompletesAlone) {
 // and each step completes exactly the courses whose last missing library it is.
 TEST(FetchPlan, TheFastPlanIsThePlainRecountsOnRandomCollections) {
   std::mt19937 random(20240531);
-  const Lines spellings = {"Oaks", "oaks", "OAKS", "Cacti", "cacti", "Dunes", "Boats", "boats", "Reeds", "Birds",
-                           "Ferns", "Rocks", "Piers", "Huts", "", "Walls & Fences", "Quarry", "Lighthouse"};
+  const Lines spellings = {"Oaks",  "oaks",  "OAKS",  "Cacti",          "cacti",  "Dunes",
+                           "Boats", "boats", "Reeds", "Birds",          "Ferns",  "Rocks",
+                           "Piers", "Huts",  "",      "Walls & Fences", "Quarry", "Lighthouse"};
   for (int round = 0; round < 400; ++round) {
     const std::size_t libraries = 1 + random() % spellings.size();
     const std::size_t courseCount = random() % 60;
@@ -190,26 +190,28 @@ TEST(FetchPlan, WhatAStepCompletesReadsAsAMessage) {
                                       lacking("Lone", {"Seabirds"}), lacking("Gap", {""}), lacking("Gap 2", {""})});
   ASSERT_EQ(plan.steps.size(), 4u);
   EXPECT_EQ(fetchStepCoursesText(1, plan.steps[0]), "Fetching (empty name) makes 2 courses playable:\r\nGap\r\nGap 2");
-  EXPECT_EQ(fetchStepCoursesText(2, plan.steps[1]), "With the libraries of the steps before it, Seabirds makes 1 more "
-                                                    "course playable:\r\nLone");
+  EXPECT_EQ(fetchStepCoursesText(2, plan.steps[1]),
+            "With the libraries of the steps before it, Seabirds makes 1 more "
+            "course playable:\r\nLone");
   EXPECT_EQ(fetchStepCoursesText(3, plan.steps[2]),
             "Step 3, Boats, makes no course playable by itself: the courses that need it also lack libraries of "
             "later steps.");
-  EXPECT_EQ(fetchStepCoursesText(4, plan.steps[3]), "With the libraries of the steps before it, Cliffs makes 2 more "
-                                                    "courses playable:\r\nPair\r\nPair 2");
+  EXPECT_EQ(fetchStepCoursesText(4, plan.steps[3]),
+            "With the libraries of the steps before it, Cliffs makes 2 more "
+            "courses playable:\r\nPair\r\nPair 2");
 }
 
 TEST(FetchPlan, AsATableEachStepWithTheCoursesPlayableAfterItAndThoseItCompletes) {
-  const FetchPlan plan = planFetches({lacking("Pair, The", {"Boats", "Cliffs"}), lacking("Lone", {"Seabirds"}),
-                                      lacking("Lone 2", {"Seabirds"})});
+  const FetchPlan plan = planFetches(
+      {lacking("Pair, The", {"Boats", "Cliffs"}), lacking("Lone", {"Seabirds"}), lacking("Lone 2", {"Seabirds"})});
   EXPECT_EQ(fetchPlanRecords(plan), (std::vector<CsvRecord>{
                                         {"Step", "Library", "Courses Playable After It", "Courses It Completes"},
                                         {"1", "Seabirds", "2", "Lone, Lone 2"},
                                         {"2", "Boats", "2", ""},
                                         {"3", "Cliffs", "3", "Pair, The"},
                                     }));
-  EXPECT_EQ(fetchPlanRecords({}), (std::vector<CsvRecord>{
-                                      {"Step", "Library", "Courses Playable After It", "Courses It Completes"}}));
+  EXPECT_EQ(fetchPlanRecords({}),
+            (std::vector<CsvRecord>{{"Step", "Library", "Courses Playable After It", "Courses It Completes"}}));
 }
 
 }  // namespace

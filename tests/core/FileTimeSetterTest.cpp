@@ -53,9 +53,8 @@ std::time_t utcSeconds(year_month_day date, int hour, int minute, int second) {
 class FileTimeSetterTest : public testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("fwx-filetimes-" + std::to_string(::getpid()) + "-" +
-               testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = fs::temp_directory_path() / ("fwx-filetimes-" + std::to_string(::getpid()) + "-" +
+                                           testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(folder_);
     fs::create_directories(folder_);
     library = makeFile("Trees.clb");
@@ -107,7 +106,8 @@ TEST_F(FileTimeSetterTest, LocalTimeUsesTheOffsetInForceOnTheEnteredDate) {
   } cases[] = {
       {"winter", serialFromCalendar(2024, 1, 15, 12, 0, 0), utcSeconds(2024y / 1 / 15, 11, 0, 0)},
       {"summer", serialFromCalendar(2024, 7, 15, 12, 0, 0), utcSeconds(2024y / 7 / 15, 10, 0, 0)},
-      {"just after midnight in summer", serialFromCalendar(2024, 8, 1, 0, 30, 0), utcSeconds(2024y / 7 / 31, 22, 30, 0)},
+      {"just after midnight in summer", serialFromCalendar(2024, 8, 1, 0, 30, 0),
+       utcSeconds(2024y / 7 / 31, 22, 30, 0)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

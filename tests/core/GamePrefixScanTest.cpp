@@ -2,8 +2,8 @@
 // prefixes).
 #include "prefixes/GamePrefixScan.h"
 
-#include <sys/stat.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>

@@ -55,13 +55,13 @@ TEST(HiveKeySearch, FindsTheGameKeyInEitherViewWhateverItsSpelling) {
       {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0] 1767225600\n", true},
       {"[SOFTWARE\\\\WOW6432NODE\\\\SIERRA ON-LINE\\\\pgagolf\\\\3.0\\\\Libraries]\n", true},
       {"[\\x53oftware\\\\Sierra\\x20on-line\\\\\\x50GAGOLF\\\\3.0\\\\Libraries\\\\Caf\\xe9]\n", true},  // escaped names
-      {"  [Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\n", true},  // blanks before the key
-      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\r\n", true},  // CR LF line ends
-      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]", true},  // no line end at the end
-      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.01]\n", false},           // a sibling
+      {"  [Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\n", true},               // blanks before the key
+      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\r\n", true},               // CR LF line ends
+      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]", true},                   // no line end at the end
+      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.01]\n", false},                          // a sibling
       {"[Software\\\\Sierra on-line\\\\PGAGOLF] 1767225600\n\"Version\"=\"3.0\"\n", false},  // its parent
-      {"[Software\\\\Other\\\\Sierra on-line\\\\PGAGOLF\\\\3.0]\n", false},  // elsewhere
-      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\n", false},            // never closed: not loaded
+      {"[Software\\\\Other\\\\Sierra on-line\\\\PGAGOLF\\\\3.0]\n", false},                  // elsewhere
+      {"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\n", false},                            // never closed: not loaded
       {"[Software\\\\Acme]\n\"Note\"=\"[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0]\"\n", false},  // in a value
       {"[Software\\\\Acme]\n\"Note\"=\"x\"\n[Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0]\n", true},
   };
@@ -84,7 +84,8 @@ TEST(HiveKeySearch, ATextThatIsNotAWineRegistryHoldsNoKey) {
 TEST(HiveKeySearch, FindsTheKeyWhereverThePiecesOfTheFileEnd) {
   const std::string key = "[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses]\n";
   const std::string value = "\"Blob\"=hex:" + std::string(300 << 10, 'a') + "\n";
-  for (std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
+  for (std::size_t piece :
+       {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{256 << 10}, std::size_t{1 << 20}}) {
     for (std::size_t filler = 0; filler < 80; filler += 13) {
       SCOPED_TRACE(std::to_string(piece) + " " + std::to_string(filler));
       const std::string before = kHeader + "\n[Software\\\\Acme]\n\"A\"=\"" + std::string(filler, 'b') + "\"\n";

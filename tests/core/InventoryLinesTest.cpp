@@ -42,20 +42,19 @@ TEST(LibraryList, NameThenFileLineWithoutQuotesAndBackslashesKept) {
 }
 
 TEST(LibraryList, ALineThatIsBothGivesTheNameFormFirst) {
-  EXPECT_EQ(libraryListFromExport({"\"Name\"=\"a\" \"Filename\"=\"b\""}),
-            (Lines{"a Filename=b", "Name=a Filename=b"}));
+  EXPECT_EQ(libraryListFromExport({"\"Name\"=\"a\" \"Filename\"=\"b\""}), (Lines{"a Filename=b", "Name=a Filename=b"}));
 }
 
 TEST(CourseNames, OnlyARepeatOfTheLineRightBeforeIsDropped) {
-  const Lines exported = {"\"Name\"=\"A\"", "\"Filename\"=\"C:\\\\a.crs\"", "\"Name\"=\"A\"",
-                          "\"Name\"=\"B\"", "\"Name\"=\"A\""};
+  const Lines exported = {"\"Name\"=\"A\"", "\"Filename\"=\"C:\\\\a.crs\"", "\"Name\"=\"A\"", "\"Name\"=\"B\"",
+                          "\"Name\"=\"A\""};
   EXPECT_EQ(installedCoursesFromExport(exported), (Lines{"A", "B", "A"}));
 }
 
 TEST(CourseNames, CleaningComesAfterDroppingRepeats) {
   const Lines exported = {
       "\"Name\"=\"Dune >Links\"",
-      "\"Name\"=\"Dune Links\"",           // equal to the one before only once cleaned: both stay
+      "\"Name\"=\"Dune Links\"",            // equal to the one before only once cleaned: both stay
       "\"Name\"=\"Say \\\"Hi\\\" Links\"",  // an escaped quote loses its backslash and its quote
       "\"Name\"=\"\"",                      // an empty name becomes an empty line
   };

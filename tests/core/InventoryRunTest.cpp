@@ -48,8 +48,7 @@ TEST_F(InventoryRun, LeavesExactlyTheFinalFilesBehind) {
   EXPECT_TRUE(inventory.messages.empty());
   EXPECT_EQ(inventory.libraries, (Lines{"walls & fences", "Monterey"}));
   EXPECT_EQ(inventory.courses, (Lines{"Dune Links", "Say Hi"}));
-  EXPECT_EQ(fileContent(work("L.List.csv")),
-            "walls & fences\r\nFilename=C:\\\\Libs\\\\walls.clb\r\nMonterey\r\n");
+  EXPECT_EQ(fileContent(work("L.List.csv")), "walls & fences\r\nFilename=C:\\\\Libs\\\\walls.clb\r\nMonterey\r\n");
   EXPECT_EQ(fileContent(work("Crs.working.csv")), "Dune Links\r\nSay Hi\r\n");
   EXPECT_EQ(fileContent(listed("Bob.Course.List.csv")), "Dune Links\r\nSay Hi\r\n");
   EXPECT_EQ(fileContent(work("C.crs.txt")), machine.exports[kCoursesKey]);

@@ -11,11 +11,11 @@
 #include "courses/LibraryNameLikeness.h"
 #include "fixture/PrefixBuilder.h"
 #include "inventory/Inventory.h"
-#include "support/WaitUntil.h"
 #include "platform/WineMachine.h"
 #include "startup/Startup.h"
 #include "support/GameTextForTest.h"
 #include "support/TempFolder.h"
+#include "support/WaitUntil.h"
 
 namespace fwx {
 namespace {
@@ -248,8 +248,8 @@ TEST(MissingLibraryRanking, MostNeededFirstThenByNameLetterCaseAside) {
   Ranked order;
   for (const auto& missing : ranked) order.emplace_back(missing.name.bytes, missing.courses);
   // A course counts once however often its file names the library.
-  EXPECT_EQ(order, (Ranked{{"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1},
-                           {"zebra", 1}}));
+  EXPECT_EQ(order,
+            (Ranked{{"Kelp", 2}, {"kelp", 2}, {"Zebra", 2}, {"Apple", 1}, {"apple", 1}, {"Mango", 1}, {"zebra", 1}}));
   EXPECT_EQ(ranked[2].installedAs, gameTexts({"Ze bra"}));
   EXPECT_EQ(ranked[5].installedAs, gameTexts({"MANGO"}));
   // Each record knows its place, so a view can sort by the count and still keep this order.
@@ -270,18 +270,18 @@ TEST(InstalledAsHint, NamesAlikeButForCaseBlanksAndPunctuation) {
   const HintCase cases[] = {
       {"Buildings", {"buildings"}, "\"buildings\""},
       {"Oak Trees", {"oak trees", "OakTrees", "Oak-Trees!"}, "\"oak trees\" or \"OakTrees\" or \"Oak-Trees!\""},
-      {"walls and fences", {"walls & fences"}, ""},                 // "and" is letters, not punctuation
+      {"walls and fences", {"walls & fences"}, ""},  // "and" is letters, not punctuation
       {"stairs & walkways", {"Stairs And Walkways"}, ""},
       {"Heather_Rough.Pack", {"heather rough pack"}, "\"heather rough pack\""},
       {"Tree's (v2)", {"TREES V2"}, "\"TREES V2\""},
       {"Caf\xC9 Props", {"caf\xE9 props"}, "\"caf\xE9 props\""},  // accented capitals fold
       {"\x93Quoted\x94 \x96 Lib", {"quoted lib"}, "\"quoted lib\""},
       {"Tab\tLib\xA0X", {"tablibx"}, "\"tablibx\""},
-      {"Trees2", {"Trees"}, ""},                                    // digits count
+      {"Trees2", {"Trees"}, ""},  // digits count
       {"Trees", {"Trees2", "Tres"}, ""},
-      {"---", {"...", "!"}, ""},                                    // nothing left: alike to none
+      {"---", {"...", "!"}, ""},  // nothing left: alike to none
       {"", {" "}, ""},
-      {"Lib", {"LIB", "LIB"}, "\"LIB\""},                          // each installed name once
+      {"Lib", {"LIB", "LIB"}, "\"LIB\""},  // each installed name once
   };
   for (const auto& c : cases) {
     const AlikeLibraries alike(c.installed);

@@ -34,8 +34,8 @@ TEST(LibraryTable, TurnsDriveCFileLinesIntoPlainPaths) {
 
 TEST(LibraryTable, APathLineHasColonBackslashAsItsSecondAndThirdCharacters) {
   const std::pair<const char*, bool> cases[] = {
-      {R"(C:\Libs\a.clb)", true}, {R"(D:\)", true},  {R"(Filename=D:\\a)", false},
-      {"C:", false},              {R"(\\server\a)", false}, {"", false},
+      {R"(C:\Libs\a.clb)", true}, {R"(D:\)", true}, {R"(Filename=D:\\a)", false}, {"C:", false},
+      {R"(\\server\a)", false},   {"", false},
   };
   for (const auto& [line, isPath] : cases) {
     SCOPED_TRACE(line);
@@ -72,16 +72,16 @@ TEST_F(LibraryClassification, ClassifiesEachNameByTheRules) {
   };
   const Case cases[] = {
       {"Oak Trees", {Kind::Dated, R"(C:\Libs\oak.clb)"}},
-      {"No File Lib", {Kind::Stock, ""}},     // the next line is another library
-      {"Far Drive", {Kind::Stock, ""}},       // a file on another drive is no path here
-      {"Monterey", {Kind::Stock, ""}},        // never dated, even with a file
-      {"buildings", {Kind::Stock, ""}},       // a stock name in the table without a file
+      {"No File Lib", {Kind::Stock, ""}},                         // the next line is another library
+      {"Far Drive", {Kind::Stock, ""}},                           // a file on another drive is no path here
+      {"Monterey", {Kind::Stock, ""}},                            // never dated, even with a file
+      {"buildings", {Kind::Stock, ""}},                           // a stock name in the table without a file
       {"walls & fences", {Kind::Dated, R"(C:\Game\walls.clb)"}},  // a stock name with a file
-      {"Twice", {Kind::Stock, ""}},           // the first equal line decides
-      {"Tail", {Kind::Stock, ""}},            // the last line: nothing after it
-      {"Bridges", {Kind::Unlisted, ""}},      // installed, not in the table
+      {"Twice", {Kind::Stock, ""}},                               // the first equal line decides
+      {"Tail", {Kind::Stock, ""}},                                // the last line: nothing after it
+      {"Bridges", {Kind::Unlisted, ""}},                          // installed, not in the table
       {"Whisperwood Golf", {Kind::Unlisted, ""}},
-      {"Buildings", {Kind::Missing, ""}},     // names compare exactly
+      {"Buildings", {Kind::Missing, ""}},  // names compare exactly
       {"oak trees", {Kind::Missing, ""}},
       {"", {Kind::Missing, ""}},
       {"Unknown Lib", {Kind::Missing, ""}},

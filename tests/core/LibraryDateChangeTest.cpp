@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "courses/LibraryDateChange.h"
 #include "courses/LibraryClassifier.h"
+#include "courses/LibraryDateChange.h"
 
 namespace fwx {
 namespace {
@@ -31,19 +31,24 @@ TEST(DateChangeRequest, HandsOverNameDateAndPath) {
     DateChangeRequest expected;
   };
   const Case cases[] = {
-      {"a dated entry", "Oak Trees - 14/03/2002 13:00:00",
+      {"a dated entry",
+       "Oak Trees - 14/03/2002 13:00:00",
        {"Bridges", R"(C:\Libs\bridges.clb)", "Oak Trees", R"(C:\Libs\oak.clb)"},
        {"Oak Trees.clb", "14/03/2002 13:00:00", R"(C:\Libs\oak.clb)"}},
-      {"a name holding \" - \" is cut at its first one and matches no line", "Rocks - Big - 14/03/2002",
+      {"a name holding \" - \" is cut at its first one and matches no line",
+       "Rocks - Big - 14/03/2002",
        {"Rocks - Big", R"(C:\Libs\rocks.clb)"},
        {"Rocks.clb", "Big - 14/03/2002", ""}},
-      {"the shortened name can match another library", "Rocks - Big - 14/03/2002",
+      {"the shortened name can match another library",
+       "Rocks - Big - 14/03/2002",
        {"Rocks - Big", R"(C:\Libs\big.clb)", "Rocks", R"(C:\Libs\rocks.clb)"},
        {"Rocks.clb", "Big - 14/03/2002", R"(C:\Libs\rocks.clb)"}},
-      {"the last equal line gives the path", "Twin - d",
+      {"the last equal line gives the path",
+       "Twin - d",
        {"Twin", R"(C:\a.clb)", "Twin", R"(C:\b.clb)"},
        {"Twin.clb", "d", R"(C:\b.clb)"}},
-      {"a line taken as a path is not searched itself", "Twin - d",
+      {"a line taken as a path is not searched itself",
+       "Twin - d",
        {"Twin", "Twin", R"(C:\c.clb)"},
        {"Twin.clb", "d", "Twin"}},
       {"a name on the last line gets an empty path", "Tail - d", {"Other", "Tail"}, {"Tail.clb", "d", ""}},

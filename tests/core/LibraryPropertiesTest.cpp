@@ -22,7 +22,7 @@ TEST(LibraryProperties, FindsTheFileLineRightAfterTheFirstEqualName) {
   };
   const Case cases[] = {
       {"Oak", R"(Filename=C:\\oak.clb)"},
-      {"Stock Lib", "Oak"},  // followed by another library: no file line
+      {"Stock Lib", "Oak"},    // followed by another library: no file line
       {"Tail", std::nullopt},  // the last line has nothing after it
       {"oak", std::nullopt},
       {"Absent", std::nullopt},
@@ -97,9 +97,8 @@ class LibraryPropertiesLoad : public ::testing::Test {
   test::TempFolder driveD;
   TwoDriveMachine machine{driveC.path(), driveD.path()};
   Workspace workspace;
-  const Lines list = {"Oak", R"(Filename=C:\\Libs\\oak.clb)", "Far",  R"(Filename=D:\\Far\\far.clb)",
-                      "Stock Lib", "Gone", R"(Filename=C:\\Libs\\gone.clb)", "Lower",
-                      R"(filename=C:\\Libs\\oak.clb)", "Tail"};
+  const Lines list = {"Oak",  R"(Filename=C:\\Libs\\oak.clb)",  "Far",   R"(Filename=D:\\Far\\far.clb)",  "Stock Lib",
+                      "Gone", R"(Filename=C:\\Libs\\gone.clb)", "Lower", R"(filename=C:\\Libs\\oak.clb)", "Tail"};
   const TimePoint libraryTime = std::chrono::sys_days(std::chrono::year(2002) / 3 / 14) + std::chrono::hours(13);
 };
 
@@ -132,13 +131,15 @@ TEST_F(LibraryPropertiesLoad, SaysSoWhenTheFileIsGoneOrTheLibraryIsNoLongerListe
   EXPECT_EQ(gone.path, R"(C:\Libs\gone.clb)");
   EXPECT_EQ(gone.dateText, "");
   ASSERT_EQ(gone.messages.size(), 1u);
-  EXPECT_TRUE(gone.messages[0].text.starts_with("The file of the library Gone is missing or unreadable.")) << gone.messages[0].text;
+  EXPECT_TRUE(gone.messages[0].text.starts_with("The file of the library Gone is missing or unreadable."))
+      << gone.messages[0].text;
 
   const LibraryProperties absent = loadLibraryProperties(machine, workspace, "Absent");
   EXPECT_EQ(absent.nameCaption, "Absent");
   EXPECT_EQ(absent.path, "");
   ASSERT_EQ(absent.messages.size(), 1u);
-  EXPECT_TRUE(absent.messages[0].text.starts_with("The library Absent is no longer in the library list")) << absent.messages[0].text;
+  EXPECT_TRUE(absent.messages[0].text.starts_with("The library Absent is no longer in the library list"))
+      << absent.messages[0].text;
 }
 
 }  // namespace

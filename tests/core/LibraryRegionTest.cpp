@@ -29,17 +29,22 @@ TEST(LibraryRegion, ReadsNamesAsTheSeparatorsCutThem) {
   const std::string fullRun(kLibraryRegionLength - 4, 'x');
   const RegionCase cases[] = {
       {"one name ended by three separators", header("walls & fences\0\0\0"s), {"walls & fences"}},
-      {"names ended by single separators", header("oak\0pine\x01" "birch\x1f\0\0"s), {"oak", "pine", "birch"}},
+      {"names ended by single separators",
+       header("oak\0pine\x01"
+              "birch\x1f\0\0"s),
+       {"oak", "pine", "birch"}},
       {"two separators in a row give an empty name", header("oak\0\0pine\0\0\0"s), {"oak", "", "pine"}},
       {"a region that begins with three separators gives one empty name", header("\0\0\0oak\0\0\0"s), {""}},
       {"byte 255 separates like the control bytes", header("oak\xffpine\xff\xff\xff"s), {"oak", "pine"}},
       {"a blank and byte 254 belong to names", header(" oak\xfe\x1f\x1f\x1f"s), {" oak\xfe"}},
       {"entries after three separators are ignored", header("oak\0\0\0pine\0\0\0"s), {"oak"}},
       {"a name running to offset 1199 is dropped", header("oak\0"s + fullRun, 'x'), {"oak"}},
-      {"a name ending at offset 1199 is listed", header("oak\0"s + std::string(kLibraryRegionLength - 5, 'x') + "\0"s),
+      {"a name ending at offset 1199 is listed",
+       header("oak\0"s + std::string(kLibraryRegionLength - 5, 'x') + "\0"s),
        {"oak", std::string(kLibraryRegionLength - 5, 'x')}},
       {"three separators only count inside the region",
-       header(std::string(kLibraryRegionLength - 2, 'x') + "\0\0"s), {std::string(kLibraryRegionLength - 2, 'x'), ""}},
+       header(std::string(kLibraryRegionLength - 2, 'x') + "\0\0"s),
+       {std::string(kLibraryRegionLength - 2, 'x'), ""}},
       {"a region without separators lists nothing", header(std::string(kLibraryRegionLength, 'x')), {}},
   };
   for (const auto& c : cases) {
@@ -51,9 +56,11 @@ TEST(LibraryRegion, ReadsNamesAsTheSeparatorsCutThem) {
 TEST(LibraryRegion, ReadsAShortHeaderAsFarAsItGoes) {
   const RegionCase cases[] = {
       {"no region at all", std::string(kLibraryRegionOffset, '\0'), {}},
-      {"a name cut off by the end of the file is dropped", header("oak\0\0\0"s).substr(0, kLibraryRegionOffset + 2),
+      {"a name cut off by the end of the file is dropped",
+       header("oak\0\0\0"s).substr(0, kLibraryRegionOffset + 2),
        {}},
-      {"complete names before the end are kept", header("oak\0pine\0\0\0"s).substr(0, kLibraryRegionOffset + 6),
+      {"complete names before the end are kept",
+       header("oak\0pine\0\0\0"s).substr(0, kLibraryRegionOffset + 6),
        {"oak"}},
       {"two separators at the very end", header("oak\0\0\0"s).substr(0, kLibraryRegionOffset + 5), {"oak", ""}},
   };

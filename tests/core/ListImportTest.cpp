@@ -7,8 +7,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -145,9 +145,9 @@ TEST_F(ListImportTest, AStoredListOfThePlayerInAnyLetterCaseIsReplacedOrKeptAsTh
 TEST_F(ListImportTest, TwoFilesOfOnePlayerInOneImportAskForTheSecond) {
   int asked = 0;
   questions.replace = [&](const ReplaceQuestion&) { return ++asked == 1; };
-  const auto imports = import({receive("Dora.Course.List.csv", "First\r\n"),
-                               receive("DORA.COURSE.LIST.CSV", "Second\r\n"),
-                               receive("dora.course.list.csv", "Third\r\n")});
+  const auto imports =
+      import({receive("Dora.Course.List.csv", "First\r\n"), receive("DORA.COURSE.LIST.CSV", "Second\r\n"),
+              receive("dora.course.list.csv", "Third\r\n")});
   ASSERT_EQ(imports.size(), 3u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);
@@ -217,8 +217,8 @@ TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
   EXPECT_EQ(imports[4].outcome, ImportOutcome::Imported);
   EXPECT_EQ(fs::file_size(listFolder() / "Full.Course.List.csv"), kReceivedListLimit);
   EXPECT_EQ(asked, 0);
-  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv",
-                                                "Full.Course.List.csv"}));
+  EXPECT_EQ(listNames(),
+            (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv", "Full.Course.List.csv"}));
 }
 
 TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
@@ -278,8 +278,8 @@ TEST_F(ListImportTest, AFileThatVanishesBeforeItIsReadIsRefusedAndTheOthersGoOn)
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
   EXPECT_EQ(imports[0].reason, "it is no longer there");
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Imported);
-  EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv",
-                                                "Finn.Course.List.csv"}));
+  EXPECT_EQ(listNames(),
+            (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv", "Finn.Course.List.csv"}));
 }
 
 TEST_F(ListImportTest, AFailedWriteLeavesTheStoredListWholeAndSaysWhy) {
@@ -358,7 +358,9 @@ TEST_F(ListImportTest, TheSameListSentAgainIsAlreadyUpToDateWithoutAQuestion) {
 }
 
 TEST_F(ListImportTest, AListInUtf8IsStoredInWindows1252OrRefusedWhenACharacterHasNoPlace) {
-  const std::string utf8 = "\xEF\xBB\xBF" "Ch\xC3\xA2teau Vert\nM\xC3\xBCnster \xE2\x82\xAC Links\n";
+  const std::string utf8 =
+      "\xEF\xBB\xBF"
+      "Ch\xC3\xA2teau Vert\nM\xC3\xBCnster \xE2\x82\xAC Links\n";
   auto imports = import({receive("Alice.Course.List.csv", utf8),
                          receive("Ivan.Course.List.csv", "Pebble Cove\r\nDune\r\nKo\xC4\x8Dice\r\n"),
                          receive("Jo.Course.List.csv", "Caf\xe9 Links\r\n")});
@@ -493,14 +495,14 @@ TEST_F(ListImportTest, AnImportStoppedPartWayStoresAPrefixOfTheFiles) {
 // as a refusal of each, never as "imported".
 TEST_F(ListImportTest, NewListsTheDiskDoesNotTakeAreRefusedWithTheReason) {
   setWriteFaultForTesting(WriteStep::Sync, std::make_error_code(std::errc::io_error));
-  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
-                               receive("Ben.Course.List.csv", "Pebble Cove\r\n")});
+  const auto imports =
+      import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"), receive("Ben.Course.List.csv", "Pebble Cove\r\n")});
   setWriteFaultForTesting(std::nullopt);
   ASSERT_EQ(imports.size(), 2u);
   for (const auto& [file, player] : {std::pair{0, "Amy"}, std::pair{1, "Ben"}}) {
     EXPECT_EQ(imports[file].outcome, ImportOutcome::Refused) << player;
-    EXPECT_EQ(imports[file].reason, std::string("it cannot be written to C:\\Tarvesk PGA List\\") + player +
-                                        ".Course.List.csv");
+    EXPECT_EQ(imports[file].reason,
+              std::string("it cannot be written to C:\\Tarvesk PGA List\\") + player + ".Course.List.csv");
     EXPECT_NE(imports[file].detail.find("Cannot write"), std::string::npos) << imports[file].detail;
   }
   EXPECT_FALSE(storedAny(imports));
@@ -517,9 +519,9 @@ TEST_F(ListImportTest, TheListFolderChangedWhileTheUserIsAskedIsReadAgain) {
     }
     return true;
   };
-  const auto imports = import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"),
-                               receive("Carl.Course.List.csv", "New Carl Course\r\n"),
-                               receive("Amy.course.list.csv", "Pebble Cove\r\nRed Rock\r\n")});
+  const auto imports =
+      import({receive("Amy.Course.List.csv", "Pebble Cove\r\n"), receive("Carl.Course.List.csv", "New Carl Course\r\n"),
+              receive("Amy.course.list.csv", "Pebble Cove\r\nRed Rock\r\n")});
   ASSERT_EQ(imports.size(), 3u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Replaced);

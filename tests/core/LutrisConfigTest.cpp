@@ -17,11 +17,11 @@ TEST(LutrisConfig, TakesThePrefixOfTheGameSection) {
       {"game: # the game\n  prefix: /home/p/golf   # made by the installer\n", "/home/p/golf"},
       {"game:\n  prefix: ~/Games/golf\n", "/home/p/Games/golf"},
       {"game:\n  # prefix: /old\n\n  prefix: /new\n", "/new"},
-      {"game:\n  exe: /g/golf.exe\n", std::nullopt},                           // no prefix given
-      {"game:\n  prefix:\n", std::nullopt},                                    // empty
-      {"game:\n  prefix: \"\"\n", std::nullopt},                                // empty, quoted
+      {"game:\n  exe: /g/golf.exe\n", std::nullopt},  // no prefix given
+      {"game:\n  prefix:\n", std::nullopt},           // empty
+      {"game:\n  prefix: \"\"\n", std::nullopt},      // empty, quoted
       {"game:\n  prefix: ''\n", std::nullopt},
-      {"game:\n  prefix: ~\n", std::nullopt},                                  // YAML's null
+      {"game:\n  prefix: ~\n", std::nullopt},  // YAML's null
       {"game:\n  prefix: '/unclosed\n", std::nullopt},
       {"wine:\n  prefix: /not/the/game\ngame:\n  exe: x\n", std::nullopt},  // another section's
       {"game:\n  exe: x\nsystem:\n  prefix: /not/either\n", std::nullopt},

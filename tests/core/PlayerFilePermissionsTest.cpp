@@ -1,8 +1,8 @@
 // The tests run with the file permissions a player has, root included (CI runs them as root):
 // a file nobody may read, a folder nobody may write into and another owner's file are refused
 // to the test program and to the programs it starts. POSIX only (permission bits, owners).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 

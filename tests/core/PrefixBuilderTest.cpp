@@ -29,15 +29,23 @@ std::ptrdiff_t nameLines(const Lines& lines) {
 TEST(HiveWriter, EscapesAsWineDoesAndReadsBackTheSame) {
   struct Case {
     std::u16string text;
-    const char* inHive;     // how system.reg spells it
-    const char* exported;   // what the export shows
+    const char* inHive;    // how system.reg spells it
+    const char* exported;  // what the export shows
   };
   const Case cases[] = {
       {u"Caf\u00e9 Links", "Caf\\xe9 Links", "Caf\xe9 Links"},
-      {u"\u00e9d", "\\x00e9d", "\xe9" "d"},
-      {u"\u20ac9", "\\x20ac9", "\x80" "9"},
+      {u"\u00e9d", "\\x00e9d",
+       "\xe9"
+       "d"},
+      {u"\u20ac9", "\\x20ac9",
+       "\x80"
+       "9"},
       {u"Say \"hi\" \\ now", "Say \\\"hi\\\" \\\\ now", "Say \\\"hi\\\" \\\\ now"},
-      {u"tab\there\u0001" u"5\u0001x\u001b", "tab\\there\\0015\\1x\\e", "tab\there\x01" "5\x01x\x1b"},
+      {u"tab\there\u0001"
+       u"5\u0001x\u001b",
+       "tab\\there\\0015\\1x\\e",
+       "tab\there\x01"
+       "5\x01x\x1b"},
       {u"line\r\nnext", "line\\r\\nnext", "line\\r\\nnext"},
       {u"[brackets]", "[brackets]", "[brackets]"},
       {u"\u4e2d\u6587", "\\x4e2d\\x6587", "??"},
@@ -49,9 +57,9 @@ TEST(HiveWriter, EscapesAsWineDoesAndReadsBackTheSame) {
     const std::string text = writer.text();
     EXPECT_NE(text.find(std::string("\"V\"=\"") + c.inHive + "\"\n"), std::string::npos) << text;
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; }));
-    EXPECT_EQ(RegistryHive::parse(text).exportKey("HKEY_LOCAL_MACHINE\\Software\\Test"),
-              std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Test]\r\n\"V\"=\"") + c.exported +
-                  "\"\r\n\r\n");
+    EXPECT_EQ(
+        RegistryHive::parse(text).exportKey("HKEY_LOCAL_MACHINE\\Software\\Test"),
+        std::string("REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Test]\r\n\"V\"=\"") + c.exported + "\"\r\n\r\n");
   }
 
   HiveWriter writer(Arch::Win64);
@@ -105,7 +113,8 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
                                                : "Software\\\\Sierra on-line\\\\PGAGOLF\\\\3.0";
   EXPECT_NE(hive.find(arch == Arch::Win64 ? "\n#arch=win64\n" : "\n#arch=win32\n"), std::string::npos);
   EXPECT_EQ(hive.find("Wow6432Node") == std::string::npos, arch == Arch::Win32);
-  EXPECT_NE(hive.find("\n[" + game + "\\\\Courses\\\\Caf\\xe9 Links \\x20ac] 1767225600\n#time=1dc7ab192810000\n"
+  EXPECT_NE(hive.find("\n[" + game +
+                      "\\\\Courses\\\\Caf\\xe9 Links \\x20ac] 1767225600\n#time=1dc7ab192810000\n"
                       "\"Filename\"=\"C:\\\\Golf3\\\\cafe.crs\"\n\"Name\"=\"Caf\\xe9 Links \\x20ac\"\n"),
             std::string::npos);
   EXPECT_EQ(hive.find("[" + game + "\\\\Courses]"), std::string::npos);
@@ -129,7 +138,9 @@ TEST_P(PrefixBuilderTest, WritesThePrefixTheReadersExpect) {
   // Files: course files with the region at 804, dated library files, the lists and our files.
   const std::string course = *readFileBytes(driveC() / "Golf3" / "cafe.crs");
   ASSERT_GE(course.size(), 1200u);
-  EXPECT_EQ(course.substr(804, 26), std::string("Tidal Rocks\xff" "buildings\xff\xff\xff\0\0", 26));
+  EXPECT_EQ(course.substr(804, 26), std::string("Tidal Rocks\xff"
+                                                "buildings\xff\xff\xff\0\0",
+                                                26));
   EXPECT_EQ(fs::file_size(driveC() / "Golf3" / "cape.crs"), 900u);
   EXPECT_EQ(fs::last_write_time(driveC() / "Golf3" / "Libs" / "walls.lib"),
             std::chrono::file_clock::from_sys(libraryDate));

@@ -61,12 +61,9 @@ TEST(FileCheck, SaysWhatStandsInAFilesPlaceWithoutReadingIt) {
     std::uintmax_t size;
   };
   const Case cases[] = {
-      {"small", FileProblem::None, 5},
-      {"sparse", FileProblem::TooLarge, std::uintmax_t{30} << 30},
-      {"missing", FileProblem::Missing, 0},
-      {"dangling", FileProblem::Missing, 0},
-      {"folder", FileProblem::NotRegular, 0},
-      {"pipe", FileProblem::NotRegular, 0},
+      {"small", FileProblem::None, 5},        {"sparse", FileProblem::TooLarge, std::uintmax_t{30} << 30},
+      {"missing", FileProblem::Missing, 0},   {"dangling", FileProblem::Missing, 0},
+      {"folder", FileProblem::NotRegular, 0}, {"pipe", FileProblem::NotRegular, 0},
       {"device", FileProblem::NotRegular, 0},
   };
   for (const auto& c : cases) {
@@ -131,14 +128,16 @@ TEST_F(PrefixCheckTest, EveryReasonIsTheTrueOne) {
       {at("a-file"), PrefixProblem::NotAFolder, " is not a folder."},
       {"relative/prefix", PrefixProblem::NotAbsolute, " is not an absolute path."},
       {at("drive-only"), PrefixProblem::NoRegistry, " is not a Wine prefix: it has no system.reg."},
-      {at("pipe-registry"), PrefixProblem::RegistryNotAFile, " cannot be opened: its system.reg is not a regular file."},
+      {at("pipe-registry"), PrefixProblem::RegistryNotAFile,
+       " cannot be opened: its system.reg is not a regular file."},
       {at("folder-registry"), PrefixProblem::RegistryNotAFile,
        " cannot be opened: its system.reg is not a regular file."},
       {at("huge-registry"), PrefixProblem::RegistryTooLarge,
        " cannot be opened: its system.reg holds 32212254720 bytes; this utility reads no more than 134217728 bytes "
        "(128 MB) of it."},
       {at("registry-only"), PrefixProblem::NoDriveC, " is not a Wine prefix: it has no drive C (drive_c)."},
-      {at("broken-c"), PrefixProblem::DriveCBroken, " cannot be opened: its drive C (dosdevices/c:) leads to no folder."},
+      {at("broken-c"), PrefixProblem::DriveCBroken,
+       " cannot be opened: its drive C (dosdevices/c:) leads to no folder."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.folder.string());
@@ -174,10 +173,10 @@ TEST_F(PrefixCheckTest, ARegistryTheSystemRefusesIsToldWithTheSystemsReason) {
   fs::permissions(at("locked/system.reg"), fs::perms::none);
   const Status locked = checkWinePrefix(at("locked"));
   ASSERT_FALSE(locked);
-  EXPECT_EQ(locked.error(), (Failure{FailureKind::Unreadable,
-                                     at("locked").string() +
-                                         " cannot be opened: its system.reg cannot be read: Permission denied.",
-                                     ""}));
+  EXPECT_EQ(
+      locked.error(),
+      (Failure{FailureKind::Unreadable,
+               at("locked").string() + " cannot be opened: its system.reg cannot be read: Permission denied.", ""}));
 }
 
 TEST_F(PrefixCheckTest, WithoutDosdevicesDriveCIsDriveCAsWineTakesIt) {

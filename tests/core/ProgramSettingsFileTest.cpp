@@ -10,11 +10,11 @@
 #include <optional>
 #include <string>
 
-#include "usersettings/ProgramSettingsFile.h"
 #include "support/FileContent.h"
 #include "support/NonFiles.h"
 #include "support/TempFolder.h"
 #include "text/IniText.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 namespace fwx {
 namespace {
@@ -35,12 +35,15 @@ TEST(ProgramSettingsText, ReadsWhatQtsSettingsWrote) {
        StoredPrefix{"/home/x/golf", ""}},
       {"a launcher with blanks inside", "[GamePrefix]\nlauncher=Steam Play (app 4242)\npath=/p\n",
        StoredPrefix{"/p", "Steam Play (app 4242)"}},
-      {"quoted because of a comma", "[GamePrefix]\npath=\"/home/x/golf, old\"\n", StoredPrefix{"/home/x/golf, old", ""}},
-      {"quoted because of blanks at its end", "[GamePrefix]\npath=\"/home/x/golf \"\n", StoredPrefix{"/home/x/golf ", ""}},
+      {"quoted because of a comma", "[GamePrefix]\npath=\"/home/x/golf, old\"\n",
+       StoredPrefix{"/home/x/golf, old", ""}},
+      {"quoted because of blanks at its end", "[GamePrefix]\npath=\"/home/x/golf \"\n",
+       StoredPrefix{"/home/x/golf ", ""}},
       {"escapes", "[GamePrefix]\npath=/a\\\\b\\\"c\\td\n", StoredPrefix{"/a\\b\"c\td", ""}},
       {"UTF-8 as written", "[GamePrefix]\npath=/home/x/Caf\xC3\xA9\n", StoredPrefix{"/home/x/Caf\xC3\xA9", ""}},
       {"a code point escaped", "[GamePrefix]\npath=/home/x/Caf\\xe9\n", StoredPrefix{"/home/x/Caf\xC3\xA9", ""}},
-      {"bytes that are no text", "[GamePrefix]\npath=@ByteArray(/home/x/caf\\xe9)\n", StoredPrefix{"/home/x/caf\xE9", ""}},
+      {"bytes that are no text", "[GamePrefix]\npath=@ByteArray(/home/x/caf\\xe9)\n",
+       StoredPrefix{"/home/x/caf\xE9", ""}},
       {"a leading @ doubled", "[GamePrefix]\npath=@@home\n", StoredPrefix{"@home", ""}},
       {"the key written whole in [General]", "[General]\nGamePrefix\\path=/g\n", StoredPrefix{"/g", ""}},
       {"a comment after the value", "[GamePrefix]\npath=/g ; chosen by hand\n", StoredPrefix{"/g", ""}},
@@ -61,12 +64,17 @@ TEST(ProgramSettingsText, EveryPathsBytesComeBackAsTheyWere) {
   const StoredPrefix prefixes[] = {
       {"/home/x/Games/pga-golf", "Lutris"},
       {"/home/x/Caf\xC3\xA9", "Bottles"},
-      {"/home/x/caf\xE9", "chosen folder"},        // Latin-1: no UTF-8
-      {"/home/x/\xE9" "1f", "Wine"},               // a hex digit after a byte written in hex
-      {"/a\\b\"c;d,e=f", "x"},                     // what Qt escapes or quotes
+      {"/home/x/caf\xE9", "chosen folder"},  // Latin-1: no UTF-8
+      {"/home/x/\xE9"
+       "1f",
+       "Wine"},                 // a hex digit after a byte written in hex
+      {"/a\\b\"c;d,e=f", "x"},  // what Qt escapes or quotes
       {" /leading and trailing ", " x "},
       {"@home", "@"},
-      {std::string("/nul\0" "7", 6), "Steam Play (app 4242)"},
+      {std::string("/nul\0"
+                   "7",
+                   6),
+       "Steam Play (app 4242)"},
       {"/tab\there\nline", ""},
   };
   for (const auto& prefix : prefixes) {

@@ -16,18 +16,15 @@ struct NameCase {
 
 TEST(ReceivedList, AFileNamesItsPlayerByTheListNameInAnyLetterCase) {
   const NameCase cases[] = {
-      {"Alice.Course.List.csv", "Alice"},
-      {"ALICE.COURSE.LIST.CSV", "ALICE"},
-      {"bob42.course.list.csv", "bob42"},
-      {"7.Course.List.csv", "7"},
-      {".Course.List.csv", std::nullopt},            // no name at all
-      {"Bob Smith.Course.List.csv", std::nullopt},   // a blank: the prompt refuses it
-      {"Bob_1.Course.List.csv", std::nullopt},       // an underscore
-      {"Bob.1.Course.List.csv", std::nullopt},       // a full stop in the name
-      {"Caf\xe9.Course.List.csv", std::nullopt},     // a letter beyond A to Z
-      {"Bob.Course.List (1).csv", std::nullopt},     // as a browser renames a second download
-      {"Bob.Course.List.csv.txt", std::nullopt},
-      {"Bob.csv", std::nullopt},
+      {"Alice.Course.List.csv", "Alice"},          {"ALICE.COURSE.LIST.CSV", "ALICE"},
+      {"bob42.course.list.csv", "bob42"},          {"7.Course.List.csv", "7"},
+      {".Course.List.csv", std::nullopt},           // no name at all
+      {"Bob Smith.Course.List.csv", std::nullopt},  // a blank: the prompt refuses it
+      {"Bob_1.Course.List.csv", std::nullopt},      // an underscore
+      {"Bob.1.Course.List.csv", std::nullopt},      // a full stop in the name
+      {"Caf\xe9.Course.List.csv", std::nullopt},    // a letter beyond A to Z
+      {"Bob.Course.List (1).csv", std::nullopt},    // as a browser renames a second download
+      {"Bob.Course.List.csv.txt", std::nullopt},   {"Bob.csv", std::nullopt},
       {"Course.List.csv", std::nullopt},
   };
   for (const auto& c : cases) {
@@ -47,8 +44,11 @@ TEST(ReceivedList, WindowsDeviceNamesAreToldApart) {
 
 TEST(ReceivedList, TheNameOfferedIsTheFileNamesLeadingLettersAndDigits) {
   const std::pair<const char*, const char*> cases[] = {
-      {"Bob.Course.List (1).csv", "Bob"}, {"dave_list.csv", "dave"}, {"Eve2 courses.txt", "Eve2"},
-      {"(copy) Carl.csv", ""},            {"", ""},
+      {"Bob.Course.List (1).csv", "Bob"},
+      {"dave_list.csv", "dave"},
+      {"Eve2 courses.txt", "Eve2"},
+      {"(copy) Carl.csv", ""},
+      {"", ""},
   };
   for (const auto& [fileName, suggestion] : cases) EXPECT_EQ(suggestedPlayerName(fileName), suggestion) << fileName;
 }
@@ -68,13 +68,15 @@ TEST(ReceivedList, ACourseListIsTextOfCourseLines) {
       {"CR", "Pebble Cove\rDune Links\r", std::nullopt},
       {"blank lines", "\r\n\r\nA\r\n", std::nullopt},
       {"Windows-1252", "Caf\xe9 Links \x93Old\x94\r\n", std::nullopt},
-      {"UTF-8 with its mark", "\xEF\xBB\xBF" "Caf\xC3\xA9 Links\r\n", std::nullopt},
+      {"UTF-8 with its mark",
+       "\xEF\xBB\xBF"
+       "Caf\xC3\xA9 Links\r\n",
+       std::nullopt},
       {"a tab", "St Aldous\t(Fantasy)\r\n", std::nullopt},
       {"the longest line", longest + "\r\n" + longest, std::nullopt},
       {"a line too long", longest + "x\r\n", "it holds a line of more than 4,096 bytes, longer than any course name"},
       {"a NUL", std::string("Pebble\0Cove\r\n", 13), "it is not a text file (binary data at byte 7)"},
-      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-       "it is not a text file (binary data at byte 7)"},
+      {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "it is not a text file (binary data at byte 7)"},
       {"UTF-16 with its mark", std::string("\xFF\xFEP\0e\0", 6),
        "it is UTF-16 text (Notepad's \"Unicode\"), not the 8-bit text of a course list"},
       {"UTF-16, big end first", std::string("\xFE\xFF\0P\0e", 6),

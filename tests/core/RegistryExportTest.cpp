@@ -24,12 +24,13 @@ RegistryKeyTree key(std::u16string name, std::vector<RegistryValue> values, std:
 // The Windows registry lists sub-keys in its own order (upper-case folding puts "_" after the
 // letters) and values in the order they were made: the text must not depend on either.
 TEST(RegistryExportTest, SortsSubKeysCaseInsensitivelyAndPutsNameFirst) {
-  const RegistryKeyTree libraries = key(
-      u"", {},
-      {key(u"Zeta", {text(u"Name", u"Zeta")}),
-       key(u"_Under", {text(u"Filename", u"C:\\_u.lib"), text(u"Name", u"Under")}),
-       key(u"Caf\u00e9", {text(u"Version", u"2"), text(u"Filename", u"C:\\caf\u00e9.lib"), text(u"NAME", u"Caf\u00e9")}),
-       key(u"alpha", {}, {key(u"Beta", {text(u"Name", u"Say \"hi\" \u03a9")})})});
+  const RegistryKeyTree libraries =
+      key(u"", {},
+          {key(u"Zeta", {text(u"Name", u"Zeta")}),
+           key(u"_Under", {text(u"Filename", u"C:\\_u.lib"), text(u"Name", u"Under")}),
+           key(u"Caf\u00e9",
+               {text(u"Version", u"2"), text(u"Filename", u"C:\\caf\u00e9.lib"), text(u"NAME", u"Caf\u00e9")}),
+           key(u"alpha", {}, {key(u"Beta", {text(u"Name", u"Say \"hi\" \u03a9")})})});
   const std::string expected =
       "REGEDIT4\r\n"
       "\r\n"

@@ -66,9 +66,9 @@ TEST(RegistryHive, Reads32BitPrefixesAndPrefersWow6432Node) {
   ASSERT_TRUE(win32.exportKey(kCourses));
   EXPECT_NE(win32.exportKey(kCourses)->find("\"Name\"=\"Glen Aird\"\r\n"), std::string::npos);
 
-  const auto both = RegistryHive::parse(hive64(
-      plain + "\n[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Fenwick Downs] 0\n"
-              "\"Name\"=\"Fenwick Downs\"\n"));
+  const auto both = RegistryHive::parse(
+      hive64(plain + "\n[Software\\\\Wow6432Node\\\\Sierra on-line\\\\PGAGOLF\\\\3.0\\\\Courses\\\\Fenwick Downs] 0\n"
+                     "\"Name\"=\"Fenwick Downs\"\n"));
   const auto text = both.exportKey(kCourses);
   ASSERT_TRUE(text);
   EXPECT_NE(text->find("Fenwick Downs"), std::string::npos);
@@ -94,10 +94,11 @@ TEST(RegistryHive, MatchesKeyNamesIgnoringCaseAndKeepsStoredSpelling) {
 }
 
 TEST(RegistryHive, SortsSubKeysIgnoringCaseWhateverTheFileOrder) {
-  const auto hive = RegistryHive::parse(hive64("\n[Software\\\\T\\\\b] 0\n@=\"1\"\n"
-                                               "\n[Software\\\\T\\\\C\\\\d] 0\n@=\"2\"\n"
-                                               "\n[Software\\\\T\\\\a_] 0\n@=\"3\"\n"
-                                               "\n[Software\\\\T\\\\A] 0\n@=\"4\"\n"));
+  const auto hive =
+      RegistryHive::parse(hive64("\n[Software\\\\T\\\\b] 0\n@=\"1\"\n"
+                                 "\n[Software\\\\T\\\\C\\\\d] 0\n@=\"2\"\n"
+                                 "\n[Software\\\\T\\\\a_] 0\n@=\"3\"\n"
+                                 "\n[Software\\\\T\\\\A] 0\n@=\"4\"\n"));
   EXPECT_EQ(hive.exportKey("HKEY_LOCAL_MACHINE\\Software\\T"),
             "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\T]\r\n"
             "\r\n[HKEY_LOCAL_MACHINE\\Software\\T\\A]\r\n@=\"4\"\r\n"
@@ -116,14 +117,16 @@ TEST(RegistryHive, UnescapesStringsAsWineDoesAndEscapesThemAsTheEditorDoes) {
       {R"("Name"="C:\\Golf3\\a.crs")", R"("Name"="C:\\Golf3\\a.crs")"},
       {R"("Name"="Hit it \"long\"")", R"("Name"="Hit it \"long\"")"},
       {R"("Name"="Caf\xe9 Links")", "\"Name\"=\"Caf\xe9 Links\""},
-      {R"("Name"="\x00e9d")", "\"Name\"=\"\xe9" "d\""},           // padded before a hex digit
-      {R"("Name"="\xe9d")", R"("Name"="?")"},                       // greedy: U+0E9D, not in the code page
+      {R"("Name"="\x00e9d")",
+       "\"Name\"=\"\xe9"
+       "d\""},                                 // padded before a hex digit
+      {R"("Name"="\xe9d")", R"("Name"="?")"},  // greedy: U+0E9D, not in the code page
       {R"("Name"="\x20ac \x152 \x178")", "\"Name\"=\"\x80 \x8c \x9f\""},
       {R"("Name"="\x4e2d")", R"("Name"="?")"},
-      {R"("Name"="\xd83c\xdfcc!")", R"("Name"="?!")"},              // one character, one '?'
+      {R"("Name"="\xd83c\xdfcc!")", R"("Name"="?!")"},  // one character, one '?'
       {R"("Name"="\xg")", R"("Name"="xg")"},
-      {R"("Name"="\101\1010\7")", "\"Name\"=\"AA0\x07\""},          // octal, at most three digits
-      {R"("Name"="cut\0here")", R"("Name"="cut")"},                  // the text ends at a NUL
+      {R"("Name"="\101\1010\7")", "\"Name\"=\"AA0\x07\""},  // octal, at most three digits
+      {R"("Name"="cut\0here")", R"("Name"="cut")"},         // the text ends at a NUL
       {R"("Name"="\a\b\t\v\f\e")", "\"Name\"=\"\x07\x08\t\x0b\x0c\x1b\""},
       {R"("Name"="one\r\ntwo")", R"("Name"="one\r\ntwo")"},
       {R"("Name"="\[x\] \q")", R"("Name"="[x] q")"},
@@ -187,27 +190,27 @@ TEST(RegistryHive, WrapsLongHexDataOnEveryLine) {
 }
 
 TEST(RegistryHive, SkipsMalformedLinesAndKeepsTheRest) {
-  const auto hive = RegistryHive::parse(hive64(
-      "; a comment\n"
-      "\n[Software\\\\Test] 1767225600\r\n"
-      "#time=1dc7ab192810000\r\n"
-      "#class=\"Fixture\"\n"
-      "#link\n"
-      "#unknown option\n"
-      "\"A\"=\"kept\"\r\n"
-      "\"B\" \"no equals\"\n"
-      "\"C\"=\"unterminated\n"
-      "\"D\"=hex:1,234,5\n"
-      "\"E\"=hex(zz):00\n"
-      "\"F\"=text without quotes\n"
-      "\"G\n"
-      "garbage line\n"
-      "\"H\"=hex:01,\\\n"
-      "[Software\\\\Broken\n"
-      "\"I\"=\"after a broken header: belongs to no key\"\n"
-      "\n[Software\\\\Test] 0\n"
-      "\"A\"=\"replaced\"\n"
-      "\"J\"=\"last\"\n"));
+  const auto hive =
+      RegistryHive::parse(hive64("; a comment\n"
+                                 "\n[Software\\\\Test] 1767225600\r\n"
+                                 "#time=1dc7ab192810000\r\n"
+                                 "#class=\"Fixture\"\n"
+                                 "#link\n"
+                                 "#unknown option\n"
+                                 "\"A\"=\"kept\"\r\n"
+                                 "\"B\" \"no equals\"\n"
+                                 "\"C\"=\"unterminated\n"
+                                 "\"D\"=hex:1,234,5\n"
+                                 "\"E\"=hex(zz):00\n"
+                                 "\"F\"=text without quotes\n"
+                                 "\"G\n"
+                                 "garbage line\n"
+                                 "\"H\"=hex:01,\\\n"
+                                 "[Software\\\\Broken\n"
+                                 "\"I\"=\"after a broken header: belongs to no key\"\n"
+                                 "\n[Software\\\\Test] 0\n"
+                                 "\"A\"=\"replaced\"\n"
+                                 "\"J\"=\"last\"\n"));
   EXPECT_EQ(hive.exportKey("HKEY_LOCAL_MACHINE\\Software\\Test"),
             "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Test]\r\n"
             "\"A\"=\"replaced\"\r\n\"J\"=\"last\"\r\n\r\n");
@@ -236,10 +239,9 @@ TEST(RegistryHive, TakesNulBytesAndVeryLongLines) {
   using namespace std::string_literals;
   const std::string longData(1 << 20, 'x');
   const std::string blocks = "\n[Software\\\\Test] 0\n\"Long\"=\""s + longData + "\"\n" +
-                             "\"Nul\"=\"before\0after\"\n"s +        // the line ends at the NUL
-                             "\"Good\"=\"x\"\0trailing\n"s +
-                             "[Software\\\\Test\\\\" + std::string(300, 'k') + "] 0\n@=\"key name too long\"\n" +
-                             "\n[Software\\\\Te\0st] 0\n\"X\"=\"no key\"\n"s;
+                             "\"Nul\"=\"before\0after\"\n"s +  // the line ends at the NUL
+                             "\"Good\"=\"x\"\0trailing\n"s + "[Software\\\\Test\\\\" + std::string(300, 'k') +
+                             "] 0\n@=\"key name too long\"\n" + "\n[Software\\\\Te\0st] 0\n\"X\"=\"no key\"\n"s;
   const auto hive = RegistryHive::parse(hive64(blocks));
   const auto text = hive.exportKey("HKEY_LOCAL_MACHINE\\Software\\Test");
   ASSERT_TRUE(text);

@@ -122,7 +122,7 @@ TEST(ScreenFit, APlaceNearTheLimitsOfItsNumbersIsNotOnTheScreen) {
 
 TEST(ScreenFit, APlaceNearTheLimitsOfItsNumbersIsBroughtWhollyOntoTheScreen) {
   const ScreenRect cases[] = {
-      {2147482548, 30, 1100, 560}, {2147483500, 2147483500, 300, 200}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+      {2147482548, 30, 1100, 560},  {2147483500, 2147483500, 300, 200}, {INT_MAX, INT_MAX, INT_MAX, INT_MAX},
       {INT_MIN, INT_MIN, 300, 200}, {INT_MIN, INT_MAX, INT_MAX, 1},     {INT_MAX - 1, INT_MIN + 1, 2, 2},
   };
   for (const ScreenRect& place : cases) {

@@ -7,10 +7,10 @@
 #include <map>
 #include <string>
 
-#include "usersettings/ProgramSettingsFile.h"
-#include "usersettings/WindowPlacesText.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 
 namespace fwx {
 namespace {
@@ -33,8 +33,7 @@ TEST(SettingsSections, OneSectionIsReplacedAndEveryOtherLineKept) {
       {"added after another, a blank line between", places, "GamePrefix", prefix, places + "\n" + prefix},
       {"added after a last line with no end", "[WindowGeometry]\nMainWindow=1 2 3 4", "GamePrefix", prefix,
        "[WindowGeometry]\nMainWindow=1 2 3 4\n\n" + prefix},
-      {"replaced before another", "[GamePrefix]\npath=/old\n\n" + places, "GamePrefix", prefix,
-       prefix + "\n" + places},
+      {"replaced before another", "[GamePrefix]\npath=/old\n\n" + places, "GamePrefix", prefix, prefix + "\n" + places},
       {"replaced between two", "; by hand\n[A]\na=1\n\n[GamePrefix]\npath=/old\n\n[B]\nb=2\n", "GamePrefix", prefix,
        "; by hand\n[A]\na=1\n\n" + prefix + "\n[B]\nb=2\n"},
       {"taken out, the other kept", prefix + "\n" + places, "GamePrefix", "", places},

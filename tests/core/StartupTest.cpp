@@ -49,7 +49,7 @@ TEST_F(Startup, AValidIdentitySkipsThePromptAndAnInvalidOneDoesNot) {
   const struct {
     const char* content;
     bool prompt;
-  } cases[] = {{"Bob\r\n", false}, {"Bob", false}, {"bob42\r\nextra\r\n", false}, {"", true},
+  } cases[] = {{"Bob\r\n", false},    {"Bob", false},          {"bob42\r\nextra\r\n", false}, {"", true},
                {"\r\nBob\r\n", true}, {"Bob Smith\r\n", true}, {"..\\..\\x\r\n", true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);

@@ -81,7 +81,9 @@ TEST(Cp1252, RoundTripsThroughUtf8) {
   EXPECT_EQ(cp1252ToUtf8(text), "Caf\xc3\xa9 \xe2\x82\xac \xe2\x80\x9cquoted\xe2\x80\x9d");
   EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(text)), text);
   EXPECT_EQ(utf8ToCp1252("\xe6\x97\xa5"), "?");  // no Windows-1252 form
-  EXPECT_EQ(utf8ToCp1252("a\xff" "b"), "a?b");
+  EXPECT_EQ(utf8ToCp1252("a\xff"
+                         "b"),
+            "a?b");
 }
 
 TEST(Cp1252, DecodesUtf8OneWayEverywhere) {
@@ -94,9 +96,15 @@ TEST(Cp1252, DecodesUtf8OneWayEverywhere) {
       {"two bytes", "\xc3\xa9", {0xE9}},
       {"three bytes", "\xe2\x82\xac", {0x20AC}},
       {"four bytes", "\xf0\x9f\x8f\x8c", {0x1F3CC}},
-      {"a stray byte", "\xe9" "a", {kReplacementCharacter, U'a'}},
+      {"a stray byte",
+       "\xe9"
+       "a",
+       {kReplacementCharacter, U'a'}},
       {"a cut sequence", "\xe2\x82", {kReplacementCharacter, kReplacementCharacter}},
-      {"a lead byte before ASCII", "\xc3" "a", {kReplacementCharacter, U'a'}},
+      {"a lead byte before ASCII",
+       "\xc3"
+       "a",
+       {kReplacementCharacter, U'a'}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,9 +126,9 @@ TEST(Cp1252, NamesFoldEveryLetterOfTheCodePage) {
     EXPECT_NE(cp1252FromCodePoint(folded), '?');  // the lower case is in the code page too
     EXPECT_TRUE(sameNameIgnoringCase(upper, cp1252ToUtf8(std::string(1, cp1252FromCodePoint(folded)))));
   }
-  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xa0KODA", "\xc5\xa1koda"));     // Š and š
-  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xb8", "\xc3\xbf"));             // Ÿ and ÿ
-  EXPECT_FALSE(sameNameIgnoringCase("Bad\xe9", "bad\xc3\xa9"));          // no UTF-8: no match
+  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xa0KODA", "\xc5\xa1koda"));  // Š and š
+  EXPECT_TRUE(sameNameIgnoringCase("\xc5\xb8", "\xc3\xbf"));          // Ÿ and ÿ
+  EXPECT_FALSE(sameNameIgnoringCase("Bad\xe9", "bad\xc3\xa9"));       // no UTF-8: no match
   EXPECT_FALSE(sameNameIgnoringCase("ab", "abc"));
   EXPECT_EQ(foldRegistryUnit(u'\u0160'), u'\u0161');  // registry names fold the same way
 }

@@ -30,9 +30,9 @@ LacksTable tableOfTheLists() {
 struct AskCase {
   const char* what;
   std::size_t player;
-  std::vector<std::size_t> rows;                 // the order the window lists the rows in
+  std::vector<std::size_t> rows;  // the order the window lists the rows in
   Lines giverLines;
-  std::map<std::string, Lines> messages;         // per friend who can give something
+  std::map<std::string, Lines> messages;  // per friend who can give something
 };
 
 TEST(WhoCanGive, EachLackedCourseWithItsGiversAndAMessagePerFriend) {
@@ -67,7 +67,10 @@ TEST(WhoCanGive, EachLackedCourseWithItsGiversAndAMessagePerFriend) {
        {"Birch Flats: Bob and Carl have it", "C\xF4te: Carl has it"},
        {{"Bob", {"Hi Bob,", "Could you send me:", "Birch Flats", "Thanks, amy"}},
         {"Carl", {"Hi Carl,", "Could you send me:", "Birch Flats", "C\xF4te", "Thanks, amy"}}}},
-      {"only the rows shown are asked for", 2, {1}, {"Zulu: amy has it"},
+      {"only the rows shown are asked for",
+       2,
+       {1},
+       {"Zulu: amy has it"},
        {{"amy", {"Hi amy,", "Could you send me:", "Zulu", "Thanks, Carl"}}}},
   };
   for (const auto& c : cases) {

@@ -22,7 +22,7 @@ class WinePrefixTest : public ::testing::Test {
     fs::create_directories(root() / "drive_c" / "Golf3" / "data");
     fs::create_directories(root() / "drive_c" / "Caf\xc3\xa9");
     fs::create_directories(root() / "drive_c" / "\xc5\xa0koda \xc5\x92uvre");  // "Škoda Œuvre"
-    fs::create_directories(root() / "drive_c" / "Bad\xe9");  // a host name that is no UTF-8
+    fs::create_directories(root() / "drive_c" / "Bad\xe9");                    // a host name that is no UTF-8
     fs::create_directories(root() / "drive_d" / "GolfAddons");
     fs::create_directories(outside() / "Shared");
     fs::create_directories(root() / "dosdevices");

@@ -83,7 +83,8 @@ TEST(ApplicationIcon, EveryPixelSizeFillsItsSquareWithRoundedCorners) {
     const QImage icon(pixelIconPath(folder.path(), kName, side));
     ASSERT_EQ(icon.size(), QSize(side, side));
     // The card reaches every edge of the square; only its rounded corners stay clear.
-    for (QPoint edge : {QPoint(side / 2, 0), QPoint(side / 2, side - 1), QPoint(0, side / 2), QPoint(side - 1, side / 2)}) {
+    for (QPoint edge :
+         {QPoint(side / 2, 0), QPoint(side / 2, side - 1), QPoint(0, side / 2), QPoint(side - 1, side / 2)}) {
       EXPECT_GT(icon.pixelColor(edge).alpha(), 200) << edge.x() << "," << edge.y();
     }
     EXPECT_LT(icon.pixelColor(0, 0).alpha(), 128);
@@ -97,17 +98,20 @@ TEST(ApplicationIcon, EveryPixelSizeFillsItsSquareWithRoundedCorners) {
 TEST(ApplicationIcon, ReadsOnLightAndDarkPanelsAtPanelSizes) {
   for (int side : {16, 22, 24}) {
     const QImage icon = applicationIcon(side).convertToFormat(QImage::Format_ARGB32);
-    for (const QColor& panel : {QColor(Qt::white), QColor(0xf6, 0xf5, 0xf4), QColor(0x24, 0x24, 0x24), QColor(Qt::black)}) {
+    for (const QColor& panel :
+         {QColor(Qt::white), QColor(0xf6, 0xf5, 0xf4), QColor(0x24, 0x24, 0x24), QColor(Qt::black)}) {
       SCOPED_TRACE(std::to_string(side) + " px on " + panel.name().toStdString());
       const QImage shown = onPanel(icon, panel);
       const int mid = side / 2;
       // Along each side, within the outermost two pixels: top, bottom, left, right.
       EXPECT_GE(std::max(contrast(shown.pixelColor(mid, 0), panel), contrast(shown.pixelColor(mid, 1), panel)), 3.0);
-      EXPECT_GE(std::max(contrast(shown.pixelColor(mid, side - 1), panel), contrast(shown.pixelColor(mid, side - 2), panel)),
-                3.0);
+      EXPECT_GE(
+          std::max(contrast(shown.pixelColor(mid, side - 1), panel), contrast(shown.pixelColor(mid, side - 2), panel)),
+          3.0);
       EXPECT_GE(std::max(contrast(shown.pixelColor(0, mid), panel), contrast(shown.pixelColor(1, mid), panel)), 3.0);
-      EXPECT_GE(std::max(contrast(shown.pixelColor(side - 1, mid), panel), contrast(shown.pixelColor(side - 2, mid), panel)),
-                3.0);
+      EXPECT_GE(
+          std::max(contrast(shown.pixelColor(side - 1, mid), panel), contrast(shown.pixelColor(side - 2, mid), panel)),
+          3.0);
     }
   }
 }

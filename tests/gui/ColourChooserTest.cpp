@@ -132,7 +132,8 @@ TEST_F(ColourChooserTest, ShowsSixteenSquaresInTwoRowsAndTheHelpText) {
       EXPECT_GT(at.x(), square(chooser, number - 1)->mapTo(&chooser, QPoint(0, 0)).x());
     }
   }
-  EXPECT_GT(square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y(), square(chooser, 1)->mapTo(&chooser, QPoint(0, 0)).y());
+  EXPECT_GT(square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y(),
+            square(chooser, 1)->mapTo(&chooser, QPoint(0, 0)).y());
   EXPECT_GT(part<QGroupBox>(chooser, "helpFrame")->mapTo(&chooser, QPoint(0, 0)).y(),
             square(chooser, 9)->mapTo(&chooser, QPoint(0, 0)).y());
 }

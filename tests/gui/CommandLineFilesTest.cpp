@@ -39,10 +39,12 @@ TEST(CommandLineFiles, FilesAreTakenAsReceivedListsWithAbsolutePaths) {
   };
   const Case cases[] = {
       {{}, {}},
-      {{QStringLiteral("/home/amy/Downloads/Zed.Course.List.csv")}, {QStringLiteral("/home/amy/Downloads/Zed.Course.List.csv")}},
+      {{QStringLiteral("/home/amy/Downloads/Zed.Course.List.csv")},
+       {QStringLiteral("/home/amy/Downloads/Zed.Course.List.csv")}},
       {{QStringLiteral("Zed.Course.List.csv")}, {QStringLiteral("<here>/Zed.Course.List.csv")}},
       {{QStringLiteral("./in/../Carl list.csv")}, {QStringLiteral("<here>/Carl list.csv")}},
-      {{QStringLiteral("a.csv"), QStringLiteral("/tmp/b.csv")}, {QStringLiteral("<here>/a.csv"), QStringLiteral("/tmp/b.csv")}},
+      {{QStringLiteral("a.csv"), QStringLiteral("/tmp/b.csv")},
+       {QStringLiteral("<here>/a.csv"), QStringLiteral("/tmp/b.csv")}},
       {{QStringLiteral("--choose-prefix"), QStringLiteral("/tmp/b.csv")}, {QStringLiteral("/tmp/b.csv")}},
       // After "--" a file may begin with a dash.
       {{QStringLiteral("--"), QStringLiteral("-odd.csv")}, {QStringLiteral("<here>/-odd.csv")}},

@@ -205,8 +205,8 @@ TEST_F(CourseWindowTest, HandsADatedLibraryToTheDateChanger) {
   const Case cases[] = {
       {QStringLiteral("Oak Trees"), QStringLiteral("Oak Trees.clb"), QString::fromStdString(dateTimeText(kOakTime)),
        QStringLiteral(R"(C:\Golf\Libs\oak.clb)")},
-      {QStringLiteral("walls & fences"), QStringLiteral("walls & fences.clb"), QString::fromStdString(dateTimeText(kWallsTime)),
-       QStringLiteral(R"(C:\Golf\Libs\walls.clb)")},
+      {QStringLiteral("walls & fences"), QStringLiteral("walls & fences.clb"),
+       QString::fromStdString(dateTimeText(kWallsTime)), QStringLiteral(R"(C:\Golf\Libs\walls.clb)")},
       // The name ends at its first " - ": no library bears the shortened name, so no path.
       {QStringLiteral("Rocks - Big"), QStringLiteral("Rocks.clb"),
        QStringLiteral("Big - ") + QString::fromStdString(dateTimeText(kRocksTime)), QString()},
@@ -296,7 +296,8 @@ TEST_F(CourseWindowTest, SaysWhatItCouldNotReadAndCanStillBeClosed) {
       {QStringLiteral("Rock n Roll"),
        R"(The library Gone Lib is registered with the file C:\Golf\Libs\gone.clb)",
        QStringLiteral(R"(C:\Golf\Courses\rock.crs)"),
-       {QStringLiteral("Gone Lib   (--> MISSING <--)"), QStringLiteral("Oak Trees - ") + QString::fromStdString(dateTimeText(kOakTime))},
+       {QStringLiteral("Gone Lib   (--> MISSING <--)"),
+        QStringLiteral("Oak Trees - ") + QString::fromStdString(dateTimeText(kOakTime))},
        QStringLiteral(" 1 Missing Libraries")},
   };
   for (const auto& c : cases) {

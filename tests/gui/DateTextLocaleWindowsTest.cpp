@@ -5,6 +5,9 @@
 #include <QTest>
 #include <chrono>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
@@ -13,9 +16,6 @@
 #include "support/LocaleDateCases.h"
 #include "support/LocaleForTest.h"
 #include "support/TimeZoneForTest.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WindowTestHelpers.h"
 
 // Dates read correctly in every window and list whatever the user's locale: the stored lists,
 // the course window's entries and date, the date changer and the library properties.
@@ -62,7 +62,8 @@ TEST(DateTextInTheWindows, ReadsCorrectlyInEveryLocale) {
     MainWindow& main = gui.windows().mainWindow();
     ASSERT_TRUE(main.isVisible());
 
-    EXPECT_TRUE(items(part<QListWidget>(main, "storedLists")).contains(QStringLiteral("Am\u00e9lie  ") + date)) << items(part<QListWidget>(main, "storedLists")).join(u'|').toStdString();
+    EXPECT_TRUE(items(part<QListWidget>(main, "storedLists")).contains(QStringLiteral("Am\u00e9lie  ") + date))
+        << items(part<QListWidget>(main, "storedLists")).join(u'|').toStdString();
     // The player of the entry is still the file's player.
     doubleClick(part<QListWidget>(main, "storedLists"), QStringLiteral("Am\u00e9lie  "));
     click(part<QPushButton>(main, "viewListButton"));  // View List
@@ -74,7 +75,8 @@ TEST(DateTextInTheWindows, ReadsCorrectlyInEveryLocale) {
     CourseWindow* course = gui.windows().courseWindow();
     ASSERT_NE(course, nullptr);
     EXPECT_EQ(part<QLabel>(*course, "courseFileDate")->text(), date);
-    EXPECT_EQ(items(part<QListWidget>(*course, "requiredLibraries")), QStringList{QStringLiteral("Oak Trees - ") + date});
+    EXPECT_EQ(items(part<QListWidget>(*course, "requiredLibraries")),
+              QStringList{QStringLiteral("Oak Trees - ") + date});
     doubleClick(part<QListWidget>(*course, "requiredLibraries"), QStringLiteral("Oak Trees"));
     DateChangerDialog* dateChanger = gui.windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "courses/ui/CourseWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/FileSnapshot.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
-#include "ListClicks.h"
 
 namespace fwx {
 namespace {

@@ -7,15 +7,15 @@
 
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "widgets/QtText.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
+#include "widgets/QtText.h"
 #ifndef _WIN32
 #include "support/SmallDisk.h"
 #endif
 #include "GuiSession.h"
-#include "WindowTestHelpers.h"
 #include "ListClicks.h"
+#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
@@ -254,7 +254,8 @@ TEST_F(MainWindowFaults, SpoiltSettingsFilesWhileTheProgramRuns) {
   };
   const std::string fifty(50u << 20, '1');
   const Spoilt spoilt[] = {
-      {"empty", ""}, {"binary", std::string("\0\xff\x01\r\n", 5)}, {"50 MB", fifty}, {"missing", {}}, {"a folder", {}, true},
+      {"empty", ""},          {"binary", std::string("\0\xff\x01\r\n", 5)}, {"50 MB", fifty}, {"missing", {}},
+      {"a folder", {}, true},
   };
   const auto lay = [](const fs::path& file, const Spoilt& s) {
     fs::remove_all(file);

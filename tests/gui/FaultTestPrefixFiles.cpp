@@ -9,16 +9,16 @@
 #include <optional>
 #include <string>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "courses/ui/CourseWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "widgets/QtText.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileSnapshot.h"
 #include "support/NonFiles.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
-#include "ListClicks.h"
+#include "widgets/QtText.h"
 
 namespace fwx {
 namespace {
@@ -153,7 +153,8 @@ TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
     const QString captionBefore = part<QLabel>(main(), "courseCount")->text();
 
     EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { viewList("Amy"); })) << "View List waited on the pipe";
-    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { click(part<QPushButton>(main(), "compareButton")); })) << "COMPARE waited on the pipe";
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { click(part<QPushButton>(main(), "compareButton")); }))
+        << "COMPARE waited on the pipe";
     const std::vector<std::string> shown = messages();
     ASSERT_EQ(shown.size(), 2u);
     for (const auto& text : shown) EXPECT_TRUE(contains(text, "The course list of Amy cannot be read")) << text;
@@ -167,8 +168,9 @@ TEST_F(PrefixFileWindows, ViewListCompareAndTheCourseWindowNeverWaitOnAList) {
     SCOPED_TRACE(test::describe(kind));
     std::optional<fs::path> pipe;
     ASSERT_TRUE(test::makeNonFile(kind, course, pipe));
-    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] { test::doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links")); }))
-        << "the course window waited on the pipe";
+    EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] {
+      test::doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Dune Links"));
+    })) << "the course window waited on the pipe";
     CourseWindow* window = gui->windows().courseWindow();
     ASSERT_NE(window, nullptr);
     const std::vector<std::string> noted = messages();

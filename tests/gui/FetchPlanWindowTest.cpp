@@ -16,8 +16,8 @@
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "widgets/ListBox.h"
 #include "support/FileContent.h"
+#include "widgets/ListBox.h"
 
 namespace fwx {
 namespace {

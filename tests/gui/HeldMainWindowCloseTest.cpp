@@ -8,6 +8,10 @@
 #include <functional>
 #include <vector>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WexPrefix.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/CourseWindow.h"
@@ -16,10 +20,6 @@
 #include "filetime/ui/DateChangerDialog.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WexPrefix.h"
-#include "WindowTestHelpers.h"
 
 // The main window held by a window over it refuses its frame's close control, as every held
 // window does: the close would end the program and throw away the windows over it (a date

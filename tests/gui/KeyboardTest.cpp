@@ -10,21 +10,21 @@
 #include <functional>
 #include <memory>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WexPrefix.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/CourseWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "courses/ui/LibraryPropertiesWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
+#include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "fixture/PrefixBuilder.h"
-#include "WexPrefix.h"
-#include "WindowTestHelpers.h"
 
 // The keyboard: Escape and Enter in every window over the main window, the main window's
 // shortcuts and Enter on its lists, and the focus mark on the buttons.
@@ -55,7 +55,8 @@ class Keyboard : public ::testing::Test {
   void SetUp() override {
     test::writeWexWithPineValley(gui.prefixRoot());
     gui.windows().setQuitHandler([this] { ++quits; });
-    gui.windows().setExchangeDialogs({[](QWidget*) { return QStringList(); }, [](QWidget*, const QString&, const QString&) { return QString(); },
+    gui.windows().setExchangeDialogs({[](QWidget*) { return QStringList(); },
+                                      [](QWidget*, const QString&, const QString&) { return QString(); },
                                       [](QWidget*, const NameQuestion&) { return std::optional<QString>(); },
                                       [](QWidget*, const ReplaceQuestion&) { return false; }});
     ASSERT_TRUE(gui.start());
@@ -108,7 +109,10 @@ std::vector<WindowCase> windowsOverTheMainWindow() {
       {"colour chooser", [](Keyboard& t) -> QWidget* { return t.gui.windows().openColourChooser(); }, main},
       {"date changer", [](Keyboard& t) -> QWidget* { return t.openDateChanger(); },
        [](Keyboard& t) -> QWidget& { return *t.gui.windows().courseWindow(); }},
-      {"who lacks what", [](Keyboard& t) -> QWidget* { return t.gui.windows().openWhoLacksWhatWindow({"Amy", "Wex"}); },
+      {"who lacks what",
+       [](Keyboard& t) -> QWidget* {
+         return t.gui.windows().openWhoLacksWhatWindow({"Amy", "Wex"});
+       },
        main},
       {"library check", [](Keyboard& t) -> QWidget* { return t.openLibraryCheck(); }, main},
   };
@@ -214,8 +218,8 @@ TEST_F(Keyboard, TheMainWindowsKeys) {
     type(main(), c.key, c.modifiers);
     EXPECT_TRUE(c.done());
     // What the key opened is closed again with its OK.
-    for (QWidget* opened : std::initializer_list<QWidget*>{gui.windows().courseWindow(),
-                                                           gui.windows().libraryPropertiesWindow()}) {
+    for (QWidget* opened :
+         std::initializer_list<QWidget*>{gui.windows().courseWindow(), gui.windows().libraryPropertiesWindow()}) {
       if (opened != nullptr) click(part<QPushButton>(*opened, "okButton"));
     }
     settle();
@@ -274,7 +278,6 @@ TEST_F(Keyboard, TheFocusedButtonWearsAMarkInItsTextColourOnTheProgramsBackgroun
   }
 }
 
-
 // The windows of choosing a prefix are dialogs: Escape leaves, Enter opens.
 TEST(KeyboardInTheChoiceOfAPrefix, EscapeLeavesAndEnterOpensOnce) {
   test::RecordingMessages messages;
@@ -306,7 +309,8 @@ TEST(KeyboardInTheChoiceOfAPrefix, EscapeLeavesAndEnterOpensOnce) {
       chosen = std::make_unique<QSignalSpy>(chooser, &PrefixChooser::prefixChosen);
       window.reset(chooser);
     } else {
-      window = std::make_unique<NoGameFound>(messages, askFolder, QStringLiteral("Quit"), std::vector<PassedOverPrefix>{});
+      window =
+          std::make_unique<NoGameFound>(messages, askFolder, QStringLiteral("Quit"), std::vector<PassedOverPrefix>{});
     }
     QSignalSpy rejected(window.get(), &QDialog::rejected);
     window->show();
@@ -318,7 +322,6 @@ TEST(KeyboardInTheChoiceOfAPrefix, EscapeLeavesAndEnterOpensOnce) {
   }
   EXPECT_TRUE(messages.shown.empty());
 }
-
 
 TEST(KeyboardInTheCourseWindow, EnterOnALibraryDoesWhatItsDoubleClickDoes) {
   // Pine Valley needs a dated library, a stock one and one installed nowhere.
@@ -348,7 +351,10 @@ TEST(KeyboardInTheCourseWindow, EnterOnALibraryDoesWhatItsDoubleClickDoes) {
       {"Trees - ", Qt::Key_Return, Qt::NoModifier, {}, true},
       {"Trees - ", Qt::Key_Enter, Qt::KeypadModifier, {}, true},
       {"Monterey <STOCK>", Qt::Key_Return, Qt::NoModifier, {"SORRY YOU CANT ALTER DATES ON A STOCK LIBRARY"}, false},
-      {"Sea Grass   (--> MISSING <--)", Qt::Key_Return, Qt::NoModifier, {"YOU DONT HAVE THE LIBRARY, CLUELESS !!"},
+      {"Sea Grass   (--> MISSING <--)",
+       Qt::Key_Return,
+       Qt::NoModifier,
+       {"YOU DONT HAVE THE LIBRARY, CLUELESS !!"},
        false},
   };
   for (const auto& c : cases) {

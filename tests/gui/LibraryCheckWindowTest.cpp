@@ -21,10 +21,10 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WineMachine.h"
 #include "platform/files/TextFile.h"
-#include "widgets/ListBox.h"
 #include "session/ColourAndNameFiles.h"
 #include "support/FileContent.h"
 #include "support/WaitUntil.h"
+#include "widgets/ListBox.h"
 
 namespace fwx {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QListWidget>
 #include <QStringList>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace fwx::test {
 

@@ -8,17 +8,19 @@
 #include <QFile>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
-#include <QMessageBox>
-#include <QTimer>
-#include <QMimeData>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "exchange/ListImport.h"
 #include "exchange/ui/ExchangeDialogs.h"
 #include "fixture/PrefixBuilder.h"
@@ -26,8 +28,6 @@
 #include "platform/files/FileDates.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 // Received course lists imported from the main window's File menu or dropped on it, and the
 // own list saved elsewhere: the real windows, the dialogs answered by the test.
@@ -125,15 +125,18 @@ TEST_F(ListExchangeTest, ImportedListsAppearInListsStoredAndOneMessageSaysWhatBe
   click(part<QPushButton>(main(), "addButton"));
   const QStringList coursesBefore = items(part<QListWidget>(main(), "installedCourses"));
   const std::string ownBefore = test::fileContent(listFolder() / "Bob.Course.List.csv");
-  EXPECT_EQ(storedPlayers(storedLists()), (QStringList{QStringLiteral("Bob"), QStringLiteral("carl"),
-                                                       QStringLiteral("Zed")}));
+  EXPECT_EQ(storedPlayers(storedLists()),
+            (QStringList{QStringLiteral("Bob"), QStringLiteral("carl"), QStringLiteral("Zed")}));
 
   const fs::path huge = received() / "Huge.Course.List.csv";
   std::ofstream(huge).close();
   fs::resize_file(huge, std::size_t{16} * 1024 * 1024 + 1);
-  chosen = {receive("Alice.Course.List.csv", "Pebble Cove\nDune Links"), receive("from dave.txt", "Amber Ridge\r\n"),
-            receive("BOB.course.list.csv", "Not mine\r\n"), receive("photo.png", std::string("\x89PNG\0\0", 6)),
-            qtPath(huge), receive("Carl.Course.List.csv", "New Carl\r\n")};
+  chosen = {receive("Alice.Course.List.csv", "Pebble Cove\nDune Links"),
+            receive("from dave.txt", "Amber Ridge\r\n"),
+            receive("BOB.course.list.csv", "Not mine\r\n"),
+            receive("photo.png", std::string("\x89PNG\0\0", 6)),
+            qtPath(huge),
+            receive("Carl.Course.List.csv", "New Carl\r\n")};
   nameAnswers = {QStringLiteral("Dave Smith"), QStringLiteral("Dave")};
   replaceAnswer = true;
   gui.messages.clear();
@@ -344,8 +347,13 @@ QPushButton* buttonNamed(QMessageBox& box, const QString& text) {
 
 TEST(ExchangeDialogs, ReplaceOrSkipShowsBothDatesAndSkipIsTheDefault) {
   const ExchangeDialogs dialogs = standardExchangeDialogs();
-  const ReplaceQuestion question{"Carl", "Carl.Course.List.csv", "C:\\Tarvesk PGA List\\Carl.Course.List.csv",
-                                 "01/12/2026 09:00:00", "03/02/2011 10:30:00", 2, 1};
+  const ReplaceQuestion question{"Carl",
+                                 "Carl.Course.List.csv",
+                                 "C:\\Tarvesk PGA List\\Carl.Course.List.csv",
+                                 "01/12/2026 09:00:00",
+                                 "03/02/2011 10:30:00",
+                                 2,
+                                 1};
   QString shown;
   answerWhenShown<QMessageBox>([&](QMessageBox& box) {
     shown = box.text();
@@ -384,8 +392,13 @@ bool showsPlainText(const QLabel& label) {
 
 TEST(ExchangeDialogs, NamesInTheQuestionsShowAsTheyAreSpelled) {
   const ExchangeDialogs dialogs = standardExchangeDialogs();
-  const ReplaceQuestion question{"Eve", "<i>Eve.Course.List.csv", "C:\\Tarvesk PGA List\\Eve.Course.List.csv",
-                                 "01/12/2026 09:00:00", "03/02/2011 10:30:00", 2, 1};
+  const ReplaceQuestion question{"Eve",
+                                 "<i>Eve.Course.List.csv",
+                                 "C:\\Tarvesk PGA List\\Eve.Course.List.csv",
+                                 "01/12/2026 09:00:00",
+                                 "03/02/2011 10:30:00",
+                                 2,
+                                 1};
   answerWhenShown<QMessageBox>([](QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     ASSERT_NE(label, nullptr);
@@ -416,19 +429,18 @@ TEST_F(ListExchangeTest, ACancelledImportStoresTheFilesBeforeItAndSaysSo) {
   ticking.start(0);
   int turnsBeforeCancel = -1;
   // The dialog shows at the first turn, the window turns after every file.
-  gui.windows().setImportTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)},
-                                [&](std::size_t done) {
-                                  if (done != 12) return;
-                                  auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-                                  ASSERT_NE(progress, nullptr) << "the progress shows";
-                                  EXPECT_TRUE(progress->isVisible());
-                                  EXPECT_EQ(progress->maximum(), 40);
-                                  turnsBeforeCancel = turns;
-                                  auto* cancel = progress->findChild<QPushButton*>();
-                                  ASSERT_NE(cancel, nullptr);
-                                  EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
-                                  cancel->click();
-                                });
+  gui.windows().setImportTiming({std::chrono::milliseconds(0), std::chrono::milliseconds(0)}, [&](std::size_t done) {
+    if (done != 12) return;
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(progress, nullptr) << "the progress shows";
+    EXPECT_TRUE(progress->isVisible());
+    EXPECT_EQ(progress->maximum(), 40);
+    turnsBeforeCancel = turns;
+    auto* cancel = progress->findChild<QPushButton*>();
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    cancel->click();
+  });
   part<QAction>(main(), "importListsAction")->trigger();
   ticking.stop();
   EXPECT_GE(turnsBeforeCancel, 5) << "the window answered while the files were imported";

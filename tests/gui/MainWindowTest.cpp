@@ -73,7 +73,8 @@ class MainWindowTest : public ::testing::Test {
   // A game with a handful of courses, and two other players' lists.
   void buildPrefix(std::optional<std::string> identity = "Bob", std::optional<std::string> config = {}) {
     fixture::PrefixBuilder builder(gui.prefixRoot());
-    for (const char* name : {"dune links", "Cedar Hollow", "Amber Ridge", "Birch Flats"}) builder.addCourse(course(name));
+    for (const char* name : {"dune links", "Cedar Hollow", "Amber Ridge", "Birch Flats"})
+      builder.addCourse(course(name));
     builder.addLibrary(library("walls & fences", "C:\\Golf\\walls.clb"));
     builder.addLibrary(library("Arbor", "C:\\Golf\\arbor.clb"));
     builder.addPlayerList(playerList("amy", {"Cedar Hollow", "Zulu", "", "Amber Ridge", "Amber Ridge"}));
@@ -110,7 +111,8 @@ TEST_F(MainWindowTest, FirstStartAsksForANameAndChecksIt) {
     gui.messages.clear();
     QTest::keyClicks(part<QLineEdit>(prompt(), "nameBox"), QString::fromLatin1(rejected));
     click(part<QPushButton>(prompt(), "okButton"));
-    EXPECT_EQ(gui.messages.texts(), std::vector<std::string>{"You may only use Letters\ror Numbers and only a single word."});
+    EXPECT_EQ(gui.messages.texts(),
+              std::vector<std::string>{"You may only use Letters\ror Numbers and only a single word."});
     EXPECT_TRUE(part<QLineEdit>(prompt(), "nameBox")->text().isEmpty());
     EXPECT_FALSE(fs::exists(gui.host(Workspace{}.identityFile)));
   }

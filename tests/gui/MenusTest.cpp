@@ -22,8 +22,8 @@
 #include "WexPrefix.h"
 #include "WindowTestHelpers.h"
 #include "appearance/ui/AboutWindow.h"
-#include "appearance/ui/GuideWindow.h"
 #include "appearance/ui/CreditsWindow.h"
+#include "appearance/ui/GuideWindow.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -216,8 +216,7 @@ TEST_F(Menus, EachEntryReachedByItsKeysDoesWhatItSays) {
     ASSERT_NE(menu, menus.end());
     const auto offered = (*menu)->menu()->actions();
     EXPECT_TRUE(std::any_of(offered.begin(), offered.end(), [&](QAction* action) {
-      return withoutMarks(action->text()) == QString::fromUtf8(entry.says) &&
-             accessKey(action->text()) == entry.entry;
+      return withoutMarks(action->text()) == QString::fromUtf8(entry.says) && accessKey(action->text()) == entry.entry;
     })) << "no entry of that name on that key";
     choose(entry.menu, entry.entry);
     EXPECT_TRUE(QTest::qWaitFor(entry.done, kWait));

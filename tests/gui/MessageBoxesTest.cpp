@@ -97,8 +97,10 @@ TEST(MessageBoxes, AMessageOfManyLinesKeepsItsFirstLineAboveAndTheRestInAScrolli
 
     const QString counts =
         QStringLiteral("Received course lists: 0 imported, 0 replaced, 0 skipped, %1 refused.").arg(c.files);
-    const QString lastLine = QStringLiteral("Player%1.Course.List.csv: refused: it holds a NUL byte, so it is not "
-                                            "text of course lines.").arg(c.files - 1);
+    const QString lastLine = QStringLiteral(
+                                 "Player%1.Course.List.csv: refused: it holds a NUL byte, so it is not "
+                                 "text of course lines.")
+                                 .arg(c.files - 1);
     const QString lastDetail =
         QStringLiteral("Cannot read \"/home/amy/Downloads/Player%1.Course.List.csv\": Permission denied")
             .arg(c.files % 2 == 0 ? c.files - 1 : c.files - 2);  // the last file with the system's words

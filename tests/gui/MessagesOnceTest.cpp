@@ -3,15 +3,15 @@
 #include <QTest>
 #include <filesystem>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/ColourChooser.h"
 #include "courses/ui/CourseWindow.h"
 #include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "startup/ui/NamePrompt.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WindowTestHelpers.h"
 
 // What the windows tell, when, and over what: a message is not repeated by a reload, and a
 // window is filled before it is shown.
@@ -173,9 +173,12 @@ class CourseWindowMessages : public MessagesOnce {
     doubleClick(part<QListWidget>(window, "requiredLibraries"), QStringLiteral("Oak Trees"));
     DateChangerDialog* dateChanger = gui.windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
-    for (auto [box, text] : {std::pair{part<QLineEdit>(*dateChanger, "dayBox"), "05"}, {part<QLineEdit>(*dateChanger, "monthBox"), "02"},
-                             {part<QLineEdit>(*dateChanger, "yearBox"), "2007"}, {part<QLineEdit>(*dateChanger, "hourBox"), "10"},
-                             {part<QLineEdit>(*dateChanger, "minuteBox"), "20"}, {part<QLineEdit>(*dateChanger, "secondBox"), "30"}}) {
+    for (auto [box, text] : {std::pair{part<QLineEdit>(*dateChanger, "dayBox"), "05"},
+                             {part<QLineEdit>(*dateChanger, "monthBox"), "02"},
+                             {part<QLineEdit>(*dateChanger, "yearBox"), "2007"},
+                             {part<QLineEdit>(*dateChanger, "hourBox"), "10"},
+                             {part<QLineEdit>(*dateChanger, "minuteBox"), "20"},
+                             {part<QLineEdit>(*dateChanger, "secondBox"), "30"}}) {
       box->clear();
       QTest::keyClicks(box, QString::fromLatin1(text));
     }

@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/StoredListsMenu.h"
 #include "widgets/MessageBoxes.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 // Players' names and the list folder as the windows show and offer them: a name that looks like
 // markup is shown as it is spelled, a name with a character no file name holds is offered as a
@@ -154,7 +154,8 @@ TEST_F(NamesInWindowsTest, SaveDialogsOfferFileNamesWithoutCharactersAFileNameCa
   friends->setCurrentIndex(friends->findText(QStringLiteral("Zo\"e")));
   ASSERT_GE(friends->currentIndex(), 0);
   click(part<QPushButton>(*window, "saveMessageButton"));
-  EXPECT_EQ(suggested, (QStringList{QStringLiteral("Courses _i_Eve lacks.csv"), QStringLiteral("Message for Zo_e.txt")}));
+  EXPECT_EQ(suggested,
+            (QStringList{QStringLiteral("Courses _i_Eve lacks.csv"), QStringLiteral("Message for Zo_e.txt")}));
 }
 
 }  // namespace

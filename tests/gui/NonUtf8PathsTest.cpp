@@ -15,11 +15,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "fixture/PrefixBuilder.h"
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "fixture/LauncherHome.h"
+#include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "widgets/LocalFile.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/CommandLine.h"
@@ -27,8 +27,8 @@
 #include "support/LocaleForTest.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "widgets/LocalFile.h"
 
 namespace fwx {
 namespace {
@@ -47,10 +47,12 @@ QUrl droppedUrl(const fs::path& path) {
 
 class NonUtf8Paths : public ::testing::TestWithParam<const char*> {
  protected:
-  void SetUp() override { ASSERT_TRUE(locale.ok()) << GetParam() << " is missing: tools/install-deps.sh test makes it"; }
+  void SetUp() override {
+    ASSERT_TRUE(locale.ok()) << GetParam() << " is missing: tools/install-deps.sh test makes it";
+  }
 
-  fs::path latin1() const { return folder.path() / "caf\xE9"; }      // no UTF-8
-  fs::path utf8() const { return folder.path() / "Caf\xC3\xA9"; }    // "Café"
+  fs::path latin1() const { return folder.path() / "caf\xE9"; }    // no UTF-8
+  fs::path utf8() const { return folder.path() / "Caf\xC3\xA9"; }  // "Café"
 
   test::LocaleForTest locale{GetParam()};
   test::TempFolder folder;  // removes what QTemporaryDir cannot: names that are not UTF-8
@@ -76,8 +78,9 @@ TEST_P(NonUtf8Paths, APathsTextGivesBackItsBytesAndQtsDialogsNamesAreFoundAgain)
 TEST_P(NonUtf8Paths, APrefixGivenOnTheCommandLineIsThatFolder) {
   fixture::buildCollectionPrefix(latin1(), "G", 1, 1);
   fs::create_directories(utf8() / "drive_c");  // no system.reg: no prefix, but a folder
-  for (const auto& [given, error] : {std::pair<fs::path, std::string>{latin1(), ""},
-                                     std::pair<fs::path, std::string>{utf8(), " is not a Wine prefix: it has no system.reg.\n"}}) {
+  for (const auto& [given, error] :
+       {std::pair<fs::path, std::string>{latin1(), ""},
+        std::pair<fs::path, std::string>{utf8(), " is not a Wine prefix: it has no system.reg.\n"}}) {
     SCOPED_TRACE(displayPath(given).toStdString());
     QString out;
     QString err;
@@ -112,7 +115,8 @@ TEST_P(NonUtf8Paths, ChooseFolderTakesTheFolderAsQtsDialogShowsIt) {
   for (const fs::path& prefix : {latin1(), utf8()}) {
     SCOPED_TRACE(displayPath(prefix).toStdString());
     fixture::buildCollectionPrefix(prefix, "G", 1, 1);
-    NoGameFound window(messages, [&](QWidget*) { return asQtShowsIt(prefix); }, QStringLiteral("Quit"));
+    NoGameFound window(
+        messages, [&](QWidget*) { return asQtShowsIt(prefix); }, QStringLiteral("Quit"));
     QSignalSpy picked(&window, &NoGameFound::folderPicked);
     window.show();
     click(part<QPushButton>(window, "ChooseFolder"));
@@ -150,7 +154,9 @@ TEST_P(NonUtf8Paths, AListDroppedOrPickedFromSuchAFolderIsImported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NonUtf8Paths, ::testing::Values("C.UTF-8", "de_DE.ISO-8859-1"),
-                         [](const auto& instance) { return std::string(instance.param[0] == 'C' ? "Utf8" : "Latin1"); });
+                         [](const auto& instance) {
+                           return std::string(instance.param[0] == 'C' ? "Utf8" : "Latin1");
+                         });
 
 }  // namespace
 }  // namespace fwx

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "widgets/OpenerHold.h"
 #include "WindowTestHelpers.h"
+#include "widgets/OpenerHold.h"
 
 namespace fwx {
 namespace {

@@ -1,8 +1,8 @@
 // The window tests run with the file permissions a player has, root included (CI runs them as
 // root): a file nobody may read is refused to them and to the programs they start.
 // POSIX only (permission bits).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>

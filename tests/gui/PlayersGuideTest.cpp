@@ -66,8 +66,7 @@ QList<QRegularExpression> marked(const QString& page, const QString& kind) {
     for (const QString& part : match.captured(1).split(filledIn)) {
       parts << QRegularExpression::escape(QTextDocumentFragment::fromHtml(part).toPlainText().simplified());
     }
-    const QRegularExpression name(QStringLiteral("^") + parts.join(QStringLiteral(".+")) +
-                                  QStringLiteral("$"));
+    const QRegularExpression name(QStringLiteral("^") + parts.join(QStringLiteral(".+")) + QStringLiteral("$"));
     if (!names.contains(name)) names << name;
   }
   return names;
@@ -128,8 +127,7 @@ struct Shown {
   // A mark is a word of some entry ("MISSING" in "Old Mill   (--> MISSING <--)").
   bool hasMark(const QRegularExpression& mark) const {
     const QString pattern = mark.pattern();
-    const QRegularExpression word(QStringLiteral("\\b") + pattern.mid(1, pattern.size() - 2) +
-                                  QStringLiteral("\\b"));
+    const QRegularExpression word(QStringLiteral("\\b") + pattern.mid(1, pattern.size() - 2) + QStringLiteral("\\b"));
     return std::any_of(entries.begin(), entries.end(),
                        [&](const QString& entry) { return word.match(entry).hasMatch(); });
   }
@@ -204,8 +202,8 @@ class PlayersGuide : public ::testing::Test {
     } else {
       ADD_FAILURE() << "no Who Lacks What window";
     }
-    for (QWidget* window : std::initializer_list<QWidget*>{
-             gui.windows().openLibraryPropertiesWindow("walls & fences"), gui.windows().openAboutWindow()}) {
+    for (QWidget* window : std::initializer_list<QWidget*>{gui.windows().openLibraryPropertiesWindow("walls & fences"),
+                                                           gui.windows().openAboutWindow()}) {
       shown.addWindow(*window);
       window->close();
       settle();
@@ -215,7 +213,8 @@ class PlayersGuide : public ::testing::Test {
     ChooserContent content;
     content.entries.push_back({{"/games/one", QStringLiteral("Lutris")}, AddOnCounts{12, 12}});
     content.entries.push_back({{"/games/two", QStringLiteral("Bottles")}, AddOnCounts{3, 2}});
-    PrefixChooser chooser(content, gui.messages, [](QWidget*) { return QString(); }, QStringLiteral("Quit"));
+    PrefixChooser chooser(
+        content, gui.messages, [](QWidget*) { return QString(); }, QStringLiteral("Quit"));
     shown.addWindow(chooser);
     return shown;
   }
@@ -235,7 +234,7 @@ TEST_F(PlayersGuide, EveryControlMenuEntryAndCaptionItNamesIsOnTheProgramsWindow
   const Shown shown = walkTheWindows();
   for (const QRegularExpression& name : names) {
     EXPECT_TRUE(shown.hasCaption(name)) << "the guide names \"" << name.pattern().toStdString()
-                                               << "\", which no window of the program shows";
+                                        << "\", which no window of the program shows";
   }
   for (const QRegularExpression& mark : marks) {
     EXPECT_TRUE(shown.hasMark(mark)) << "the guide names the mark \"" << mark.pattern().toStdString()
@@ -284,8 +283,8 @@ TEST_F(PlayersGuide, F1OpensTheGuideInAWindowOfItsOwnOverTheMainWindow) {
   EXPECT_EQ(text->source(), GuideWindow::start());
   EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("First start and your name")));
   // Its pictures are drawn from the program itself.
-  const QVariant picture = text->document()->resource(QTextDocument::ImageResource,
-                                                      QUrl(QStringLiteral("qrc:/guide/main-window.png")));
+  const QVariant picture =
+      text->document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("qrc:/guide/main-window.png")));
   EXPECT_TRUE(picture.isValid());
   // Held over the main window as every window opened from it, and given back by Close.
   EXPECT_FALSE(main().isEnabled());

@@ -10,22 +10,22 @@
 #include <QTest>
 #include <QThread>
 #include <QTreeWidget>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <future>
 
+#include "WindowTestHelpers.h"
 #include "fixture/LauncherHome.h"
 #include "fixture/PrefixBuilder.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/PrefixSelection.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "support/FileSnapshot.h"
 #include "support/NonFiles.h"
 #include "support/RecordingMessages.h"
-#include "WindowTestHelpers.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 namespace fwx {
 namespace {
@@ -231,13 +231,13 @@ TEST_F(PrefixSelectionTest, NoGameFoundSaysSoAndTakesACheckedFolderOrQuits) {
 
   // Asked from the main window, leaving only closes the window.
   QWidget mainWindow;
-  PrefixSelection fromMenu(home(), remembered, messages, [](QWidget*) { return QString(); }, &mainWindow);
+  PrefixSelection fromMenu(
+      home(), remembered, messages, [](QWidget*) { return QString(); }, &mainWindow);
   fromMenu.begin(true);
   ASSERT_TRUE(searched(fromMenu));
   EXPECT_EQ(fromMenu.openWindow()->findChild<QPushButton*>(QStringLiteral("Leave"))->text(), QStringLiteral("Cancel"));
   EXPECT_EQ(fromMenu.openWindow()->parentWidget(), &mainWindow);
 }
-
 
 // Every folder and file under `root`, to show that nothing was made there.
 std::vector<std::string> everythingUnder(const fs::path& root) {
@@ -266,8 +266,8 @@ TEST_F(PrefixSelectionTest, AFolderWithoutTheGameIsToldAndOpenedOnlyWhenTheUserS
     ASSERT_NE(notHere, nullptr);
     EXPECT_TRUE(notHere->isVisible());
     const QString explanation = notHere->findChild<QLabel*>(QStringLiteral("Explanation"))->text();
-    EXPECT_TRUE(explanation.startsWith(QStringLiteral("The golf game is not installed in the Wine prefix ") + qt(office) +
-                                       QStringLiteral(": its registry holds no key of the game.")))
+    EXPECT_TRUE(explanation.startsWith(QStringLiteral("The golf game is not installed in the Wine prefix ") +
+                                       qt(office) + QStringLiteral(": its registry holds no key of the game.")))
         << explanation.toStdString();
     auto* prefixes = notHere->findChild<QTreeWidget*>(QStringLiteral("Prefixes"));
     ASSERT_EQ(prefixes->topLevelItemCount(), 1);
@@ -372,8 +372,9 @@ TEST_F(PrefixSelectionTest, ASettingsFileThatIsNoFileIsToldOnceAndTheSelectionGo
   makeLutrisPrefix();
   std::optional<fs::path> pipe;
   ASSERT_TRUE(test::makeNonFile(test::NonFile::Pipe, settingsFile(), pipe));
-  const std::string told = "The settings file \"" + settingsFile().string() +
-                           "\" is not a regular file and is not read, so the Wine prefix chosen last time is not known.";
+  const std::string told =
+      "The settings file \"" + settingsFile().string() +
+      "\" is not a regular file and is not read, so the Wine prefix chosen last time is not known.";
   auto selecting = selection();
   EXPECT_TRUE(test::runsWithoutWaitingOn(pipe, [&] {
     selecting->begin(false);

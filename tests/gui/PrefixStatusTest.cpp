@@ -8,14 +8,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "prefixes/ui/PrefixChoice.h"
 #include "program/ui/CommandLine.h"
 #include "support/TempFolder.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
@@ -37,10 +37,9 @@ TEST(PrefixStatus, TheMainWindowNamesTheOpenPrefixUnderItsControlsAndOffersToCho
   EXPECT_TRUE(status->isVisible());
   EXPECT_EQ(status->text().toStdString(), "Wine prefix: " + gui.prefixRoot().string() + " (Lutris)");
   EXPECT_EQ(main.windowTitle(), QStringLiteral("Tarvesk's Fairwaydex V4.0"));
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{part<QPushButton>(main, "quitButton"), part<QLabel>(main, "freeNotice"),
-                                       part<QGroupBox>(main, "installedCoursesFrame"),
-                                       part<QGroupBox>(main, "storedListsFrame")}) {
+  for (QWidget* control : std::initializer_list<QWidget*>{
+           part<QPushButton>(main, "quitButton"), part<QLabel>(main, "freeNotice"),
+           part<QGroupBox>(main, "installedCoursesFrame"), part<QGroupBox>(main, "storedListsFrame")}) {
     EXPECT_GE(status->geometry().top(), control->geometry().bottom());
   }
 
@@ -109,7 +108,8 @@ TEST(CommandLine, APrefixThatIsNotAWinePrefixEndsTheProgramWithStatus2) {
   const Outcome bad = run({QStringLiteral("--prefix"), empty});
   ASSERT_TRUE(std::holds_alternative<int>(bad.result));
   EXPECT_EQ(std::get<int>(bad.result), 2);
-  EXPECT_EQ(bad.err, QStringLiteral("fairwaydex: ") + empty + QStringLiteral(" is not a Wine prefix: it has no system.reg.\n"));
+  EXPECT_EQ(bad.err,
+            QStringLiteral("fairwaydex: ") + empty + QStringLiteral(" is not a Wine prefix: it has no system.reg.\n"));
   EXPECT_EQ(bad.prefixRefusal, empty + QStringLiteral(" is not a Wine prefix: it has no system.reg."));
   EXPECT_TRUE(bad.out.isEmpty());
 
@@ -166,8 +166,8 @@ TEST(CommandLine, WinePrefixIsTheRequestUnlessAnotherIsAskedForAndAWrongOneEndsW
   const Outcome prefixFirst = run({QStringLiteral("--prefix"), QString::fromStdString(good.string())}, missing.c_str());
   ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(prefixFirst.result));
   EXPECT_EQ(std::get<CommandLineRequest>(prefixFirst.result).prefixOrigin, QStringLiteral("--prefix"));
-  for (const auto& [arguments, variable] : {std::pair{QStringList{QStringLiteral("--choose-prefix")}, missing.c_str()},
-                                            std::pair{QStringList{}, ""}}) {
+  for (const auto& [arguments, variable] :
+       {std::pair{QStringList{QStringLiteral("--choose-prefix")}, missing.c_str()}, std::pair{QStringList{}, ""}}) {
     const Outcome asked = run(arguments, variable);
     ASSERT_TRUE(std::holds_alternative<CommandLineRequest>(asked.result));
     EXPECT_FALSE(std::get<CommandLineRequest>(asked.result).prefix);
@@ -178,7 +178,8 @@ TEST(CommandLine, WinePrefixIsTheRequestUnlessAnotherIsAskedForAndAWrongOneEndsW
   std::ofstream(folder.path() / "no-drive/system.reg") << "WINE REGISTRY Version 2\n";
   const std::string noDrive = (folder.path() / "no-drive").string();
   for (const auto& [variable, reason] :
-       {std::pair{missing, missing + " does not exist."}, std::pair{std::string("golf"), std::string("golf is not an absolute path.")},
+       {std::pair{missing, missing + " does not exist."},
+        std::pair{std::string("golf"), std::string("golf is not an absolute path.")},
         std::pair{noDrive, noDrive + " is not a Wine prefix: it has no drive C (drive_c)."}}) {
     SCOPED_TRACE(variable);
     const Outcome refused = run({}, variable.c_str());

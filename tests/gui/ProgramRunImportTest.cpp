@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "WindowTestHelpers.h"
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "program/ui/ProgramRun.h"
@@ -19,7 +20,6 @@
 #include "support/FileContent.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {

@@ -7,28 +7,28 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QWindow>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 
+#include "WindowTestHelpers.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "fixture/LauncherHome.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"
@@ -36,7 +36,7 @@
 #include "support/FileContent.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
-#include "WindowTestHelpers.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 namespace fwx {
 namespace {
@@ -238,9 +238,9 @@ INSTANTIATE_TEST_SUITE_P(NamedOrRemembered, APrefixWithoutTheGame,
                          ::testing::Values(WithoutTheGame{"$WINEPREFIX", false}, WithoutTheGame{"--prefix", false},
                                            WithoutTheGame{nullptr, true}),
                          [](const auto& instance) {
-                           return std::string(instance.param.origin == nullptr ? "Remembered"
+                           return std::string(instance.param.origin == nullptr  ? "Remembered"
                                               : instance.param.origin[0] == '$' ? "WinePrefix"
-                                                                            : "PrefixOption");
+                                                                                : "PrefixOption");
                          });
 
 TEST_F(ProgramRunTest, APrefixDeletedWhileTheChooserIsOpenIsToldAndTheChooserOfferedAgain) {
@@ -560,14 +560,12 @@ const std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> kDeleteKeys{{Qt::Ke
 
 INSTANTIATE_TEST_SUITE_P(
     FileDialogOrQuestion, SwitchingOverADialog,
-    ::testing::Values(DialogDuringTheSwitch{"ImportFileDialogDuringTheSearch", kImportKeys, false, "Lutris"},
-                      DialogDuringTheSwitch{"ImportFileDialogDuringTheSearchThenNamePrompt", kImportKeys, false,
-                                            "PlayOnLinux"},
-                      DialogDuringTheSwitch{"DeleteQuestionDuringTheSearchThenNamePrompt", kDeleteKeys, false,
-                                            "PlayOnLinux"},
-                      DialogDuringTheSwitch{"DeleteQuestionRightAfterTheChoice", kDeleteKeys, true, "Lutris"},
-                      DialogDuringTheSwitch{"ImportFileDialogRightAfterTheChoiceThenNamePrompt", kImportKeys, true,
-                                            "PlayOnLinux"}),
+    ::testing::Values(
+        DialogDuringTheSwitch{"ImportFileDialogDuringTheSearch", kImportKeys, false, "Lutris"},
+        DialogDuringTheSwitch{"ImportFileDialogDuringTheSearchThenNamePrompt", kImportKeys, false, "PlayOnLinux"},
+        DialogDuringTheSwitch{"DeleteQuestionDuringTheSearchThenNamePrompt", kDeleteKeys, false, "PlayOnLinux"},
+        DialogDuringTheSwitch{"DeleteQuestionRightAfterTheChoice", kDeleteKeys, true, "Lutris"},
+        DialogDuringTheSwitch{"ImportFileDialogRightAfterTheChoiceThenNamePrompt", kImportKeys, true, "PlayOnLinux"}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

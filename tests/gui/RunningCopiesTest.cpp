@@ -11,16 +11,16 @@
 #include <filesystem>
 #include <memory>
 
+#include "WindowTestHelpers.h"
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "usersettings/ProgramSettingsFile.h"
-#include "usersettings/WindowPlacesText.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"
 #include "program/ui/RunningCopy.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
-#include "WindowTestHelpers.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 
 namespace fwx {
 namespace {
@@ -135,15 +135,14 @@ TEST_P(PlaceForCopy, IsOffsetByItsNumberAndStaysInsideTheRoom) {
 
 INSTANTIATE_TEST_SUITE_P(
     Places, PlaceForCopy,
-    ::testing::Values(
-        CopyPlace{"TheFirstWhereItIs", {90, 220, 1100, 560}, {}, 0, {90, 220, 1100, 560}},
-        CopyPlace{"TheSecondOneStepOn", {90, 220, 1100, 560}, {}, 1, {122, 252, 1100, 560}},
-        CopyPlace{"TheThirdTwoStepsOn", {90, 220, 1100, 560}, {}, 2, {154, 284, 1100, 560}},
-        CopyPlace{"BackWhereOnWouldLeaveTheRoom", {170, 430, 1100, 560}, {}, 1, {138, 398, 1100, 560}},
-        CopyPlace{"OnAndCutWhereNeitherFits", {0, 0, 1280, 1000}, {}, 1, {32, 32, 1248, 968}},
-        CopyPlace{"ItsFrameCounted", {2, 22, 1100, 560}, {2, 22, 2, 2}, 1, {34, 54, 1100, 560}},
-        CopyPlace{"ItsFrameKeptInside", {2, 22, 1276, 560}, {2, 22, 2, 2}, 1, {34, 54, 1244, 560}},
-        CopyPlace{"WhereItIsWhenNoRoomIsLeft", {0, 0, 1280, 1000}, {}, 40, {0, 0, 1280, 1000}}),
+    ::testing::Values(CopyPlace{"TheFirstWhereItIs", {90, 220, 1100, 560}, {}, 0, {90, 220, 1100, 560}},
+                      CopyPlace{"TheSecondOneStepOn", {90, 220, 1100, 560}, {}, 1, {122, 252, 1100, 560}},
+                      CopyPlace{"TheThirdTwoStepsOn", {90, 220, 1100, 560}, {}, 2, {154, 284, 1100, 560}},
+                      CopyPlace{"BackWhereOnWouldLeaveTheRoom", {170, 430, 1100, 560}, {}, 1, {138, 398, 1100, 560}},
+                      CopyPlace{"OnAndCutWhereNeitherFits", {0, 0, 1280, 1000}, {}, 1, {32, 32, 1248, 968}},
+                      CopyPlace{"ItsFrameCounted", {2, 22, 1100, 560}, {2, 22, 2, 2}, 1, {34, 54, 1100, 560}},
+                      CopyPlace{"ItsFrameKeptInside", {2, 22, 1276, 560}, {2, 22, 2, 2}, 1, {34, 54, 1244, 560}},
+                      CopyPlace{"WhereItIsWhenNoRoomIsLeft", {0, 0, 1280, 1000}, {}, 40, {0, 0, 1280, 1000}}),
     [](const auto& instance) { return std::string(instance.param.name); });
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "widgets/MessageBoxes.h"
 #include "program/ui/StartFailure.h"
+#include "widgets/MessageBoxes.h"
 
 namespace fwx {
 namespace {

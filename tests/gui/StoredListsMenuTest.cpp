@@ -11,12 +11,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/StoredListsMenu.h"
 #include "support/FileContent.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 // Managing "Lists Stored" from its context menu and the File menu: a friend's list deleted after
 // a question (never the own list), the list folder shown in the file manager, the lists read

@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
 #include "courses/ui/CourseWindow.h"
@@ -17,9 +20,6 @@
 #include "filetime/ui/DateChangerDialog.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WindowTestHelpers.h"
 
 // The colour number of config.csv as every window reads it, and what it colours.
 namespace fwx {
@@ -70,18 +70,21 @@ TEST_F(TextColourEveryWindow, ANumberWithADecimalPartIsRoundedHalvesToEvenInEver
     SCOPED_TRACE(c.configLine);
     start(c.configLine);
     const QColor expected = paletteQColor(c.colour);
-    EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->palette().color(QPalette::WindowText), expected) << "main window";
+    EXPECT_EQ(part<QGroupBox>(main(), "installedCoursesFrame")->palette().color(QPalette::WindowText), expected)
+        << "main window";
     EXPECT_EQ(part<QLineEdit>(main(), "playerName")->palette().color(QPalette::Text), expected) << "name box";
 
     doubleClick(part<QListWidget>(main(), "installedCourses"), QStringLiteral("Course 100"));
     CourseWindow* course = gui().windows().courseWindow();
     ASSERT_NE(course, nullptr);
-    EXPECT_EQ(part<QGroupBox>(*course, "requiredLibrariesFrame")->palette().color(QPalette::WindowText), expected) << "course window";
+    EXPECT_EQ(part<QGroupBox>(*course, "requiredLibrariesFrame")->palette().color(QPalette::WindowText), expected)
+        << "course window";
 
     doubleClick(part<QListWidget>(*course, "requiredLibraries"), QStringLiteral("Oak Trees"));
     DateChangerDialog* dateChanger = gui().windows().dateChanger();
     ASSERT_NE(dateChanger, nullptr);
-    EXPECT_EQ(part<QGroupBox>(*dateChanger, "libraryNameFrame")->palette().color(QPalette::WindowText), expected) << "date changer";
+    EXPECT_EQ(part<QGroupBox>(*dateChanger, "libraryNameFrame")->palette().color(QPalette::WindowText), expected)
+        << "date changer";
     click(part<QPushButton>(*dateChanger, "cancelButton"));  // CANCEL
     settle();
     click(part<QPushButton>(*course, "okButton"));  // OK
@@ -90,7 +93,8 @@ TEST_F(TextColourEveryWindow, ANumberWithADecimalPartIsRoundedHalvesToEvenInEver
     doubleClick(part<QListWidget>(main(), "installedLibraries"), QStringLiteral("Oak Trees"));
     LibraryPropertiesWindow* properties = gui().windows().libraryPropertiesWindow();
     ASSERT_NE(properties, nullptr);
-    EXPECT_EQ(part<QGroupBox>(*properties, "libraryNameFrame")->palette().color(QPalette::WindowText), expected) << "library properties";
+    EXPECT_EQ(part<QGroupBox>(*properties, "libraryNameFrame")->palette().color(QPalette::WindowText), expected)
+        << "library properties";
     click(part<QPushButton>(*properties, "okButton"));
     settle();
 
@@ -125,8 +129,10 @@ TEST_F(TextColourEveryWindow, ScrollBarsKeepTheirOwnColoursWhateverTheTextColour
   for (const char* configLine : {"7", "15", "0"}) {
     SCOPED_TRACE(configLine);
     start(configLine, 40);  // enough courses for the list to scroll
-    for (auto [list, name] : {std::pair{part<QListWidget>(main(), "installedCourses"), "Installed Courses"}, {part<QListWidget>(main(), "installedLibraries"), "My Installed Libs"},
-                              {part<QListWidget>(main(), "playersInGame"), "Players In Game"}, {part<QListWidget>(main(), "storedLists"), "Lists Stored"}}) {
+    for (auto [list, name] : {std::pair{part<QListWidget>(main(), "installedCourses"), "Installed Courses"},
+                              {part<QListWidget>(main(), "installedLibraries"), "My Installed Libs"},
+                              {part<QListWidget>(main(), "playersInGame"), "Players In Game"},
+                              {part<QListWidget>(main(), "storedLists"), "Lists Stored"}}) {
       expectOwnColours(list, name);
     }
     click(part<QPushButton>(main(), "resetButton"));  // RESET colours the window again
@@ -147,8 +153,8 @@ QColor groundOf(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
   }
-  const auto most = std::max_element(counts.begin(), counts.end(),
-                                     [](const auto& a, const auto& b) { return a.second < b.second; });
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
   return QColor::fromRgb(most->first);
 }
 

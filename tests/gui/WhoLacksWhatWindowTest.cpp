@@ -15,13 +15,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "support/FileContent.h"
 #include "support/TempFolder.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
@@ -96,7 +96,8 @@ class WhoLacksWhatWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
     fixture::PrefixBuilder builder(gui.prefixRoot());
-    for (const char* name : {"dune links", "Cedar Hollow", "Amber Ridge", "Birch Flats"}) builder.addCourse(course(name));
+    for (const char* name : {"dune links", "Cedar Hollow", "Amber Ridge", "Birch Flats"})
+      builder.addCourse(course(name));
     builder.addPlayerList({"amy", {"Cedar Hollow", "Zulu", "", "Amber Ridge", "Amber Ridge", "Dune Links", "C\xF4te"}});
     builder.addPlayerList({"Carl", {"Amber Ridge", "", "Cedar Hollow", "Birch Flats"}});
     builder.addPlayerList({"Dora", {"Amber Ridge"}});
@@ -153,8 +154,8 @@ TEST_F(WhoLacksWhatWindowTest, ShowsARowPerCourseSomeHaveAndOthersLackWithTheSum
   // Players as the Players In Game box holds them; rows in the sorted list boxes' order.
   EXPECT_EQ(headersOf(table(*window)), texts({"Course", "amy", "Bob", "Carl", "Players lacking"}));
   const std::vector<QStringList> expected = {
-      texts({"Birch Flats", "LACKS", "has", "has", "1"}),    texts({"C\u00f4te", "has", "LACKS", "LACKS", "2"}),
-      texts({"Dune Links", "has", "LACKS", "LACKS", "2"}),   texts({"dune links", "LACKS", "has", "LACKS", "2"}),
+      texts({"Birch Flats", "LACKS", "has", "has", "1"}),  texts({"C\u00f4te", "has", "LACKS", "LACKS", "2"}),
+      texts({"Dune Links", "has", "LACKS", "LACKS", "2"}), texts({"dune links", "LACKS", "has", "LACKS", "2"}),
       texts({"Zulu", "has", "LACKS", "LACKS", "2"}),
   };
   EXPECT_EQ(rowsOf(table(*window)), expected);
@@ -170,8 +171,8 @@ TEST_F(WhoLacksWhatWindowTest, ShowsARowPerCourseSomeHaveAndOthersLackWithTheSum
     EXPECT_FALSE(shown->text().contains(QStringLiteral("COMPARE"))) << shown->objectName().toStdString();
     EXPECT_FALSE(shown->text().contains(QStringLiteral("Blank lines"))) << shown->objectName().toStdString();
   }
-  for (const QString& help : {part<QLabel>(*window, "commonLine")->toolTip(),
-                              part<QLabel>(*window, "commonLine")->whatsThis()}) {
+  for (const QString& help :
+       {part<QLabel>(*window, "commonLine")->toolTip(), part<QLabel>(*window, "commonLine")->whatsThis()}) {
     EXPECT_TRUE(help.contains(QStringLiteral("\"Matching\" count of COMPARE"))) << help.toStdString();
     EXPECT_TRUE(help.contains(QStringLiteral("Blank lines"))) << help.toStdString();
   }
@@ -316,7 +317,8 @@ TEST_F(WhoLacksWhatWindowTest, CopiesAndSavesTheCoursesTheChosenPlayerLacks) {
   auto* choice = part<QComboBox>(*window, "playerChoice");
   EXPECT_EQ(choice->count(), 3);
   choice->setCurrentIndex(choice->findText(QStringLiteral("Carl")));
-  EXPECT_EQ(part<QLabel>(*window, "chosenLacks")->text(), QStringLiteral("Carl lacks 4 of the courses the others have"));
+  EXPECT_EQ(part<QLabel>(*window, "chosenLacks")->text(),
+            QStringLiteral("Carl lacks 4 of the courses the others have"));
 
   QApplication::clipboard()->clear();
   click(part<QPushButton>(*window, "copyButton"));
@@ -429,7 +431,8 @@ TEST_F(WhoLacksWhatWindowTest, ShowsWhoCanGiveTheChosenPlayerWhatAndAsksEachFrie
   const fs::path saved = folder.path() / "to amy.txt";
   answer = QString::fromStdString(saved.string());
   click(saveMessage);
-  EXPECT_EQ(test::fileContent(saved), "Hi amy,\r\nCould you send me:\r\nC\xF4te\r\nDune Links\r\nZulu\r\nThanks, Carl\r\n");
+  EXPECT_EQ(test::fileContent(saved),
+            "Hi amy,\r\nCould you send me:\r\nC\xF4te\r\nDune Links\r\nZulu\r\nThanks, Carl\r\n");
   EXPECT_EQ(part<QLabel>(*window, "askNote")->text(),
             QStringLiteral("Saved the message for amy to ") + QDir::toNativeSeparators(answer));
 
@@ -521,7 +524,8 @@ TEST_F(WhoLacksWhatWindowTest, AListThatCannotBeReadGetsComparesMessageAndNoWind
     ASSERT_EQ(gui.messages.shown.size(), 2u);
     EXPECT_EQ(gui.messages.shown[1].text, comparesMessage);
     EXPECT_TRUE(main().isEnabled());
-    for (QWidget* window : QApplication::topLevelWidgets()) EXPECT_EQ(qobject_cast<WhoLacksWhatWindow*>(window), nullptr);
+    for (QWidget* window : QApplication::topLevelWidgets())
+      EXPECT_EQ(qobject_cast<WhoLacksWhatWindow*>(window), nullptr);
     fs::remove_all(listFile("Carl"));
     writeFile(listFile("Carl"), "Amber Ridge\r\n");
   }

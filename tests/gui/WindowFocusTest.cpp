@@ -10,12 +10,16 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WexPrefix.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
@@ -25,10 +29,6 @@
 #include "filetime/ui/DateChangerDialog.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WexPrefix.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
@@ -39,13 +39,14 @@ using test::settle;
 constexpr int kWait = 10000;  // ms: a deadline for what comes a moment later, never a pause
 
 std::string nameOf(const QWidget* widget) {
-  return widget == nullptr ? "nothing" : widget->metaObject()->className() + std::string(" ") + widget->objectName().toStdString();
+  return widget == nullptr ? "nothing"
+                           : widget->metaObject()->className() + std::string(" ") + widget->objectName().toStdString();
 }
 
 // Waits until `window` is the active window with the keyboard focus on `focus`.
 ::testing::AssertionResult activeWithFocusOn(QWidget& window, QWidget* focus) {
-  if (QTest::qWaitFor(
-          [&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == focus; }, kWait)) {
+  if (QTest::qWaitFor([&] { return QApplication::activeWindow() == &window && QApplication::focusWidget() == focus; },
+                      kWait)) {
     return ::testing::AssertionSuccess();
   }
   if (QApplication::activeWindow() != &window) {
@@ -196,8 +197,9 @@ TEST_F(WindowFocus, AfterADateChangeTheCourseWindowIsActiveWithItsListFocused) {
   QPointer<DateChangerDialog> changer = gui.windows().dateChanger();
   ASSERT_FALSE(changer.isNull());
   ASSERT_TRUE(QTest::qWaitForWindowActive(changer.data(), kWait));
-  const std::vector<std::pair<const char*, const char*>> typed{
-      {"dayBox", "25"}, {"monthBox", "12"}, {"yearBox", "2023"}, {"hourBox", "18"}, {"minuteBox", "30"}, {"secondBox", "05"}};
+  const std::vector<std::pair<const char*, const char*>> typed{{"dayBox", "25"},    {"monthBox", "12"},
+                                                               {"yearBox", "2023"}, {"hourBox", "18"},
+                                                               {"minuteBox", "30"}, {"secondBox", "05"}};
   for (const auto& [box, text] : typed) part<QLineEdit>(*changer, box)->setText(QString::fromLatin1(text));
   test::click(part<QPushButton>(*changer, "changeDateButton"));
   settle();

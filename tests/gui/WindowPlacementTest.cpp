@@ -1,8 +1,8 @@
 // Every window opened from another stays with it: a dialog of the opener's window (transient
 // for it) with the frame controls of a window of its own, centred over it, the opener held
-// (disabled) while it is open. A message its load raises opens centred over where it opens. Every window opens inside the screen's
-// room for windows (the offscreen screen, 800x600, is smaller than the main window's 1100x560
-// and Library Check's 760x620), and where it was last time when that place still fits.
+// (disabled) while it is open. A message its load raises opens centred over where it opens. Every window opens inside
+// the screen's room for windows (the offscreen screen, 800x600, is smaller than the main window's 1100x560 and Library
+// Check's 760x620), and where it was last time when that place still fits.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -20,6 +20,9 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include "GuiSession.h"
+#include "ListClicks.h"
+#include "WindowTestHelpers.h"
 #include "appearance/ui/AboutWindow.h"
 #include "appearance/ui/ColourChooser.h"
 #include "appearance/ui/CreditsWindow.h"
@@ -30,15 +33,12 @@
 #include "fixture/PrefixBuilder.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "widgets/ListBox.h"
-#include "widgets/MessageBoxes.h"
+#include "support/FileContent.h"
 #include "usersettings/ProgramSettingsFile.h"
 #include "usersettings/WindowPlacesText.h"
 #include "usersettings/ui/RememberedPlaces.h"
-#include "support/FileContent.h"
-#include "GuiSession.h"
-#include "ListClicks.h"
-#include "WindowTestHelpers.h"
+#include "widgets/ListBox.h"
+#include "widgets/MessageBoxes.h"
 
 namespace fwx {
 namespace {
@@ -262,7 +262,8 @@ TEST_F(WindowPlacementTest, AMessageRaisedWhileAWindowLoadsOpensCentredOverThatW
   CourseWindow* course = windows().courseWindow();
   ASSERT_NE(course, nullptr);
   ASSERT_EQ(gui.messages.shown.size(), 1u);
-  EXPECT_TRUE(gui.messages.shown[0].text.starts_with("The library Gone Lib is registered")) << gui.messages.shown[0].text;
+  EXPECT_TRUE(gui.messages.shown[0].text.starts_with("The library Gone Lib is registered"))
+      << gui.messages.shown[0].text;
   ASSERT_TRUE(boxFrame.isValid()) << "no message box was seen";
 
   const QPoint courseCentre = course->frameGeometry().center();
@@ -281,8 +282,10 @@ TEST_F(WindowPlacementTest, AMessageRaisedWhileAWindowLoadsOpensCentredOverThatW
   };
   const std::string places = "the box at " + where(boxFrame) + ", the course window at " +
                              where(course->frameGeometry()) + ", the screen's room " + where(screen);
-  EXPECT_LE(std::abs(off.x()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
-  EXPECT_LE(std::abs(off.y()), 2) << "the box's centre is " << off.x() << "," << off.y() << " off its place: " << places;
+  EXPECT_LE(std::abs(off.x()), 2) << "the box's centre is " << off.x() << "," << off.y()
+                                  << " off its place: " << places;
+  EXPECT_LE(std::abs(off.y()), 2) << "the box's centre is " << off.x() << "," << off.y()
+                                  << " off its place: " << places;
   EXPECT_TRUE(screen.contains(boxFrame)) << places;
   course->close();
   settle();

@@ -14,17 +14,17 @@
 #include <optional>
 #include <string>
 
+#include "WindowTestHelpers.h"
 #include "fixture/LauncherHome.h"
 #include "mainwindow/ui/MainWindow.h"
-#include "usersettings/ProgramSettingsFile.h"
-#include "usersettings/WindowPlacesText.h"
 #include "program/ui/ProgramRun.h"
 #include "program/ui/ProgramWindows.h"
 #include "startup/ui/NamePrompt.h"
 #include "support/FileContent.h"
 #include "support/RecordingMessages.h"
 #include "support/TempFolder.h"
-#include "WindowTestHelpers.h"
+#include "usersettings/ProgramSettingsFile.h"
+#include "usersettings/WindowPlacesText.h"
 
 namespace fwx {
 namespace {
@@ -102,7 +102,8 @@ TEST_F(WindowPlacesAcrossRuns, APlaceWithNumbersNearTheirLimitsOpensTheWindowCen
     fs::remove_all(prefix());
     fixture::buildCollectionPrefix(prefix(), "Lutris", 4, 2, fixture::Arch::Win64,
                                    c.player ? std::optional<std::string>("Tester") : std::nullopt);
-    ASSERT_TRUE(writeSettingsSection(settingsFile(), kWindowPlacesSection, windowPlacesText({{c.window, c.place}}), "."));
+    ASSERT_TRUE(
+        writeSettingsSection(settingsFile(), kWindowPlacesSection, windowPlacesText({{c.window, c.place}}), "."));
     run = std::make_unique<ProgramRun>(ProgramPlaces{folder.path() / "home", settingsFile()}, &messages);
     run->start(CommandLineRequest{prefix(), QStringLiteral("--prefix"), false, {}});
     QWidget* shown = nullptr;
@@ -127,7 +128,8 @@ TEST_F(WindowPlacesAcrossRuns, APlaceWithNumbersNearTheirLimitsOpensTheWindowCen
 TEST_F(WindowPlacesAcrossRuns, ADialogLargerThanTheScreenIsShrunkIntoItAsItIsShown) {
   MainWindow& main = startRun();
   const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-  for (const QRect asked : {QRect(0, 0, room.width() * 2, room.height() + 300), QRect(room.right() - 50, 40, 300, 200)}) {
+  for (const QRect asked :
+       {QRect(0, 0, room.width() * 2, room.height() + 300), QRect(room.right() - 50, 40, 300, 200)}) {
     QDialog dialog(&main);
     dialog.setGeometry(asked);
     dialog.show();

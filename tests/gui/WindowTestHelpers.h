@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QCoreApplication>
 #include <QEvent>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "appearance/Palette.h"

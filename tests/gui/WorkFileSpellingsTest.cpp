@@ -7,12 +7,12 @@
 #include <memory>
 #include <set>
 
-#include "courses/ui/CourseWindow.h"
-#include "fixture/PrefixBuilder.h"
-#include "mainwindow/ui/MainWindow.h"
 #include "GuiSession.h"
 #include "ListClicks.h"
 #include "WindowTestHelpers.h"
+#include "courses/ui/CourseWindow.h"
+#include "fixture/PrefixBuilder.h"
+#include "mainwindow/ui/MainWindow.h"
 
 // Work files left in the work folder in other letter cases (a prefix copied from Windows, an
 // earlier version) are replaced, never read in place of the new ones, and never kept beside them.
@@ -98,8 +98,8 @@ TEST(WorkFileSpellings, LeftoversInOtherCasesThroughStartUpResetAndACourseWindow
     click(part<QPushButton>(*course, "okButton"));
     settle();
 
-    EXPECT_EQ(namesIn(work), (std::set<std::string>{"C.Crs.reg", "C.crs.txt", "Crs.working.csv", "L.List.csv",
-                                                    c.configName}));
+    EXPECT_EQ(namesIn(work),
+              (std::set<std::string>{"C.Crs.reg", "C.crs.txt", "Crs.working.csv", "L.List.csv", c.configName}));
   }
 }
 

@@ -9,13 +9,13 @@
 #include <QScrollArea>
 #include <iostream>
 
+#include "GuiSession.h"
+#include "WindowTestHelpers.h"
 #include "courses/ui/LibraryCheckWindow.h"
 #include "fixture/PrefixBuilder.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "widgets/ListBox.h"
 #include "widgets/WindowPlacement.h"
-#include "GuiSession.h"
-#include "WindowTestHelpers.h"
 
 namespace fwx {
 namespace {
@@ -52,8 +52,7 @@ TEST(ScaledScreen, TheMainWindowAndLibraryCheckFitAndTheirButtonsCanBeReached) {
   ASSERT_TRUE(gui.start());
   MainWindow& main = gui.windows().mainWindow();
   ASSERT_TRUE(main.isVisible());
-  LibraryCheckWindow* check =
-      gui.windows().openLibraryCheckWindow(part<ListBox>(main, "installedLibraries")->lines());
+  LibraryCheckWindow* check = gui.windows().openLibraryCheckWindow(part<ListBox>(main, "installedLibraries")->lines());
   ASSERT_NE(check, nullptr);
 
   const QRect room = screen->availableGeometry();
@@ -61,8 +60,7 @@ TEST(ScaledScreen, TheMainWindowAndLibraryCheckFitAndTheirButtonsCanBeReached) {
     const QRect frame = window->frameGeometry();
     // On screen, in the screen's own pixels: what a player measures.
     std::cout << windowPlaceName(*window) << " at scale " << scale << ": " << frame.width() * scale << "x"
-              << frame.height() * scale << " at " << frame.x() * scale << "," << frame.y() * scale
-              << " on 1280x1024\n";
+              << frame.height() * scale << " at " << frame.x() * scale << "," << frame.y() * scale << " on 1280x1024\n";
     EXPECT_TRUE(room.contains(frame)) << windowPlaceName(*window);
   }
   EXPECT_TRUE(reachable(main, "quitButton"));

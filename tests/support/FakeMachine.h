@@ -4,8 +4,8 @@
 #include <map>
 #include <string>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 
 namespace fwx::test {
 

@@ -20,8 +20,7 @@ struct FileState {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const FileState& state) {
-  return out << state.size << " bytes, hash " << state.hash << ", written "
-             << state.written.time_since_epoch().count();
+  return out << state.size << " bytes, hash " << state.hash << ", written " << state.written.time_since_epoch().count();
 }
 
 // Every file under a folder (or the one file named) by its path, to show that nothing changed.

@@ -33,9 +33,7 @@ bool makeNonFile(NonFile kind, const fs::path& at, std::optional<fs::path>& pipe
   fs::create_directories(at.parent_path(), ec);
   pipe.reset();
   switch (kind) {
-    case NonFile::Pipe:
-      pipe = at;
-      return mkfifo(at.c_str(), 0644) == 0;
+    case NonFile::Pipe: pipe = at; return mkfifo(at.c_str(), 0644) == 0;
     case NonFile::LinkToPipe: {
       fs::path target = at;
       target += ".pipe";

@@ -13,8 +13,7 @@ namespace fwx::test {
 enum class NonFile { Pipe, LinkToPipe, LinkToDevice, Socket };
 
 const char* describe(NonFile kind);
-inline constexpr NonFile kEveryNonFile[] = {NonFile::Pipe, NonFile::LinkToPipe, NonFile::LinkToDevice,
-                                            NonFile::Socket};
+inline constexpr NonFile kEveryNonFile[] = {NonFile::Pipe, NonFile::LinkToPipe, NonFile::LinkToDevice, NonFile::Socket};
 
 // Replaces whatever is at `at` by `kind`. Returns the pipe a reader would wait on, if any;
 // false when the kind cannot be made here (a socket path too long for the system).

@@ -31,8 +31,9 @@ FILETIME fileTimeOf(Ticks ticks) { return {static_cast<DWORD>(ticks & 0xFFFFFFFF
 
 // The ticks of a UTC calendar moment.
 Ticks utcTicks(int year, int month, int day, int hour, int minute, int second) {
-  const SYSTEMTIME fields{static_cast<WORD>(year), static_cast<WORD>(month), 0, static_cast<WORD>(day),
-                          static_cast<WORD>(hour), static_cast<WORD>(minute), static_cast<WORD>(second), 0};
+  const SYSTEMTIME fields{
+      static_cast<WORD>(year),   static_cast<WORD>(month),  0, static_cast<WORD>(day), static_cast<WORD>(hour),
+      static_cast<WORD>(minute), static_cast<WORD>(second), 0};
   FILETIME time{};
   EXPECT_TRUE(SystemTimeToFileTime(&fields, &time));
   return ticksOf(time);

@@ -35,7 +35,7 @@ TEST(ListNamesOnWindows, NamesOutsideAsciiComeBackAsWritten) {
   EXPECT_TRUE(files->unusable.empty());
   // The order a file list shows: ASCII letters ignoring case, other bytes by their value.
   EXPECT_EQ(files->names, (std::vector<std::string>{"alpha.Course.List.csv", "Zo\xeb.Course.List.csv",
-                                               "\x80uro Ace.Course.List.csv", "\xc9mile.course.list.CSV"}));
+                                                    "\x80uro Ace.Course.List.csv", "\xc9mile.course.list.CSV"}));
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ TEST(Win32MachineTest, APlacedFolderAndWhatIsInItAreInItsHostFolder) {
       {"C:\\Program Files\\Tarvesk's Fairwaydex\\", host},
       {"C:\\Program Files\\Tarvesk's Fairwaydex", host},
       // Beside it or above it: the machine's own paths.
-      {"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig", fs::path(L"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig")},
+      {"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig",
+       fs::path(L"C:\\Program Files\\Tarvesk's Fairwaydex2\\ident.sig")},
       {"C:\\Program Files\\ident.sig", fs::path(L"C:\\Program Files\\ident.sig")},
       {"C:\\Tarvesk PGA List\\Tester.Course.List.csv", fs::path(L"C:\\Tarvesk PGA List\\Tester.Course.List.csv")},
   };
@@ -94,9 +95,9 @@ TEST(Win32MachineTest, HostPathRefusesMissingDrivesAndBadComponents) {
   const char unused = unusedDriveLetter();
   ASSERT_NE(unused, 0);
   const std::string missingDrive = std::string{unused} + ":\\Golf3";
-  for (const std::string& windows : {missingDrive, std::string("\\\\server\\share\\x"), std::string("Golf3\\x"),
-                                    std::string("C:\\a\\..\\b"), std::string("C:\\.\\b"), std::string("C:\\a\\\\b"),
-                                    std::string("C:\\a\tb")}) {
+  for (const std::string& windows :
+       {missingDrive, std::string("\\\\server\\share\\x"), std::string("Golf3\\x"), std::string("C:\\a\\..\\b"),
+        std::string("C:\\.\\b"), std::string("C:\\a\\\\b"), std::string("C:\\a\tb")}) {
     SCOPED_TRACE(windows);
     EXPECT_FALSE(machine.hostPath(windows));
   }
@@ -169,9 +170,9 @@ TEST_F(ImportedGameKeysTest, KeepsTheKeyAsTypedAndFindsItInAnyCase) {
 }
 
 TEST_F(ImportedGameKeysTest, AMissingKeyGivesTheHeaderAlone) {
-  for (const char* key : {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\2.0\\Libraries",
-                          "HKEY_CURRENT_USER\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries",
-                          "HKEY_LOCAL_MACHINE\\", "HKEY_LOCAL"}) {
+  for (const char* key :
+       {"HKEY_LOCAL_MACHINE\\SOFTWARE\\Sierra on-line\\PGAGOLF\\2.0\\Libraries",
+        "HKEY_CURRENT_USER\\SOFTWARE\\Sierra on-line\\PGAGOLF\\3.0\\Libraries", "HKEY_LOCAL_MACHINE\\", "HKEY_LOCAL"}) {
     SCOPED_TRACE(key);
     EXPECT_EQ(exported(key, false), "REGEDIT4\r\n\r\n");
   }
@@ -214,9 +215,9 @@ class RegistryAgainstHiveTest : public testing::Test {
     const std::wstring name(value.name.begin(), value.name.end());
     HKEY key = nullptr;
     const std::wstring below(path.begin(), path.end());
-    ASSERT_EQ(RegCreateKeyExW(root_, below.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, &key,
-                              nullptr),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegCreateKeyExW(root_, below.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS | KEY_WOW64_32KEY, nullptr, &key, nullptr),
+        ERROR_SUCCESS);
     EXPECT_EQ(RegSetValueExW(key, name.c_str(), 0, value.type, reinterpret_cast<const BYTE*>(value.data.data()),
                              static_cast<DWORD>(value.data.size())),
               ERROR_SUCCESS);

@@ -60,8 +60,10 @@ bool freeSpot(HWND window, POINT& spot) {
   RECT area{};
   GetClientRect(window, &area);
   const int inset = 16;
-  const POINT corners[] = {{area.left + inset, area.bottom - inset}, {area.right - inset, area.bottom - inset},
-                           {area.left + inset, area.top + inset}, {area.right - inset, area.top + inset}};
+  const POINT corners[] = {{area.left + inset, area.bottom - inset},
+                           {area.right - inset, area.bottom - inset},
+                           {area.left + inset, area.top + inset},
+                           {area.right - inset, area.top + inset}};
   for (POINT corner : corners) {
     ClientToScreen(window, &corner);
     if (GetAncestor(WindowFromPoint(corner), GA_ROOT) == window) {

@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
-#include "widgets/PlainText.h"
+#include "session/PlayerFileFolders.h"
+#include "session/Session.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/PlayerFileFolders.h"
-#include "session/Session.h"
 
 namespace fwx {
 
@@ -81,9 +81,9 @@ AboutWindow::AboutWindow(Session& session, QWidget* parent)
 }
 
 void AboutWindow::load(int textColour) {
-  applyTextColour({programName_, version_, filesFrame_, programFolderCaption_, programFolder_, listFolderCaption_,
-                   listFolder_},
-                  textColour);
+  applyTextColour(
+      {programName_, version_, filesFrame_, programFolderCaption_, programFolder_, listFolderCaption_, listFolder_},
+      textColour);
   const PlayerFileFolders folders = playerFileFolders(session_.machine, session_.workspace);
   programFolder_->setText(shownFolder(folders.programFolder));
   listFolder_->setText(shownFolder(folders.listFolder));

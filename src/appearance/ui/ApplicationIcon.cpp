@@ -47,8 +47,8 @@ void drawCard(QPainter& painter) {
 void drawTee(QPainter& painter) {
   painter.setPen(QPen(kWoodEdge, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   painter.setBrush(kWood);
-  painter.drawPolygon(QPolygonF({QPointF(27, 47), QPointF(53, 47), QPointF(44, 54), QPointF(43, 70),
-                                 QPointF(37, 70), QPointF(36, 54)}));
+  painter.drawPolygon(QPolygonF(
+      {QPointF(27, 47), QPointF(53, 47), QPointF(44, 54), QPointF(43, 70), QPointF(37, 70), QPointF(36, 54)}));
 }
 
 void drawBall(QPainter& painter) {
@@ -59,8 +59,8 @@ void drawBall(QPainter& painter) {
   painter.drawEllipse(centre, radius, radius);
   painter.setPen(Qt::NoPen);
   painter.setBrush(kDimple);
-  for (QPointF offset : {QPointF(-0.35, -0.3), QPointF(0.2, -0.4), QPointF(0.4, 0.1), QPointF(-0.1, 0.25),
-                         QPointF(-0.45, 0.3)}) {
+  for (QPointF offset :
+       {QPointF(-0.35, -0.3), QPointF(0.2, -0.4), QPointF(0.4, 0.1), QPointF(-0.1, 0.25), QPointF(-0.45, 0.3)}) {
     painter.drawEllipse(centre + offset * radius, radius / 7, radius / 7);
   }
 }

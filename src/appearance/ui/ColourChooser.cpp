@@ -13,11 +13,11 @@
 
 #include "appearance/Palette.h"
 #include "appearance/ui/TextColour.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/Named.h"
 #include "widgets/OpenerHold.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
@@ -126,8 +126,7 @@ void ColourChooser::onOkClicked() {
 }
 
 bool ColourChooser::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::MouseButtonPress &&
-      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
     for (std::size_t i = 0; i < squares_.size(); ++i) {
       if (watched == squares_[i]) {
         chooseColour(squareColour(static_cast<int>(i) + 1));

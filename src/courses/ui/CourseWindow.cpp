@@ -7,13 +7,13 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/CourseRequirements.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ListBox.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
@@ -31,7 +31,8 @@ CourseWindow::CourseWindow(Session& session, std::string course, std::vector<std
       courseFileDate_(plainText(named(new QLabel(courseFileDateFrame_), "courseFileDate"))),
       requiredLibrariesFrame_(
           named(new QGroupBox(QStringLiteral("Required Library Files"), this), "requiredLibrariesFrame")),
-      requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, ListBox::Text::Utf8, requiredLibrariesFrame_), "requiredLibraries")),
+      requiredLibraries_(named(new ListBox(ListBox::Order::Sorted, ListBox::Text::Utf8, requiredLibrariesFrame_),
+                               "requiredLibraries")),
       missingCount_(named(new QLabel(requiredLibrariesFrame_), "missingCount")),
       okButton_(named(new QPushButton(QStringLiteral("OK"), this), "okButton")) {
   setObjectName(QStringLiteral("courseWindow"));

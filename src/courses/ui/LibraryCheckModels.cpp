@@ -17,9 +17,7 @@ QString joinedNames(const GameTexts& names) {
 
 }  // namespace
 
-QString shownLibraryName(const GameText& name) {
-  return toQt(libraryNameAsShown(name));
-}
+QString shownLibraryName(const GameText& name) { return toQt(libraryNameAsShown(name)); }
 
 void CheckedCoursesModel::setCourses(std::vector<CheckedCourse> courses) {
   beginResetModel();

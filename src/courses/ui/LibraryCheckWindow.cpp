@@ -7,16 +7,16 @@
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryCheck.h"
 #include "platform/files/TextFile.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
+#include "text/CsvText.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/ListBox.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
 #include "widgets/ReportTable.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
-#include "text/CsvText.h"
 
 namespace fwx {
 
@@ -112,12 +112,13 @@ LibraryCheckWindow::LibraryCheckWindow(Session& session, std::vector<std::string
     }
     saveRecords(records, QStringLiteral("the fetch plan"), QStringLiteral("Fetch plan.csv"));
   });
-  connect(saveCoursesButton_, &QPushButton::clicked, this,
-          [this] { saveTable(*sortedCourses_, QStringLiteral("the courses that lack libraries"),
-                             QStringLiteral("Courses lacking libraries.csv")); });
-  connect(saveLibrariesButton_, &QPushButton::clicked, this,
-          [this] { saveTable(*sortedLibraries_, QStringLiteral("the missing libraries"),
-                             QStringLiteral("Missing libraries.csv")); });
+  connect(saveCoursesButton_, &QPushButton::clicked, this, [this] {
+    saveTable(*sortedCourses_, QStringLiteral("the courses that lack libraries"),
+              QStringLiteral("Courses lacking libraries.csv"));
+  });
+  connect(saveLibrariesButton_, &QPushButton::clicked, this, [this] {
+    saveTable(*sortedLibraries_, QStringLiteral("the missing libraries"), QStringLiteral("Missing libraries.csv"));
+  });
 }
 
 LibraryCheckWindow::~LibraryCheckWindow() {
@@ -134,10 +135,10 @@ void LibraryCheckWindow::buildLayout() {
   progress->addWidget(progressBar_, 1);
   progress->addWidget(cancelButton_);
 
-  for (auto [frame, list, save] : {std::tuple<QGroupBox*, QWidget*, QPushButton*>{coursesFrame_, coursesTable_,
-                                                                                 saveCoursesButton_},
-                                   {librariesFrame_, librariesTable_, saveLibrariesButton_},
-                                   {planFrame_, planSteps_, savePlanButton_}}) {
+  for (auto [frame, list, save] :
+       {std::tuple<QGroupBox*, QWidget*, QPushButton*>{coursesFrame_, coursesTable_, saveCoursesButton_},
+        {librariesFrame_, librariesTable_, saveLibrariesButton_},
+        {planFrame_, planSteps_, savePlanButton_}}) {
     auto* inside = new QVBoxLayout(frame);
     inside->addWidget(list, 1);
     inside->addWidget(save, 0, Qt::AlignRight);
@@ -225,8 +226,8 @@ void LibraryCheckWindow::onCheckFinished() {
     Q_EMIT checkEnded();
     return;
   }
-  summary_->setText(QString::fromStdString(libraryCheckSummary(report.coursesNeedingLibraries, report.coursesChecked,
-                                             report.missingLibraries.size())));
+  summary_->setText(QString::fromStdString(
+      libraryCheckSummary(report.coursesNeedingLibraries, report.coursesChecked, report.missingLibraries.size())));
   courses_->setCourses(std::move(report.listedCourses));
   libraries_->setLibraries(std::move(report.missingLibraries));
   saveCoursesButton_->setEnabled(courses_->rowCount() > 0);
@@ -262,15 +263,13 @@ bool LibraryCheckWindow::showStepCourses(int row) {
   return true;
 }
 
-void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& what,
-                                   const QString& suggestedName) {
+void LibraryCheckWindow::saveTable(const QAbstractItemModel& shown, const QString& what, const QString& suggestedName) {
   saveRecords(shownRecords(shown), what, suggestedName);
 }
 
 void LibraryCheckWindow::saveRecords(const std::vector<CsvRecord>& records, const QString& what,
                                      const QString& suggestedName) {
-  const QString chosen =
-      chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), suggestedSavePath(suggestedName));
+  const QString chosen = chooseSaveFile_(this, QStringLiteral("Save %1").arg(what), suggestedSavePath(suggestedName));
   if (chosen.isEmpty()) return;
   if (const Status saved = writeFileAtomically(localFilePath(chosen), csvText(records)); !saved) {
     savedNote_->clear();

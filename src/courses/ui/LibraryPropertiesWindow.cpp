@@ -7,12 +7,12 @@
 
 #include "appearance/ui/TextColour.h"
 #include "courses/LibraryProperties.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
@@ -44,8 +44,7 @@ LibraryPropertiesWindow::LibraryPropertiesWindow(Session& session, std::string l
 }
 
 void LibraryPropertiesWindow::load(int textColour) {
-  applyTextColour({libraryNameFrame_, fileDateFrame_, filePathFrame_, libraryName_, fileDate_, filePath_},
-                  textColour);
+  applyTextColour({libraryNameFrame_, fileDateFrame_, filePathFrame_, libraryName_, fileDate_, filePath_}, textColour);
 
   const LibraryProperties properties = loadLibraryProperties(session_.machine, session_.workspace, library_);
   libraryName_->setText(toQt(GameText{properties.nameCaption}));

@@ -10,9 +10,9 @@
 #include <future>
 
 #include "exchange/ReceivedList.h"
+#include "platform/files/TextFile.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/PlainText.h"
-#include "platform/files/TextFile.h"
 
 namespace fwx {
 
@@ -73,8 +73,7 @@ ImportRunResult runImportWithProgress(ReceivedListsImport& import, QWidget* pare
     }
     // Until the dialog is up, keys and clicks wait: the window repaints, but nothing in it
     // runs under the import. Once up, the dialog is modal and takes them (Cancel).
-    QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents
-                                                         : QEventLoop::ExcludeUserInputEvents);
+    QCoreApplication::processEvents(progress.isVisible() ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     lastTurn = Clock::now();
   }
   // What was stored goes to the disk before the summary tells it; the wait (the disk may be

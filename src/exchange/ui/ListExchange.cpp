@@ -6,9 +6,9 @@
 
 #include "exchange/OwnListCopy.h"
 #include "platform/files/SuggestedFileName.h"
+#include "session/Session.h"
 #include "widgets/LocalFile.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
 
 namespace fwx {
 namespace fs = std::filesystem;
@@ -33,7 +33,9 @@ ImportRunResult ListExchange::importFiles(QWidget* parent, const QStringList& fi
     };
   }
   if (dialogs_.askReplace) {
-    questions.replace = [this, parent](const ReplaceQuestion& question) { return dialogs_.askReplace(parent, question); };
+    questions.replace = [this, parent](const ReplaceQuestion& question) {
+      return dialogs_.askReplace(parent, question);
+    };
   }
   ReceivedListsImport import(session_.machine, session_.workspace, session_.playerName, std::move(paths),
                              std::move(questions), session_.messages);
@@ -49,7 +51,8 @@ void ListExchange::saveOwnListAs(QWidget* parent) const {
   }
   if (!dialogs_.chooseSaveFile) return;
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  const QString suggested = QDir(documents).filePath(toQt(GameText{suggestedFileName(courseListFileName(session_.playerName))}));
+  const QString suggested =
+      QDir(documents).filePath(toQt(GameText{suggestedFileName(courseListFileName(session_.playerName))}));
   const QString target = dialogs_.chooseSaveFile(parent, QStringLiteral("Save My Course List As"), suggested);
   if (target.isEmpty()) return;
   if (auto saved = saveCourseListCopy(localFilePath(target), *bytes); !saved) {

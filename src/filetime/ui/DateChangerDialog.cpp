@@ -14,12 +14,12 @@
 
 #include "appearance/ui/TextColour.h"
 #include "filetime/FileTimeSetter.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 

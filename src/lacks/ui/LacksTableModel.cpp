@@ -51,7 +51,8 @@ QVariant LacksTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant LacksTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
   if (section == courseColumn()) return QStringLiteral("Course");
   if (section == lackingColumn()) return QStringLiteral("Players lacking");
   return players_.value(section - 1);
@@ -73,8 +74,7 @@ bool LacksTableModel::rowBefore(int column, int left, int right) const {
   return table_.has(tableRow(left), player) && !table_.has(tableRow(right), player);
 }
 
-LacksSortFilter::LacksSortFilter(LacksTableModel& table, QObject* parent)
-    : QAbstractTableModel(parent), table_(table) {
+LacksSortFilter::LacksSortFilter(LacksTableModel& table, QObject* parent) : QAbstractTableModel(parent), table_(table) {
   sorted_.resize(static_cast<std::size_t>(table.rowCount()));
   std::iota(sorted_.begin(), sorted_.end(), 0);
   shown_ = sorted_;
@@ -137,7 +137,8 @@ void LacksSortFilter::sort(int column, Qt::SortOrder order) {
   std::iota(sorted_.begin(), sorted_.end(), 0);
   if (column != table_.courseColumn() || order != Qt::AscendingOrder) {
     std::stable_sort(sorted_.begin(), sorted_.end(), [this, column, order](int left, int right) {
-      return order == Qt::AscendingOrder ? table_.rowBefore(column, left, right) : table_.rowBefore(column, right, left);
+      return order == Qt::AscendingOrder ? table_.rowBefore(column, left, right)
+                                         : table_.rowBefore(column, right, left);
     });
   }
   showFiltered(sorted_);

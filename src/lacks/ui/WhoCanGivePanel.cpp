@@ -8,12 +8,12 @@
 #include "appearance/ui/TextColour.h"
 #include "platform/Messages.h"
 #include "platform/files/TextFile.h"
-#include "widgets/PlainText.h"
+#include "text/Cp1252.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
 #include "widgets/ReportTable.h"
-#include "text/Cp1252.h"
 
 namespace fwx {
 
@@ -131,7 +131,8 @@ void WhoCanGivePanel::onSaveClicked() {
   // Written whole or not at all, as the program's other text files.
   if (const Status written = writeTextLines(localFilePath(picked), chosenMessage()); !written) {
     note_->clear();
-    messages_.show("The message for " + fromQt(giver).bytes + " cannot be saved.", utf8ToCp1252(written.error().message));
+    messages_.show("The message for " + fromQt(giver).bytes + " cannot be saved.",
+                   utf8ToCp1252(written.error().message));
     return;
   }
   note_->setText(savedConfirmation(QStringLiteral("the message for %1").arg(giver), picked));

@@ -13,15 +13,15 @@
 #include "lacks/ui/LacksTableModel.h"
 #include "lacks/ui/WhoCanGivePanel.h"
 #include "platform/files/TextFile.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
+#include "text/Cp1252.h"
 #include "widgets/DialogKeys.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
 #include "widgets/ReportTable.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
-#include "text/Cp1252.h"
 
 namespace fwx {
 
@@ -56,8 +56,8 @@ WhoLacksWhatWindow::WhoLacksWhatWindow(Session& session, WhoLacksWhat lacks, QWi
       commonLine_(label("commonLine", {}, summaryFrame_)),
       allAlike_(label("allAlike", QStringLiteral("Every player has the same courses: nobody lacks anything."),
                       summaryFrame_)),
-      coursesFrame_(named(new QGroupBox(QStringLiteral("Courses some players have and others lack"), this),
-                          "coursesFrame")),
+      coursesFrame_(
+          named(new QGroupBox(QStringLiteral("Courses some players have and others lack"), this), "coursesFrame")),
       filterLabel_(named(new QLabel(QStringLiteral("Show courses containing:"), coursesFrame_), "filterLabel")),
       filterBox_(named(new QLineEdit(coursesFrame_), "filterBox")),
       filterPause_(named(new QTimer(this), "filterPause")),
@@ -173,8 +173,8 @@ void WhoLacksWhatWindow::buildLayout() {
 }
 
 void WhoLacksWhatWindow::load(int textColour) {
-  applyTextColour({summaryFrame_, playerLines_, commonLine_, allAlike_, coursesFrame_, filterLabel_,
-                   shownCount_, chosenFrame_, chosenLacks_, savedNote_},
+  applyTextColour({summaryFrame_, playerLines_, commonLine_, allAlike_, coursesFrame_, filterLabel_, shownCount_,
+                   chosenFrame_, chosenLacks_, savedNote_},
                   textColour);
   // The table, the filter box and the player choice sit in coloured frames but keep their
   // own colours, as list boxes do.
@@ -239,8 +239,9 @@ void WhoLacksWhatWindow::applyFilter() {
 void WhoLacksWhatWindow::showShownCount() {
   const int shown = sorted_->rowCount();
   const auto all = static_cast<std::size_t>(model_->rowCount());
-  shownCount_->setText(shown == model_->rowCount() ? coursesCount(all)
-                                                   : QStringLiteral("%1 of %2 shown").arg(shown).arg(coursesCount(all)));
+  shownCount_->setText(shown == model_->rowCount()
+                           ? coursesCount(all)
+                           : QStringLiteral("%1 of %2 shown").arg(shown).arg(coursesCount(all)));
 }
 
 void WhoLacksWhatWindow::showChosenPlayer() {
@@ -264,7 +265,8 @@ void WhoLacksWhatWindow::onCopyClicked() {
 void WhoLacksWhatWindow::onSaveClicked() {
   const std::string& player = lacks_.players[chosenPlayer()];
   const QString suggested = suggestedSavePath(QStringLiteral("Courses %1 lacks.csv").arg(toQt(GameText{player})));
-  const QString picked = askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(GameText{player})), suggested);
+  const QString picked =
+      askWhereToSave_(this, QStringLiteral("Save the courses %1 lacks").arg(toQt(GameText{player})), suggested);
   if (picked.isEmpty()) return;
 
   const auto lacked = model_->coursesLackedBy(chosenPlayer());

@@ -3,16 +3,16 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QTimer>
-#include <QUrl>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "appearance/ui/TextColour.h"
@@ -20,15 +20,15 @@
 #include "inventory/Inventory.h"
 #include "inventory/StoredLists.h"
 #include "mainwindow/ui/StoredListsMenu.h"
-#include "widgets/PlainText.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
+#include "startup/Startup.h"
 #include "widgets/ListBox.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
 #include "widgets/Pictures.h"
+#include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
-#include "startup/Startup.h"
 
 namespace fwx {
 
@@ -81,10 +81,8 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
       freeNotice_(named(new QLabel(QStringLiteral("Tarvesk's Fairwaydex is free for every player of the game."), this),
                         "freeNotice")),
       menuBar_(named(new QMenuBar(this), "menuBar")),
-      importListsAction_(
-          named(new QAction(QStringLiteral("&Import Received Lists..."), this), "importListsAction")),
-      saveOwnListAction_(
-          named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
+      importListsAction_(named(new QAction(QStringLiteral("&Import Received Lists..."), this), "importListsAction")),
+      saveOwnListAction_(named(new QAction(QStringLiteral("&Save My Course List As..."), this), "saveOwnListAction")),
       choosePrefixAction_(named(new QAction(QStringLiteral("Choose Game &Prefix..."), this), "choosePrefixAction")),
       quitAction_(named(new QAction(QStringLiteral("&Quit"), this), "quitAction")),
       whoLacksWhatAction_(named(new QAction(QStringLiteral("&Who Lacks What..."), this), "whoLacksWhatAction")),
@@ -163,7 +161,8 @@ void MainWindow::buildLayout() {
   file->addAction(saveOwnListAction_);
   file->addSeparator();
   file->addAction(choosePrefixAction_);
-  new StoredListsMenu(session_, *storedLists_, *file, [this] { refreshStoredLists(); }, *this);
+  new StoredListsMenu(
+      session_, *storedLists_, *file, [this] { refreshStoredLists(); }, *this);
   file->addSeparator();
   file->addAction(quitAction_);
   QMenu* game = named(menuBar_->addMenu(QStringLiteral("&Game")), "gameMenu");
@@ -193,9 +192,7 @@ void MainWindow::showPrefixStatus(const QString& text) {
   prefixStatus_->setVisible(!text.isEmpty());
 }
 
-void MainWindow::offerPrefixChoice(bool offered) {
-  choosePrefixAction_->setVisible(offered);
-}
+void MainWindow::offerPrefixChoice(bool offered) { choosePrefixAction_->setVisible(offered); }
 
 void MainWindow::connectHandlers() {
   connect(viewListButton_, &QPushButton::clicked, this, &MainWindow::onViewListClicked);
@@ -267,8 +264,10 @@ void MainWindow::showInventory() {
   const Inventory inventory = runInventory(session_.machine, session_.workspace, session_.playerName);
   installedLibraries_->setLines(inventory.libraries);
   installedCourses_->setLines(inventory.courses);
-  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
-  libraryCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
+  courseCount_->setText(
+      QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Installed")));
+  libraryCount_->setText(
+      QString::fromStdString(countCaption(static_cast<std::size_t>(installedLibraries_->count()), " Installed")));
   storedLists_->setLines(inventory.storedLists);
   session_.messages.showAll(messagesToTell(inventory, session_.messagesShownThisRun));
 }
@@ -301,7 +300,8 @@ void MainWindow::onViewListClicked() {
   }
   installedCourses_->setLines(*courses);
   showFirstList(FirstListShows::StoredList, player);
-  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
+  courseCount_->setText(
+      QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Courses")));
 }
 
 void MainWindow::onAddClicked() {
@@ -332,7 +332,8 @@ void MainWindow::showCommonCourses(const Lines& commonCourses) {
   installedCourses_->setLines(commonCourses);
   showFirstList(FirstListShows::CommonCourses);
   installedCoursesFrame_->repaint();
-  courseCount_->setText(QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
+  courseCount_->setText(
+      QString::fromStdString(countCaption(static_cast<std::size_t>(installedCourses_->count()), " Matching")));
   courseCount_->repaint();
 }
 

@@ -121,7 +121,7 @@ class MainWindow : public QWidget {
 
   Session& session_;
   FirstListShows firstListShows_ = FirstListShows::InstalledCourses;
-  std::string firstListPlayer_;  // whose list, for StoredList
+  std::string firstListPlayer_;      // whose list, for StoredList
   QString captionsBeforeComparing_;  // the count caption COMPARE puts back when it fails
   QLineEdit* playerName_;
   QGroupBox* installedCoursesFrame_;

@@ -14,7 +14,7 @@ void MainWindow::addKeys() {
   importListsAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_I));
   saveOwnListAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   quitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));  // File > Quit presses QUIT
-  guideAction_->setShortcut(QKeySequence(Qt::Key_F1));  // help, where players look for it
+  guideAction_->setShortcut(QKeySequence(Qt::Key_F1));           // help, where players look for it
   // RESET has a button rather than a menu entry: its key presses the button.
   auto* resetKey = named(new QAction(this), "resetKey");
   resetKey->setShortcut(QKeySequence(Qt::Key_F5));

@@ -10,13 +10,13 @@
 
 #include "inventory/StoredListRemoval.h"
 #include "inventory/StoredLists.h"
+#include "session/Session.h"
 #include "widgets/ListBox.h"
 #include "widgets/LocalFile.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/Named.h"
 #include "widgets/PlainText.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
 
 namespace fwx {
 
@@ -48,8 +48,8 @@ QUrl folderUrl(const std::filesystem::path& folder) {
 
 }  // namespace
 
-StoredListsMenu::StoredListsMenu(Session& session, ListBox& storedLists, QMenu& fileMenu,
-                                 std::function<void()> refresh, QWidget& window)
+StoredListsMenu::StoredListsMenu(Session& session, ListBox& storedLists, QMenu& fileMenu, std::function<void()> refresh,
+                                 QWidget& window)
     : QObject(&window),
       session_(session),
       storedLists_(storedLists),
@@ -77,8 +77,9 @@ StoredListsMenu::StoredListsMenu(Session& session, ListBox& storedLists, QMenu& 
 }
 
 QString StoredListsMenu::deleteQuestionText(const QString& player) {
-  return QStringLiteral("Delete the stored course list of %1?\n\nThe file goes from the list folder; %1 can send "
-                        "the list again.")
+  return QStringLiteral(
+             "Delete the stored course list of %1?\n\nThe file goes from the list folder; %1 can send "
+             "the list again.")
       .arg(player);
 }
 
@@ -117,14 +118,14 @@ void StoredListsMenu::showListFolder() {
   // A file manager asked for a folder that is gone opens nothing, or an error of its own.
   std::error_code ec;
   if (!std::filesystem::is_directory(*folder, ec)) {
-    session_.messages.show("The list folder " + session_.workspace.listFolder +
-                               " no longer exists, so it cannot be shown.",
-                           fromQt(displayPath(*folder)).bytes);
+    session_.messages.show(
+        "The list folder " + session_.workspace.listFolder + " no longer exists, so it cannot be shown.",
+        fromQt(displayPath(*folder)).bytes);
     return;
   }
   if (!openFolder_(folderUrl(*folder))) {
-    session_.messages.show("No file manager could be started to show the list folder " +
-                           session_.workspace.listFolder + ".");
+    session_.messages.show("No file manager could be started to show the list folder " + session_.workspace.listFolder +
+                           ".");
   }
 }
 

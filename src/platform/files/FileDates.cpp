@@ -1,8 +1,8 @@
 #include "platform/files/FileDates.h"
 
 #include <cstdio>
-#include <cwchar>
 #include <ctime>
+#include <cwchar>
 #include <iterator>
 #include <string>
 #include <system_error>
@@ -41,15 +41,15 @@ Expected<TimePoint> lastModified(const fs::path& path) {
   if (!seconds) return failure(seconds.error());
   if (auto moment = asTimePoint(*seconds)) return *moment;
   return failure(FailureKind::NotUnderstood, describeFileError("Cannot read the date of", path,
-                                                                "its date, " + calendarDateText(*seconds) +
-                                                                    ", lies beyond the dates this utility can show"));
+                                                               "its date, " + calendarDateText(*seconds) +
+                                                                   ", lies beyond the dates this utility can show"));
 }
 
 std::string calendarDateText(std::chrono::sys_seconds moment) {
   const std::chrono::year_month_day date{std::chrono::floor<std::chrono::days>(moment)};
   char text[32];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
-                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
+                static_cast<unsigned>(date.day()));
   return text;
 }
 
@@ -60,8 +60,9 @@ Status setLastModified(const fs::path& path, TimePoint moment) {
   if (error == 0) return {};
   if (error == timeNotKeptError()) {
     return failure(FailureKind::NotKept,
-                   describeFileError("Cannot set the date of", path, "its disk cannot keep the date " +
-                                                                         calendarDateText(std::chrono::floor<std::chrono::seconds>(moment))));
+                   describeFileError("Cannot set the date of", path,
+                                     "its disk cannot keep the date " +
+                                         calendarDateText(std::chrono::floor<std::chrono::seconds>(moment))));
   }
   SystemErrorCode lookupError = 0;
   const std::string reason = systemErrorText(error, lookupError).value_or("error " + std::to_string(error));

@@ -31,8 +31,7 @@ Unexpected readFailure(std::string_view what, const fs::path& path, const std::e
 std::string describeOversizedFile(const fs::path& path, std::uintmax_t size, std::size_t limit) {
   return describeFileError("Cannot read", path,
                            "the file holds " + std::to_string(size) + " bytes; this utility reads no more than " +
-                               std::to_string(limit) + " bytes (" + std::to_string(limit >> 20) +
-                               " MB) of it");
+                               std::to_string(limit) + " bytes (" + std::to_string(limit >> 20) + " MB) of it");
 }
 
 }  // namespace fwx

@@ -18,8 +18,7 @@ namespace fwx {
 std::string systemReasonText(const std::error_code& error);
 
 // A readable text for a failed file operation, naming the file.
-std::string describeFileError(std::string_view what, const std::filesystem::path& path,
-                              const std::error_code& error);
+std::string describeFileError(std::string_view what, const std::filesystem::path& path, const std::error_code& error);
 std::string describeFileError(std::string_view what, const std::filesystem::path& path, std::string_view reason);
 
 // The kind of a failed read or look at a file, from the system's reason: nothing there, a folder

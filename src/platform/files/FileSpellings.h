@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <string_view>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "platform/files/FolderNames.h"
 #include "platform/files/TextFile.h"
 

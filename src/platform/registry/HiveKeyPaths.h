@@ -70,7 +70,7 @@ inline bool mayBeAtOrBelow(PackedDigest key, const PathDigest& wanted) {
     return (key & ~kDigestFlags) == (wanted.hashes[wanted.elements - 1] & ~kDigestFlags);
   }
   if (keyElements > wanted.elements) return true;  // the hash of that depth is not kept
-  return (key & kWholeFlag) == 0;                   // a path with fewer elements is above the wanted key
+  return (key & kWholeFlag) == 0;                  // a path with fewer elements is above the wanted key
 }
 
 }  // namespace fwx::hive

@@ -50,8 +50,7 @@ void decodeNext(std::string_view line, std::size_t& i, Units& out) {
       out += digits == 0 ? u'x' : static_cast<char16_t>(value);  // "\x" alone is a plain x
       return;
     }
-    default:
-      break;
+    default: break;
   }
   if (escaped >= '0' && escaped <= '7') {
     unsigned value = static_cast<unsigned>(escaped - '0');

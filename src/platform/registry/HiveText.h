@@ -44,14 +44,13 @@ std::size_t unescape(std::string_view line, std::size_t i, char end, Units& out)
 // what the line holds (Wine reads lines as C strings).
 class LineReader {
  public:
-  LineReader(std::string_view text, std::size_t begin, std::size_t end)
-      : text_(text.substr(0, end)), pos_(begin) {}
+  LineReader(std::string_view text, std::size_t begin, std::size_t end) : text_(text.substr(0, end)), pos_(begin) {}
 
   bool next(std::string_view& line) {
     if (pos_ >= text_.size()) return false;
     const void* found = std::memchr(text_.data() + pos_, '\n', text_.size() - pos_);
-    const std::size_t stop = found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data())
-                                              : text_.size();
+    const std::size_t stop =
+        found != nullptr ? static_cast<std::size_t>(static_cast<const char*>(found) - text_.data()) : text_.size();
     line = text_.substr(pos_, stop - pos_);
     pos_ = stop + 1;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);

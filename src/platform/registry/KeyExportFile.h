@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Machine.h"
 #include "platform/Expected.h"
+#include "platform/Machine.h"
 #include "platform/registry/KeyPresence.h"
 #include "text/Lines.h"
 

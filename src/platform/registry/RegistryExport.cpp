@@ -18,8 +18,8 @@ Units unitsFromLittleEndian(std::string_view bytes) {
   Units units;
   units.reserve(bytes.size() / 2);
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    units += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                   (static_cast<unsigned char>(bytes[i + 1]) << 8));
+    units +=
+        static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) | (static_cast<unsigned char>(bytes[i + 1]) << 8));
   }
   return units;
 }
@@ -150,9 +150,8 @@ bool sameRegistryName(UnitsView a, UnitsView b) {
 }
 
 bool registryNameLess(UnitsView a, UnitsView b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char16_t x, char16_t y) {
-    return foldRegistryUnit(x) < foldRegistryUnit(y);
-  });
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char16_t x, char16_t y) { return foldRegistryUnit(x) < foldRegistryUnit(y); });
 }
 
 std::string registryTextToAnsi(UnitsView units) {
@@ -160,8 +159,7 @@ std::string registryTextToAnsi(UnitsView units) {
   out.reserve(units.size());
   for (std::size_t i = 0; i < units.size(); ++i) {
     const char16_t unit = units[i];
-    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
-        units[i + 1] <= 0xDFFF) {
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
       ++i;
       out += '?';
     } else if (unit >= 0xD800 && unit <= 0xDFFF) {

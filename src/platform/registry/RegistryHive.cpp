@@ -39,7 +39,7 @@ struct RegistryHive::Impl {
   struct Node {
     Units storedName;
     std::vector<std::size_t> blocks;  // places in `blocks` of the hive
-    std::map<Units, Node> children;  // by folded name: Wine's order
+    std::map<Units, Node> children;   // by folded name: Wine's order
   };
 
   std::shared_ptr<const void> owner;  // what keeps `text` alive: a string or a file read into memory

@@ -92,8 +92,7 @@ std::optional<chr::sys_seconds> localToUtc(chr::local_seconds local, SystemError
   // offset in force today.
   SYSTEMTIME utcFields{};
   FILETIME utc{};
-  if (!TzSpecificLocalTimeToSystemTime(nullptr, &*localFields, &utcFields) ||
-      !SystemTimeToFileTime(&utcFields, &utc)) {
+  if (!TzSpecificLocalTimeToSystemTime(nullptr, &*localFields, &utcFields) || !SystemTimeToFileTime(&utcFields, &utc)) {
     error = lastError();
     return std::nullopt;
   }

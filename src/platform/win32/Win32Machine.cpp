@@ -43,8 +43,8 @@ std::wstring wideOf(std::u16string_view units) {
 
 std::string registryError(std::string_view what, std::string_view key, LONG code) {
   SystemErrorCode lookupError = 0;
-  std::string reason = systemErrorText(static_cast<SystemErrorCode>(code), lookupError)
-                           .value_or("error " + std::to_string(code));
+  std::string reason =
+      systemErrorText(static_cast<SystemErrorCode>(code), lookupError).value_or("error " + std::to_string(code));
   while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ')) {
     reason.pop_back();
   }
@@ -60,7 +60,9 @@ class OpenKey {
   OpenKey(const OpenKey&) = delete;
   OpenKey& operator=(const OpenKey&) = delete;
 
-  LONG open(HKEY parent, const std::wstring& name) { return RegOpenKeyExW(parent, name.c_str(), 0, kReadAccess, &key_); }
+  LONG open(HKEY parent, const std::wstring& name) {
+    return RegOpenKeyExW(parent, name.c_str(), 0, kReadAccess, &key_);
+  }
   HKEY get() const { return key_; }
 
  private:
@@ -247,8 +249,7 @@ std::optional<std::string> windowsSpellingOf(const fs::path& folder) {
   if (auto text = spelled(folder.wstring())) return text;
   std::vector<wchar_t> shortName(MAX_PATH);
   for (;;) {
-    const DWORD length =
-        GetShortPathNameW(folder.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
+    const DWORD length = GetShortPathNameW(folder.c_str(), shortName.data(), static_cast<DWORD>(shortName.size()));
     if (length == 0) return std::nullopt;
     if (length < shortName.size()) return spelled(std::wstring(shortName.data(), length));
     shortName.resize(length + 1);

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "widgets/PlainText.h"
-#include "widgets/Named.h"
 #include "prefixes/ui/PrefixChooser.h"
+#include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 namespace fwx {
 
@@ -31,7 +31,8 @@ NoGameFound::NoGameFound(Messages& messages, FolderQuestion askFolder, const QSt
   notRead->setVisible(!passedOver.empty());
 
   auto* buttons = new QDialogButtonBox(this);
-  auto* choose = named(buttons->addButton(QStringLiteral("Choose Folder..."), QDialogButtonBox::AcceptRole), "ChooseFolder");
+  auto* choose =
+      named(buttons->addButton(QStringLiteral("Choose Folder..."), QDialogButtonBox::AcceptRole), "ChooseFolder");
   auto* leave = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
   choose->setDefault(true);
 

@@ -3,9 +3,9 @@
 #include <QFileDialog>
 
 #include "platform/Messages.h"
-#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "text/Cp1252.h"
+#include "widgets/LocalFile.h"
 
 namespace fwx {
 

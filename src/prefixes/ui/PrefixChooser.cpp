@@ -8,9 +8,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "widgets/PlainText.h"
 #include "widgets/LocalFile.h"
 #include "widgets/Named.h"
+#include "widgets/PlainText.h"
 
 namespace fwx {
 
@@ -26,8 +26,9 @@ QString explanation(const ChooserContent& content) {
   const std::size_t found = content.entries.size();
   if (content.withoutGame) {
     const QString notHere =
-        QStringLiteral("The golf game is not installed in the Wine prefix %1: its registry holds no key of the game. "
-                       "Nothing has been written there.\n\n")
+        QStringLiteral(
+            "The golf game is not installed in the Wine prefix %1: its registry holds no key of the game. "
+            "Nothing has been written there.\n\n")
             .arg(displayPath(content.withoutGame->root));
     return notHere + (found == 0 ? QStringLiteral("The game was not found in any other Wine prefix either. Open this "
                                                   "one anyway, or choose another folder:")
@@ -98,9 +99,11 @@ PrefixChooser::PrefixChooser(ChooserContent content, Messages& messages, FolderQ
   open_->setEnabled(!content_.entries.empty());
   QPushButton* anyway = nullptr;
   if (content_.withoutGame) {
-    anyway = named(buttons->addButton(QStringLiteral("Open This One Anyway"), QDialogButtonBox::ActionRole), "OpenAnyway");
+    anyway =
+        named(buttons->addButton(QStringLiteral("Open This One Anyway"), QDialogButtonBox::ActionRole), "OpenAnyway");
   }
-  auto* other = named(buttons->addButton(QStringLiteral("Other Folder..."), QDialogButtonBox::ActionRole), "OtherFolder");
+  auto* other =
+      named(buttons->addButton(QStringLiteral("Other Folder..."), QDialogButtonBox::ActionRole), "OtherFolder");
   auto* cancel = named(buttons->addButton(leaveText, QDialogButtonBox::RejectRole), "Leave");
   (content_.entries.empty() && anyway != nullptr ? anyway : open_)->setDefault(true);
 

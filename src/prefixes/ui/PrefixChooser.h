@@ -25,8 +25,8 @@ struct ChooserEntry {
 };
 
 struct ChooserContent {
-  std::vector<ChooserEntry> entries;           // the prefixes the game is installed in
-  std::vector<PassedOverPrefix> passedOver;    // the places that could not be looked into
+  std::vector<ChooserEntry> entries;         // the prefixes the game is installed in
+  std::vector<PassedOverPrefix> passedOver;  // the places that could not be looked into
   // A prefix the user named where the game is not installed: the chooser says so and offers
   // to open it anyway.
   std::optional<PrefixChoice> withoutGame;

@@ -1,12 +1,12 @@
 #include "prefixes/ui/PrefixSelection.h"
 
 #include "platform/Messages.h"
-#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
 #include "prefixes/ui/NoGameFound.h"
 #include "prefixes/ui/PrefixChooser.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "text/Cp1252.h"
+#include "widgets/LocalFile.h"
 
 namespace fwx {
 
@@ -17,7 +17,8 @@ PrefixSelection::PrefixSelection(std::filesystem::path home, RememberedPrefix& r
       messages_(messages),
       askFolder_(std::move(askFolder)),
       dialogParent_(dialogParent),
-      search_([home = home_](const std::optional<std::filesystem::path>& asked) { return searchForGame(home, asked); }) {}
+      search_(
+          [home = home_](const std::optional<std::filesystem::path>& asked) { return searchForGame(home, asked); }) {}
 
 PrefixSelection::~PrefixSelection() {
   // A window of its own still open goes with it (one over the main window goes with that).
@@ -41,7 +42,8 @@ void PrefixSelection::begin(bool askAgain) {
         return;
       }
       // Gone, moved or spoilt since: said once, and not tried again at the next start.
-      qCInfo(prefixLog).noquote() << "forgotten:" << QString::fromStdString(describePrefixProblem(remembered->root, check));
+      qCInfo(prefixLog).noquote() << "forgotten:"
+                                  << QString::fromStdString(describePrefixProblem(remembered->root, check));
       messages_.show(utf8ToCp1252("The Wine prefix chosen last time cannot be opened any more: " +
                                   describePrefixProblem(remembered->root, check)));
       remembered_.forget(remembered->root);
@@ -65,7 +67,8 @@ void PrefixSelection::confirm(const PrefixChoice& prefix, bool remember) {
     }
     qCInfo(prefixLog).noquote() << "no game in:" << displayPath(prefix.root);
     if (!result.askedReadError.empty()) {
-      result.passedOver.insert(result.passedOver.begin(), {{prefix.root, prefix.origin.toStdString()}, result.askedReadError});
+      result.passedOver.insert(result.passedOver.begin(),
+                               {{prefix.root, prefix.origin.toStdString()}, result.askedReadError});
     }
     offer(std::move(result), prefix, remember);
   });
@@ -127,8 +130,6 @@ void PrefixSelection::show(QDialog* window, const std::optional<PrefixChoice>& w
   qCInfo(prefixLog).noquote() << "shown:" << window->windowTitle();
 }
 
-QString PrefixSelection::leaveText() const {
-  return dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit");
-}
+QString PrefixSelection::leaveText() const { return dialogParent_ ? QStringLiteral("Cancel") : QStringLiteral("Quit"); }
 
 }  // namespace fwx

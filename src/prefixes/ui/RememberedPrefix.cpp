@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "platform/Messages.h"
-#include "usersettings/ProgramSettingsFile.h"
 #include "text/Cp1252.h"
+#include "usersettings/ProgramSettingsFile.h"
 
 namespace fwx {
 
@@ -20,7 +20,8 @@ std::optional<PrefixChoice> RememberedPrefix::load() {
 }
 
 void RememberedPrefix::save(const PrefixChoice& prefix) {
-  if (const Status written = writeSettingsFile(file_, StoredPrefix{prefix.root, prefix.origin.toStdString()}); !written) {
+  if (const Status written = writeSettingsFile(file_, StoredPrefix{prefix.root, prefix.origin.toStdString()});
+      !written) {
     tellOnce(written.error().message);
   }
 }

@@ -3,8 +3,8 @@
 #include <QCommandLineParser>
 
 #include "platform/WinePrefix.h"
-#include "widgets/LocalFile.h"
 #include "prefixes/WinePrefixCheck.h"
+#include "widgets/LocalFile.h"
 
 namespace fwx {
 
@@ -12,12 +12,10 @@ namespace {
 constexpr int kUsageError = 2;
 }
 
-QString versionText() {
-  return QStringLiteral("fairwaydex (Tarvesk's Fairwaydex) ") + QStringLiteral(FWX_VERSION);
-}
+QString versionText() { return QStringLiteral("fairwaydex (Tarvesk's Fairwaydex) ") + QStringLiteral(FWX_VERSION); }
 
-std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
-                                                       QTextStream& err, [[maybe_unused]] const char* winePrefix,
+std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                                                       [[maybe_unused]] const char* winePrefix,
                                                        [[maybe_unused]] QString* prefixRefusal) {
   QCommandLineParser parser;
   // Lines under 80 columns: Qt wraps the options' texts, not this one.
@@ -44,7 +42,8 @@ std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& argume
 #endif
 
   if (!parser.parse(arguments)) {
-    err << "fairwaydex: " << parser.errorText() << "\n" << "Try 'fairwaydex --help' for more information.\n";
+    err << "fairwaydex: " << parser.errorText() << "\n"
+        << "Try 'fairwaydex --help' for more information.\n";
     err.flush();
     return kUsageError;
   }

@@ -28,8 +28,8 @@ QString versionText();
 // keep the bytes of a path (widgets/LocalFile.h). `prefixRefusal`, when given, receives the
 // reason a --prefix or $WINEPREFIX is refused, as written to `err` without the program's name
 // ("$WINEPREFIX: /x does not exist."), for the program to show it on screen as well.
-std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out,
-                                                       QTextStream& err, const char* winePrefix = nullptr,
+std::variant<CommandLineRequest, int> parseCommandLine(const QStringList& arguments, QTextStream& out, QTextStream& err,
+                                                       const char* winePrefix = nullptr,
                                                        QString* prefixRefusal = nullptr);
 
 }  // namespace fwx

@@ -9,11 +9,7 @@
 #include "inventory/GameKeyAtStart.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "platform/WinePrefix.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/QtText.h"
-#include "widgets/WindowPlacement.h"
 #include "prefixes/WinePrefixCheck.h"
-#include "usersettings/ui/RememberedPlaces.h"
 #include "prefixes/ui/RememberedPrefix.h"
 #include "program/ui/ImportAtStart.h"
 #include "program/ui/ProgramWindows.h"
@@ -22,6 +18,10 @@
 #include "session/Session.h"
 #include "startup/ui/NamePrompt.h"
 #include "text/Cp1252.h"
+#include "usersettings/ui/RememberedPlaces.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/QtText.h"
+#include "widgets/WindowPlacement.h"
 #ifdef _WIN32
 #include "platform/win32/Win32Machine.h"
 #else

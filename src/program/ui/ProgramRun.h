@@ -104,10 +104,10 @@ class ProgramRun : public QObject {
   PrefixSelection::Search search_;
   std::unique_ptr<PrefixSelection> selection_;
   std::unique_ptr<Opened> opened_;
-  std::unique_ptr<Opened> opening_;  // in place of opened_ once its player is known
+  std::unique_ptr<Opened> opening_;                     // in place of opened_ once its player is known
   std::optional<PrefixChoice> rememberedBeforeSwitch_;  // given back when a switch is abandoned
-  std::optional<PrefixChoice> named_;  // the prefix the command line names, until it is open
-  QStringList receivedLists_;          // the lists the command line names, until a prefix is open
+  std::optional<PrefixChoice> named_;                   // the prefix the command line names, until it is open
+  QStringList receivedLists_;                           // the lists the command line names, until a prefix is open
   bool finished_ = false;
 };
 

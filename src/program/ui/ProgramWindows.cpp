@@ -18,14 +18,14 @@
 #include "lacks/WhoLacksWhat.h"
 #include "lacks/ui/WhoLacksWhatWindow.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "program/ui/RunningCopy.h"
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
+#include "startup/Startup.h"
+#include "startup/ui/NamePrompt.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/OpenerHold.h"
 #include "widgets/WindowPlacement.h"
-#include "program/ui/RunningCopy.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
-#include "startup/Startup.h"
-#include "startup/ui/NamePrompt.h"
 
 namespace fwx {
 
@@ -77,10 +77,9 @@ ProgramWindows::ProgramWindows(Session& session)
 
 ProgramWindows::~ProgramWindows() {
   // The windows opened from others first, each before its opener.
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_,
-                                       whoLacksWhatWindow_}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_,
+                                                         libraryPropertiesWindow_, creditsWindow_, aboutWindow_,
+                                                         guideWindow_, colourChooser_, whoLacksWhatWindow_}) {
     delete window;
   }
 }
@@ -282,10 +281,9 @@ WhoLacksWhatWindow* ProgramWindows::openWhoLacksWhatWindow(const std::vector<std
 
 void ProgramWindows::quit() {
   // Hidden now and destroyed with this object once the event loop has ended.
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_,
-                                       creditsWindow_, aboutWindow_, guideWindow_, colourChooser_, whoLacksWhatWindow_,
-                                       namePrompt_.get(), mainWindow_.get()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           dateChanger_, courseWindow_, libraryCheckWindow_, libraryPropertiesWindow_, creditsWindow_, aboutWindow_,
+           guideWindow_, colourChooser_, whoLacksWhatWindow_, namePrompt_.get(), mainWindow_.get()}) {
     if (window != nullptr) window->hide();
   }
   if (quitHandler_) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "exchange/ui/ListExchange.h"
 #include "filetime/DateChangeRequest.h"
 #include "platform/Expected.h"
-#include "exchange/ui/ListExchange.h"
 
 namespace fwx {
 

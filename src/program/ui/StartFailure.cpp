@@ -2,8 +2,8 @@
 
 #include <QMessageBox>
 
-#include "widgets/MessageBoxes.h"
 #include "prefixes/ui/PrefixChoice.h"
+#include "widgets/MessageBoxes.h"
 
 namespace fwx {
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "session/ColourAndNameFiles.h"
+#include "session/Session.h"
 #include "widgets/Named.h"
 #include "widgets/Pictures.h"
 #include "widgets/QtText.h"
-#include "session/Session.h"
-#include "session/ColourAndNameFiles.h"
 
 namespace fwx {
 
