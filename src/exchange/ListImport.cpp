@@ -74,9 +74,9 @@ std::optional<std::string> askPlayerName(const ImportQuestions& questions, const
   beforeAsking();
   NameQuestion question{fileName, suggestedPlayerName(utf8ToCp1252(fileName))};
   for (;;) {
-    auto answer = questions.playerName(question);
+    const std::optional<GameText> answer = questions.playerName(question);
     if (!answer) return std::nullopt;
-    if (isValidPlayerName(*answer)) return answer;
+    if (isValidPlayerName(answer->bytes)) return answer->bytes;
     if (!answer->empty()) messages.show(kPlayerNameRuleMessage);
     question.suggestion.clear();
   }
@@ -116,7 +116,7 @@ class OneImport {
   FileImport run(const fs::path& received, bool existedAtStart) {
     const std::string fileName = utf8FileName(received);
     FileImport result;
-    result.fileName = utf8ToCp1252(fileName);
+    result.fileName = {utf8ToCp1252(fileName)};
     if (questions_.beforeReading) questions_.beforeReading(received);
 
     // The size first, so that a file of gigabytes is refused without reading any of it.
@@ -140,13 +140,13 @@ class OneImport {
     const std::string& listBytes = text->bytes;
 
     // Whose list it is: the file's name says, or the user does.
-    auto player = playerOfListFileName(result.fileName);
+    auto player = playerOfListFileName(result.fileName.bytes);
     if (!player) {
       player = askPlayerName(questions_, fileName, messages_, listFolder_.beforeAsking);
       listFolder_.asked();
     }
     if (!player) return skipped(result, "no player name was given");
-    result.player = *player;
+    result.player = {*player};
     if (isDeviceName(*player)) {
       return refused(result, *player + " is the name of a device on Windows, so no list can be stored under it");
     }
@@ -340,16 +340,16 @@ Message importSummary(const std::vector<FileImport>& imports, std::size_t notImp
   std::string detail;
   for (const auto& file : imports) {
     ++counts[static_cast<int>(file.outcome)];
-    lines += "\r\n" + onOneLine(file.fileName) + ": ";
+    lines += "\r\n" + onOneLine(file.fileName.bytes) + ": ";
     switch (file.outcome) {
       case ImportOutcome::Imported:
-        lines += "imported as the course list of " + file.player + storedRemarks(file);
+        lines += "imported as the course list of " + file.player.bytes + storedRemarks(file);
         break;
       case ImportOutcome::Replaced:
-        lines += "replaced the stored course list of " + file.player + storedRemarks(file);
+        lines += "replaced the stored course list of " + file.player.bytes + storedRemarks(file);
         break;
       case ImportOutcome::UpToDate:
-        lines += "already up to date: the stored course list of " + file.player + " is the same.";
+        lines += "already up to date: the stored course list of " + file.player.bytes + " is the same.";
         break;
       case ImportOutcome::Skipped: lines += "skipped: " + file.reason + "."; break;
       case ImportOutcome::Refused: lines += "refused: " + file.reason + "."; break;

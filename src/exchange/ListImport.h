@@ -12,6 +12,7 @@
 #include "platform/Messages.h"
 #include "platform/files/FolderNames.h"
 #include "session/Workspace.h"
+#include "text/GameText.h"
 
 // Storing the course lists other players sent into the list folder, where the stored lists,
 // View List and COMPARE find them. A received file is copied whole, under the name
@@ -42,10 +43,10 @@ std::string replaceQuestionText(const ReplaceQuestion& question);
 
 // How the import asks the user. Each question is asked only where a file needs it.
 struct ImportQuestions {
-  // The player name for a file whose name says none, 8-bit; nothing: the user declined and the
+  // The player name for a file whose name says none; nothing: the user declined and the
   // file is skipped. A name the name prompt would refuse gets the prompt's message and the
   // question again.
-  std::function<std::optional<std::string>(const NameQuestion&)> playerName;
+  std::function<std::optional<GameText>(const NameQuestion&)> playerName;
   // True: the received list replaces the stored one; false: it is skipped.
   std::function<bool(const ReplaceQuestion&)> replace;
   // For tests: runs right before a chosen file is read (a file can vanish at that moment).
@@ -55,11 +56,12 @@ struct ImportQuestions {
 // UpToDate: the stored list holds the very bytes received, and is left as it is.
 enum class ImportOutcome { Imported, Replaced, Skipped, Refused, UpToDate };
 
-// What became of one received file. Texts are 8-bit.
+// What became of one received file. The reason, the detail and the date's remark are message
+// text (8-bit, as the names they hold).
 struct FileImport {
-  std::string fileName;  // as the user knows it: the received file's name
+  GameText fileName;  // as the user knows it: the received file's name
   ImportOutcome outcome = ImportOutcome::Refused;
-  std::string player;              // whose list it is (empty when that was never known)
+  GameText player;                 // whose list it is (empty when that was never known)
   std::string reason;              // why it was skipped or refused
   std::string detail;              // the system's words, for a file that could not be read or written
   bool convertedFromUtf8 = false;  // stored in Windows-1252, received in UTF-8

@@ -82,8 +82,8 @@ TEST_F(ListImportTest, AListNamedAfterItsPlayerIsStoredByteForByteUnderTheListNa
 
   ASSERT_EQ(imports.size(), 1u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
-  EXPECT_EQ(imports[0].player, "ALICE");
-  EXPECT_EQ(imports[0].fileName, "ALICE.course.LIST.csv");
+  EXPECT_EQ(imports[0].player.bytes, "ALICE");
+  EXPECT_EQ(imports[0].fileName.bytes, "ALICE.course.LIST.csv");
   EXPECT_EQ(test::fileContent(listFolder() / "ALICE.Course.List.csv"), bytes);
   EXPECT_EQ(listNames(),
             (std::set<std::string>{"ALICE.Course.List.csv", "Bob.Course.List.csv", "carl.course.list.csv"}));
@@ -159,7 +159,7 @@ TEST_F(ListImportTest, TwoFilesOfOnePlayerInOneImportAskForTheSecond) {
 
 TEST_F(ListImportTest, AFileThatNamesNoPlayerIsStoredUnderTheNameTheUserGivesByThePromptsRule) {
   std::vector<NameQuestion> asked;
-  std::vector<std::optional<std::string>> answers = {"Dave Smith", "", "Dave", std::nullopt};
+  std::vector<std::optional<GameText>> answers = {GameText{"Dave Smith"}, GameText{""}, GameText{"Dave"}, std::nullopt};
   questions.playerName = [&](const NameQuestion& question) {
     asked.push_back(question);
     auto answer = answers.front();
@@ -179,7 +179,7 @@ TEST_F(ListImportTest, AFileThatNamesNoPlayerIsStoredUnderTheNameTheUserGivesByT
   EXPECT_EQ(messages.texts(), std::vector<std::string>{kRuleMessage});
   ASSERT_EQ(imports.size(), 2u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Imported);
-  EXPECT_EQ(imports[0].player, "Dave");
+  EXPECT_EQ(imports[0].player.bytes, "Dave");
   EXPECT_EQ(test::fileContent(listFolder() / "Dave.Course.List.csv"), "Pebble Cove\r\n");
   // Declined: skipped, nothing stored.
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Skipped);
@@ -189,9 +189,9 @@ TEST_F(ListImportTest, AFileThatNamesNoPlayerIsStoredUnderTheNameTheUserGivesByT
 
 TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
   int asked = 0;
-  questions.playerName = [&](const NameQuestion&) -> std::optional<std::string> {
+  questions.playerName = [&](const NameQuestion&) -> std::optional<GameText> {
     ++asked;
-    return "Someone";
+    return GameText{"Someone"};
   };
   const fs::path oversized = receive("Huge.Course.List.csv", "");
   fs::resize_file(oversized, kReceivedListLimit + 1);  // a hole: no byte need be written
@@ -222,13 +222,13 @@ TEST_F(ListImportTest, FilesThatAreNoCourseListsAreRefusedBeforeAnyQuestion) {
 }
 
 TEST_F(ListImportTest, ANameWindowsKeepsForADeviceOrTooLongForAFileIsRefused) {
-  questions.playerName = [](const NameQuestion&) -> std::optional<std::string> { return std::string(300, 'x'); };
+  questions.playerName = [](const NameQuestion&) -> std::optional<GameText> { return GameText{std::string(300, 'x')}; };
   const auto imports = import({receive("nul.Course.List.csv", "A\r\n"), receive("long one.csv", "A\r\n")});
   ASSERT_EQ(imports.size(), 2u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::Refused);
   EXPECT_EQ(imports[0].reason, "nul is the name of a device on Windows, so no list can be stored under it");
   EXPECT_EQ(imports[1].outcome, ImportOutcome::Refused);
-  EXPECT_EQ(imports[1].player, std::string(300, 'x'));
+  EXPECT_EQ(imports[1].player.bytes, std::string(300, 'x'));
   EXPECT_FALSE(imports[1].detail.empty());
   EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));
 }
@@ -346,7 +346,7 @@ TEST_F(ListImportTest, TheSameListSentAgainIsAlreadyUpToDateWithoutAQuestion) {
   const auto imports = import({receive("Carl.Course.List.csv", "Old Carl Course\r\n", utcTime(2026, 12, 5, 8))});
   ASSERT_EQ(imports.size(), 1u);
   EXPECT_EQ(imports[0].outcome, ImportOutcome::UpToDate);
-  EXPECT_EQ(imports[0].player, "Carl");
+  EXPECT_EQ(imports[0].player.bytes, "Carl");
   EXPECT_EQ(asked, 0);
   EXPECT_FALSE(storedAny(imports));
   EXPECT_EQ(listNames(), (std::set<std::string>{"Bob.Course.List.csv", "carl.course.list.csv"}));

@@ -216,13 +216,19 @@ class Screen:
         window.send_event(message, event_mask=X.NoEventMask)
         self.display.flush()
 
-    def screenshot(self, window, path):
-        subprocess.run(["import", "-window", str(window.id), path], check=True)
-        # A window that never painted is one colour: the picture must show the window's texts.
-        colours = int(subprocess.run(["identify", "-format", "%k", path], check=True, capture_output=True,
-                                     text=True).stdout)
-        if colours < 16:
-            raise Failure(f"the screenshot {path} shows only {colours} colours: the window is not painted")
+    def screenshot(self, window, path, deadline_seconds=30):
+        # A window that has not painted yet is one colour: the picture must show the window's
+        # texts. A window just mapped may paint a moment later, so it is taken again until then.
+        deadline = time.time() + deadline_seconds
+        while True:
+            subprocess.run(["import", "-window", str(window.id), path], check=True)
+            colours = int(subprocess.run(["identify", "-format", "%k", path], check=True, capture_output=True,
+                                         text=True).stdout)
+            if colours >= 16:
+                break
+            if time.time() > deadline:
+                raise Failure(f"the screenshot {path} shows only {colours} colours: the window is not painted")
+            time.sleep(0.2)
         print(f"saved a screenshot in {path} ({colours} colours)", file=sys.stderr)
 
 

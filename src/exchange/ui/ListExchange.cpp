@@ -26,10 +26,10 @@ ImportRunResult ListExchange::importFiles(QWidget* parent, const QStringList& fi
   for (const QString& file : files) paths.push_back(localFilePath(file));
   ImportQuestions questions;
   if (dialogs_.askPlayerName) {
-    questions.playerName = [this, parent](const NameQuestion& question) -> std::optional<std::string> {
+    questions.playerName = [this, parent](const NameQuestion& question) -> std::optional<GameText> {
       auto answer = dialogs_.askPlayerName(parent, question);
       if (!answer) return std::nullopt;
-      return fromQt(*answer).bytes;
+      return fromQt(*answer);
     };
   }
   if (dialogs_.askReplace) {
