@@ -42,9 +42,10 @@ check_picture() {  # FILE WIDTH HEIGHT
 }
 check_picture "$(sed -n 's/^ *!define MUI_WELCOMEFINISHPAGE_BITMAP "\(.*\)"$/\1/p' "$script")" 164 314
 check_picture "$(sed -n 's/^ *!define MUI_HEADERIMAGE_BITMAP "\(.*\)"$/\1/p' "$script")" 150 57
-# The page's text runs over several lines of the script, each ending in a backslash.
-sed -e ':joined' -e '/\\$/{N;s/\\\n//;b joined}' "$script" |
-  grep -q 'MUI_UNCONFIRMPAGE_TEXT_TOP.*Your name, your work files' ||
+# The page's text runs over several lines of the script, each ending in a backslash. (Joined
+# first: grep -q in a pipe would end it early, which pipefail takes for a failure.)
+joined_script="$(sed -e ':joined' -e '/\\$/{N;s/\\\n//;b joined}' "$script")"
+grep -q 'MUI_UNCONFIRMPAGE_TEXT_TOP.*Your name, your work files' <<<"$joined_script" ||
   fail "the uninstall page does not say the player's files are kept"
 grep -q '"EstimatedSize"' "$script" || fail "the uninstall entry gives no EstimatedSize"
 echo "SHA256SUMS matches both downloads; the zip carries its marker; the installer has the program's pictures"

@@ -321,7 +321,7 @@ void MainWindow::onRemoveClicked() {
 void MainWindow::onCompareClicked() { Q_EMIT compareRequested(playersInGame_->lines()); }
 
 void MainWindow::showComparing() {
-  captionsBeforeComparing_ = courseCount_->text();
+  countCaptionBeforeComparing_ = courseCount_->text();
   installedCoursesFrame_->setTitle(QStringLiteral("PLEASE WAIT"));
   installedCoursesFrame_->repaint();
   courseCount_->setText(QStringLiteral("PLEASE WAIT"));
@@ -339,7 +339,7 @@ void MainWindow::showCommonCourses(const Lines& commonCourses) {
 
 void MainWindow::showComparisonFailed() {
   installedCoursesFrame_->setTitle(firstListCaption());  // the list shows what it showed
-  courseCount_->setText(captionsBeforeComparing_);
+  courseCount_->setText(countCaptionBeforeComparing_);
 }
 
 void MainWindow::onResetClicked() {

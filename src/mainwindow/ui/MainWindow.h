@@ -121,8 +121,8 @@ class MainWindow : public QWidget {
 
   Session& session_;
   FirstListShows firstListShows_ = FirstListShows::InstalledCourses;
-  std::string firstListPlayer_;      // whose list, for StoredList
-  QString captionsBeforeComparing_;  // the count caption COMPARE puts back when it fails
+  std::string firstListPlayer_;          // whose list, for StoredList
+  QString countCaptionBeforeComparing_;  // the count caption COMPARE puts back when it fails
   QLineEdit* playerName_;
   QGroupBox* installedCoursesFrame_;
   ListBox* installedCourses_;
